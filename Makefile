@@ -1,0 +1,42 @@
+# Set-up, build and run in two commands on a fresh Debian machine (as root).
+PACKAGES := g++ make cmake pkg-config libgtest-dev libbenchmark-dev \
+            libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
+            libpugixml-dev nlohmann-json3-dev
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+
+.PHONY: run test bench deps build clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	  else \
+	    echo "Missing packages; run as root:"; \
+	    echo "  apt-get update && apt-get install -y --no-install-recommends $$missing"; exit 1; \
+	  fi; \
+	fi
+
+build/release/quandrel: deps FORCE
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANDREL_TESTS=OFF
+	cmake --build build/release -j $(JOBS) --target quandrel
+
+run: build/release/quandrel
+	./build/release/quandrel
+
+test: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
+	cmake --build build/test -j $(JOBS)
+	cd build/test && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUANDREL_TESTS=OFF -DQUANDREL_BENCH=ON
+	cmake --build build/bench -j $(JOBS) --target quandrel_bench
+	$(HEADLESS) ./build/bench/quandrel_bench
+
+clean:
+	rm -rf build
+
+FORCE:

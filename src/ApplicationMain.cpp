@@ -1,0 +1,25 @@
+#include "ApplicationMain.h"
+
+#include "DocumentClass.h"
+#include "vantor/Core.h"
+#include "vantor/Stage.h"
+
+platform::WindowSettings ApplicationMain::settings() {
+  platform::WindowSettings s;
+  s.width = 1152;
+  s.height = 720;
+  s.resizable = true;
+  s.vsync = true;
+  s.background = 0;
+  s.title = "Quandrel";
+  s.framerate = 30;
+  return s;
+}
+
+int ApplicationMain::main() {
+  if (!platform::openwindow(settings())) return 1;
+  DocumentClass document;
+  int code = platform::run([] { vantor::Core::onEnterFrame(); }, vantor::Stage::dispatch);
+  platform::closewindow();
+  return code;
+}

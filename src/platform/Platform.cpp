@@ -1,0 +1,159 @@
+#include "platform/Platform.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "platform/SdlState.h"
+
+namespace platform {
+
+namespace {
+
+int exitcode = 0;
+bool exitrequested = false;
+int displayfps = 30;
+
+std::mt19937_64& systemsource() {
+  static std::mt19937_64 source(static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  return source;
+}
+
+}  // namespace
+
+SdlState& sdl() {
+  static SdlState state;
+  return state;
+}
+
+bool openwindow(const WindowSettings& settings) {
+  auto& s = sdl();
+  if (s.window) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    std::printf("platform: cannot start video: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                              settings.height, flags);
+  if (!s.window) {
+    std::printf("platform: cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  Uint32 rendererflags = SDL_RENDERER_TARGETTEXTURE | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  s.renderer = SDL_CreateRenderer(s.window, -1, rendererflags | SDL_RENDERER_ACCELERATED);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) {
+    std::printf("platform: cannot create a renderer: %s\n", SDL_GetError());
+    SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    return false;
+  }
+  s.background = settings.background;
+  setframerate(settings.framerate);
+  return true;
+}
+
+void closewindow() {
+  auto& s = sdl();
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) SDL_DestroyWindow(s.window);
+  s.renderer = nullptr;
+  s.window = nullptr;
+}
+
+bool windowopen() { return sdl().window != nullptr; }
+
+int windowwidth() {
+  int w = 0, h = 0;
+  if (sdl().renderer) SDL_GetRendererOutputSize(sdl().renderer, &w, &h);
+  return w;
+}
+
+int windowheight() {
+  int w = 0, h = 0;
+  if (sdl().renderer) SDL_GetRendererOutputSize(sdl().renderer, &w, &h);
+  return h;
+}
+
+void setframerate(int fps) { displayfps = fps > 0 ? fps : 1; }
+int framerate() { return displayfps; }
+
+std::int32_t gettimer() {
+  static const auto start = std::chrono::steady_clock::now();
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms)));
+}
+
+double systemrandom() { return std::uniform_real_distribution<double>(0.0, 1.0)(systemsource()); }
+
+int mousex() {
+  int x = 0;
+  SDL_GetMouseState(&x, nullptr);
+  return x;
+}
+
+int mousey() {
+  int y = 0;
+  SDL_GetMouseState(nullptr, &y);
+  return y;
+}
+
+void showpointer(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void exitprocess(int code) {
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+void requestexit(int code) {
+  exitcode = code;
+  exitrequested = true;
+}
+
+void fillwindow(std::uint32_t rgb) {
+  auto* r = sdl().renderer;
+  if (!r) return;
+  SDL_SetRenderTarget(r, nullptr);
+  SDL_SetRenderDrawColor(r, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
+  SDL_RenderClear(r);
+}
+
+bool translate(const SDL_Event& in, Event& out);
+
+int run(const FrameHandler& onframe, const EventHandler& onevent) {
+  exitrequested = false;
+  exitcode = 0;
+  std::uint64_t frequency = SDL_GetPerformanceFrequency();
+  std::uint64_t nextframe = SDL_GetPerformanceCounter();
+  while (!exitrequested) {
+    SDL_Event raw;
+    while (SDL_PollEvent(&raw)) {
+      Event event;
+      if (!translate(raw, event)) continue;
+      if (event.type == EventType::Quit) requestexit(0);
+      if (onevent) onevent(event);
+    }
+    if (exitrequested) break;
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now < nextframe) {
+      std::uint64_t waitms = (nextframe - now) * 1000 / frequency;
+      SDL_Delay(waitms > 1 ? static_cast<Uint32>(waitms - 1) : 0);
+      continue;
+    }
+    std::uint64_t step = frequency / static_cast<std::uint64_t>(displayfps);
+    nextframe += step;
+    if (now > nextframe + 4 * step) nextframe = now + step;  // after a stall, don't race
+    if (onframe) onframe();
+    presentframe();
+  }
+  return exitcode;
+}
+
+}  // namespace platform

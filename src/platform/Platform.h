@@ -1,0 +1,83 @@
+#pragma once
+// The game's one window on the operating system: window, event pump, display-frame
+// callback, clock, system random source and process exit. This header is free of SDL
+// so that the rest of the game never sees it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+struct WindowSettings {
+  int width = 1152;
+  int height = 720;
+  bool resizable = true;
+  bool vsync = true;
+  std::string title = "Quandrel";
+  int framerate = 30;
+  std::uint32_t background = 0;
+};
+
+enum class EventType {
+  Quit,        // the window was closed
+  KeyDown,     // keycode and charcode; repeats arrive as further KeyDowns
+  KeyUp,
+  FocusLost,   // the window lost the keyboard
+  MouseDown,   // button: 0 left, 1 middle, 2 right
+  MouseUp,
+  MouseWheel,  // wheel: positive away from the user
+  MouseMove,   // x, y in window pixels
+  Resize,      // width, height: the window's new drawable size
+};
+
+struct Event {
+  EventType type = EventType::Quit;
+  int keycode = 0;   // legacy web key code
+  int charcode = 0;  // character code of the key, 0 when it types none
+  int button = 0;
+  int wheel = 0;
+  int x = 0, y = 0;
+  int width = 0, height = 0;
+};
+
+// Opens the window (and the renderer behind it). Returns false, after writing the
+// reason to the trace output, when the video system or the window cannot start.
+bool openwindow(const WindowSettings& settings);
+void closewindow();
+bool windowopen();
+// The window's drawable size in pixels.
+int windowwidth();
+int windowheight();
+
+using FrameHandler = std::function<void()>;
+using EventHandler = std::function<void(const Event&)>;
+
+// Runs the event loop: events go to onevent as they arrive; onframe runs once per
+// display frame at the frame rate, then the picture is shown. Returns the exit code
+// when the window closes (0) or when requestexit is called.
+int run(const FrameHandler& onframe, const EventHandler& onevent);
+void requestexit(int code);
+
+// Display frames per second of the loop in run().
+void setframerate(int fps);
+int framerate();
+
+// Milliseconds since the platform started, as a wrapping 32-bit count.
+std::int32_t gettimer();
+
+// Uniform real in [0, 1) from a source seeded from the clock at start-up.
+double systemrandom();
+
+// The mouse pointer in window pixels, and showing or hiding it.
+int mousex();
+int mousey();
+void showpointer(bool visible);
+
+// Ends the process at once with the given code.
+[[noreturn]] void exitprocess(int code);
+
+// Fills the window with one colour (0xRRGGBB). Used until a picture exists.
+void fillwindow(std::uint32_t rgb);
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "vantor/Data.h"
+
+namespace vantor {
+
+void Data::initassets() {}
+
+}  // namespace vantor

@@ -1,0 +1,38 @@
+#include "vantor/Debug.h"
+
+#include "vantor/Col.h"
+#include "vantor/Text.h"
+
+namespace vantor {
+
+std::vector<std::string> Debug::debuglog;
+bool Debug::showtest = false;
+
+void Debug::logtext(const std::string& text, std::source_location where) {
+  trace(text, where);
+  debuglog.push_back(text);
+  showtest = true;
+  if (static_cast<int>(debuglog.size()) > MAXLINES) debuglog.erase(debuglog.begin());
+}
+
+void Debug::clearlog() { debuglog.clear(); }
+
+void Debug::testtext(const std::string& text) {
+  if (debuglog.empty()) debuglog.emplace_back();
+  debuglog.front() = text;
+  showtest = true;
+}
+
+void Debug::showlog() {
+  if (!showtest || debuglog.empty()) return;
+  int n = static_cast<int>(debuglog.size());
+  for (int i = 0; i < n; ++i) {
+    const std::string& line = debuglog[static_cast<std::size_t>(i)];
+    int y = toint((Text::height(line) + 2) * (n - 1 - i) + 2);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int x = 1; x <= 3; ++x) Text::display(x, y + dy, line, Col::rgb(0, 0, 0));
+    Text::display(2, y, line, Col::rgb(255, 255, 255));
+  }
+}
+
+}  // namespace vantor

@@ -1,0 +1,8 @@
+#include "vantor/Input.h"
+
+namespace vantor {
+
+void Input::init() {}
+void Input::update() {}
+
+}  // namespace vantor
