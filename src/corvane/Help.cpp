@@ -1,0 +1,184 @@
+#include "corvane/Help.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <utility>
+
+#include "platform/Platform.h"
+
+namespace corvane {
+
+namespace {
+
+// One value per direction (UP, DOWN, LEFT, RIGHT); anything else gives `otherwise`.
+struct DirectionTable {
+  std::array<std::int32_t, 4> bydirection;
+  std::int32_t otherwise;
+
+  std::int32_t operator()(std::int32_t d) const {
+    return d >= 0 && d < 4 ? bydirection[static_cast<std::size_t>(d)] : otherwise;
+  }
+};
+
+constexpr DirectionTable angleof{{90, 270, 180, 0}, 0};
+constexpr DirectionTable opposite{{Help::DOWN, Help::UP, Help::RIGHT, Help::LEFT}, Help::UP};
+constexpr DirectionTable quarterclockwise{{Help::RIGHT, Help::LEFT, Help::UP, Help::DOWN}, Help::UP};
+constexpr DirectionTable quarteranticlockwise{{Help::LEFT, Help::RIGHT, Help::DOWN, Help::UP}, Help::UP};
+
+// The first turn makes any value a direction; after that four turns come full circle.
+std::int32_t turn(const DirectionTable& quarter, std::int32_t d, std::int32_t times) {
+  d = quarter(d);
+  for (std::int32_t more = (times > 1 ? times - 1 : 0) % 4; more > 0; --more) d = quarter(d);
+  return d;
+}
+
+void sawtooth(std::int32_t& counter, std::int32_t step, std::int32_t limit) {
+  counter += step;
+  if (counter >= limit) counter = 0;
+}
+
+void bounce(std::int32_t& counter, std::int32_t& falling, std::int32_t step, std::int32_t top, std::int32_t bottom) {
+  if (falling == 0) {
+    counter += step;
+    if (counter >= top) falling = 1;
+  } else {
+    counter -= step;
+    if (counter <= bottom) falling = 0;
+  }
+}
+
+constexpr double twopi = 2 * std::numbers::pi;
+
+}  // namespace
+
+vantor::Growable<double> Help::sine;
+vantor::Growable<double> Help::cosine;
+std::int32_t Help::longglow = 0;
+std::int32_t Help::longglowdir = 0;
+std::int32_t Help::glow = 0;
+std::int32_t Help::glowdir = 0;
+std::int32_t Help::fastglow = 0;
+std::int32_t Help::fastglowdir = 0;
+std::int32_t Help::slowsine = 0;
+std::int32_t Help::tenseconds = 0;
+vantor::Growable<std::int32_t> Help::bresx;
+vantor::Growable<std::int32_t> Help::bresy;
+vantor::Growable<std::int32_t> Help::bresswap;
+std::int32_t Help::bressize = 0;
+
+void Help::init() {
+  for (int i = 0; i < 360; ++i) {
+    sine.set(i, std::sin(i * 6.283 / 360));
+    cosine.set(i, std::cos(i * 6.283 / 360));
+    bresx.push(0);
+    bresy.push(0);
+    bresswap.push(0);
+  }
+  bressize = glow = glowdir = longglow = longglowdir = fastglow = fastglowdir = slowsine = tenseconds = 0;
+}
+
+std::int32_t Help::randomdirection() { return vantor::toint(platform::systemrandom() * 4); }
+std::int32_t Help::convertcardinaltoangle(std::int32_t d) { return angleof(d); }
+std::int32_t Help::oppositedirection(std::int32_t d) { return opposite(d); }
+std::int32_t Help::clockwise(std::int32_t d, std::int32_t times) { return turn(quarterclockwise, d, times); }
+std::int32_t Help::anticlockwise(std::int32_t d, std::int32_t times) { return turn(quarteranticlockwise, d, times); }
+
+std::int32_t Help::RGB(std::int32_t r, std::int32_t g, std::int32_t b) {
+  auto bits = [](std::int32_t v) { return static_cast<std::uint32_t>(v); };
+  return static_cast<std::int32_t>(bits(r) << 16 | bits(g) << 8 | bits(b));
+}
+
+// Raising v by whole ranges is done in one step, so a value far below low costs no
+// long loop; 64 bits keep a range wider than 31 bits from wrapping.
+std::int32_t Help::wrap(std::int32_t value, std::int32_t low, std::int32_t high) {
+  if (high <= low) return low;
+  std::int64_t range = std::int64_t{high} - low;
+  std::int64_t v = value;
+  if (v < low) v += (low - v + range - 1) / range * range;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(low + v % range));
+}
+
+// Whole turns are taken off one at a time; only a magnitude the loops could never
+// work through (or an infinity, which becomes NaN) is reduced first.
+double Help::fixangle(double a) {
+  if (std::fabs(a) >= 1e9) a = std::fmod(a, 360.0);
+  while (a < 0) a += 360;
+  while (a >= 360) a -= 360;
+  return a;
+}
+
+double Help::seekangle(double current, double target, std::int32_t step) {
+  double up = fixangle(target - current);
+  double down = fixangle(current - target);
+  if (std::fabs(current - target) < step) return target;
+  return down < up ? fixangle(current - step) : fixangle(current + step);
+}
+
+std::int32_t Help::toangle(double r) { return vantor::toint(r * 360 / -6.283 + 360) % 360; }
+
+double Help::torad(double a) { return std::fmod(a * twopi / -360 + twopi, twopi); }
+
+double Help::sign(double x1, double y1, double x2, double y2, double x3, double y3) {
+  return (x1 - x3) * (y2 - y3) - (x2 - x3) * (y1 - y3);
+}
+
+bool Help::PointInTriangle(double px, double py, double x1, double y1, double x2, double y2, double x3, double y3) {
+  bool s1 = sign(px, py, x1, y1, x2, y2) < 0;
+  bool s2 = sign(px, py, x2, y2, x3, y3) < 0;
+  if (s1 != s2) return false;
+  return s2 == (sign(px, py, x3, y3, x1, y1) < 0);
+}
+
+bool Help::inbox(std::int32_t x, std::int32_t y, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+}
+
+bool Help::inboxw(std::int32_t x, std::int32_t y, std::int32_t x1, std::int32_t y1, std::int32_t w, std::int32_t h) {
+  return inbox(x, y, x1, y1, vantor::wrapadd(x1, w), vantor::wrapadd(y1, h));
+}
+
+void Help::bresenhamline(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+  struct End {
+    std::int32_t minor, major;
+  };
+  bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+  End start = steep ? End{x0, y0} : End{y0, x0};
+  End finish = steep ? End{x1, y1} : End{y1, x1};
+  bool fromsecond = finish.major < start.major;
+  if (fromsecond) std::swap(start, finish);
+
+  std::int32_t dM = finish.major - start.major;
+  std::int32_t dm = std::abs(finish.minor - start.minor);
+  std::int32_t step = finish.minor > start.minor ? 1 : -1;
+  std::int32_t error = vantor::toint(dM * 0.5);
+  std::int32_t m = start.minor;
+  bressize = 0;
+  for (std::int32_t M = start.major; M <= finish.major; ++M) {
+    bresx.set(bressize, steep ? m : M);
+    bresy.set(bressize, steep ? M : m);
+    ++bressize;
+    error -= dm;
+    if (error < 0) {
+      m += step;
+      error += dM;
+    }
+  }
+
+  if (!fromsecond) return;
+  for (auto* cells : {&bresx, &bresy}) {
+    for (std::int32_t i = 0; i < bressize; ++i) bresswap.set(i, (*cells)[bressize - 1 - i]);
+    for (std::int32_t i = 0; i < bressize; ++i) cells->set(i, bresswap[i]);
+  }
+}
+
+void Help::updateglow() {
+  sawtooth(tenseconds, 2, 600);
+  sawtooth(slowsine, 2, 64);
+  bounce(longglow, longglowdir, 2, 2400, 0);
+  bounce(glow, glowdir, 2, 63, 0);
+  bounce(fastglow, fastglowdir, 4, 62, 1);
+}
+
+}  // namespace corvane

@@ -1,0 +1,202 @@
+#include "corvane/Help.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "corvane/Rand.h"
+
+using corvane::Help;
+
+namespace {
+
+constexpr std::int32_t UP = Help::UP, DOWN = Help::DOWN, LEFT = Help::LEFT, RIGHT = Help::RIGHT;
+
+}  // namespace
+
+TEST(Help, DirectionTables) {
+  struct Case {
+    std::int32_t d, opposite, clockwise, anticlockwise, angle;
+  } cases[] = {
+      {UP, DOWN, RIGHT, LEFT, 90}, {DOWN, UP, LEFT, RIGHT, 270},       {LEFT, RIGHT, UP, DOWN, 180},
+      {RIGHT, LEFT, DOWN, UP, 0},  {Help::NODIRECTION, UP, UP, UP, 0}, {7, UP, UP, UP, 0},
+  };
+  for (auto c : cases) {
+    EXPECT_EQ(Help::oppositedirection(c.d), c.opposite) << c.d;
+    EXPECT_EQ(Help::clockwise(c.d), c.clockwise) << c.d;
+    EXPECT_EQ(Help::anticlockwise(c.d), c.anticlockwise) << c.d;
+    EXPECT_EQ(Help::convertcardinaltoangle(c.d), c.angle) << c.d;
+  }
+}
+
+TEST(Help, TurnsCountTimesWithAtLeastOne) {
+  struct Case {
+    std::int32_t d, times, clockwise, anticlockwise;
+  } cases[] = {
+      {UP, 2, DOWN, DOWN},           {UP, 3, LEFT, RIGHT},  {UP, 4, UP, UP},
+      {UP, 0, RIGHT, LEFT},          {UP, -3, RIGHT, LEFT}, {Help::NODIRECTION, 2, RIGHT, LEFT},
+      {UP, 2147483647, LEFT, RIGHT},  // 2^31 - 1 turns, three of them past whole circles
+  };
+  for (auto c : cases) {
+    EXPECT_EQ(Help::clockwise(c.d, c.times), c.clockwise) << c.d << " x" << c.times;
+    EXPECT_EQ(Help::anticlockwise(c.d, c.times), c.anticlockwise) << c.d << " x" << c.times;
+  }
+}
+
+TEST(Help, RandomdirectionUsesTheSystemSourceNotRand) {
+  corvane::Rand::setseed(99);
+  std::set<std::int32_t> seen;
+  for (int i = 0; i < 400; ++i) seen.insert(Help::randomdirection());
+  EXPECT_EQ(seen, (std::set<std::int32_t>{UP, DOWN, LEFT, RIGHT}));
+  EXPECT_EQ(corvane::Rand::seed, 99);
+}
+
+TEST(Help, InitFillsTablesWithItsOwnTwoPi) {
+  int before = Help::bresx.length();
+  Help::glow = 5;
+  Help::init();
+  EXPECT_EQ(Help::sine.length(), 360);
+  EXPECT_EQ(Help::bresx.length() - before, 360);
+  EXPECT_EQ(Help::glow, 0);
+  // 180 x 6.283 / 360 = 3.1415 falls short of pi, so the sine is not quite 0.
+  EXPECT_NEAR(Help::sine[180], 9.2654e-5, 1e-9);
+  EXPECT_NEAR(Help::cosine[90], 4.6327e-5, 1e-9);
+}
+
+TEST(Help, BresenhamlineInEveryOctantRunsFromFirstToSecondEnd) {
+  using Cells = std::vector<std::pair<int, int>>;
+  struct Case {
+    int x0, y0, x1, y1;
+    Cells cells;
+  } cases[] = {
+      {3, 2, 3, 2, {{3, 2}}},
+      {0, 0, 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+      {4, 2, 0, 0, {{4, 2}, {3, 1}, {2, 1}, {1, 0}, {0, 0}}},
+      {0, 0, 4, -2, {{0, 0}, {1, 0}, {2, -1}, {3, -1}, {4, -2}}},
+      {0, 0, -4, -2, {{0, 0}, {-1, -1}, {-2, -1}, {-3, -2}, {-4, -2}}},  // walked from the far end
+      {0, 0, -3, 1, {{0, 0}, {-1, 0}, {-2, 1}, {-3, 1}}},
+      {0, 0, 2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}, {2, 5}}},
+      {0, 0, -2, 5, {{0, 0}, {0, 1}, {-1, 2}, {-1, 3}, {-2, 4}, {-2, 5}}},
+      {0, 0, 2, -5, {{0, 0}, {0, -1}, {1, -2}, {1, -3}, {2, -4}, {2, -5}}},
+      {0, 0, -2, -5, {{0, 0}, {0, -1}, {-1, -2}, {-1, -3}, {-2, -4}, {-2, -5}}},
+      {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+      {1, 3, 1, 0, {{1, 3}, {1, 2}, {1, 1}, {1, 0}}},
+  };
+  for (const auto& c : cases) {
+    Help::bresenhamline(c.x0, c.y0, c.x1, c.y1);
+    Cells got;
+    for (int i = 0; i < Help::bressize; ++i) got.emplace_back(Help::bresx[i], Help::bresy[i]);
+    EXPECT_EQ(got, c.cells) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+  }
+}
+
+TEST(Help, BresenhamlineGrowsItsArraysAndLeavesOldEntries) {
+  Help::bresenhamline(0, 0, 400, 0);
+  EXPECT_EQ(Help::bressize, 401);
+  EXPECT_EQ(Help::bresx[400], 400);
+  Help::bresenhamline(7, 7, 7, 7);
+  EXPECT_EQ(Help::bressize, 1);
+  EXPECT_EQ(Help::bresx[1], 1);
+}
+
+TEST(Help, GlowCountersOverTime) {
+  struct Checkpoint {
+    int calls;
+    std::int32_t tenseconds, slowsine, longglow, longglowdir, glow, glowdir, fastglow, fastglowdir;
+  } checkpoints[] = {
+      {1, 2, 2, 2, 0, 2, 0, 4, 0},        {16, 32, 32, 32, 0, 32, 0, 64, 1},    {31, 62, 62, 62, 0, 62, 0, 4, 1},
+      {32, 64, 0, 64, 0, 64, 1, 0, 0},    {33, 66, 2, 66, 0, 62, 1, 4, 0},      {64, 128, 0, 128, 0, 0, 0, 0, 0},
+      {300, 0, 24, 600, 0, 40, 1, 48, 0}, {1200, 0, 32, 2400, 1, 32, 1, 64, 1}, {2400, 0, 0, 0, 0, 64, 1, 0, 0},
+  };
+  Help::init();
+  int calls = 0;
+  for (auto c : checkpoints) {
+    while (calls < c.calls) Help::updateglow(), ++calls;
+    EXPECT_EQ(Help::tenseconds, c.tenseconds) << calls;
+    EXPECT_EQ(Help::slowsine, c.slowsine) << calls;
+    EXPECT_EQ(Help::longglow, c.longglow) << calls;
+    EXPECT_EQ(Help::longglowdir, c.longglowdir) << calls;
+    EXPECT_EQ(Help::glow, c.glow) << calls;
+    EXPECT_EQ(Help::glowdir, c.glowdir) << calls;
+    EXPECT_EQ(Help::fastglow, c.fastglow) << calls;
+    EXPECT_EQ(Help::fastglowdir, c.fastglowdir) << calls;
+  }
+}
+
+TEST(Help, Angles) {
+  struct Case {
+    double got, want;
+  } cases[] = {
+      {Help::fixangle(-30), 330},           {Help::fixangle(720), 0},
+      {Help::fixangle(359.5), 359.5},       {Help::seekangle(359, 1, 5), 4},
+      {Help::seekangle(4, 1, 5), 1},        {Help::seekangle(10, 20, 5), 15},
+      {Help::seekangle(20, 10, 5), 15},     {Help::seekangle(350, 10, 5), 355},
+      {Help::seekangle(0, 180, 10), 10},    {Help::torad(0), 0},
+      {Help::torad(180), std::numbers::pi},
+  };
+  for (auto c : cases) EXPECT_DOUBLE_EQ(c.got, c.want);
+  struct Whole {
+    std::int32_t got, want;
+  } wholes[] = {
+      {Help::toangle(0), 0},
+      {Help::toangle(-std::numbers::pi / 2), 90},
+      {Help::toangle(7.0), -41},             // past 6.283 the remainder goes negative
+      {Help::toangle(Help::torad(90)), 89},  // torad's 2 pi against toangle's 6.283
+  };
+  for (auto w : wholes) EXPECT_EQ(w.got, w.want);
+  EXPECT_DOUBLE_EQ(Help::torad(90), 3 * std::numbers::pi / 2);
+  EXPECT_DOUBLE_EQ(std::sin(Help::torad(90)), -1);  // up the screen
+}
+
+TEST(Help, FixangleEndsForHugeAndInfiniteAngles) {
+  double huge = Help::fixangle(1e300);
+  EXPECT_GE(huge, 0);
+  EXPECT_LT(huge, 360);
+  EXPECT_TRUE(std::isnan(Help::fixangle(INFINITY)));
+}
+
+TEST(Help, WrapAndRGB) {
+  struct Case {
+    std::int32_t got, want;
+  } cases[] = {
+      {Help::wrap(-1, 0, 4), 3},
+      {Help::wrap(9, 0, 4), 1},
+      {Help::wrap(5, 2, 6), 3},
+      {Help::wrap(1, 2, 6), 3},
+      {Help::wrap(-9, 0, 4), 3},
+      {Help::wrap(4, 0, 4), 0},
+      {Help::wrap(-2147483647 - 1, 0, 3), 1},
+      {Help::wrap(5, 4, 4), 4},
+      {Help::wrap(5, 6, 2), 6},  // no range: low
+      {Help::RGB(255, 128, 1), 0xFF8001},
+      {Help::RGB(1, 256, 0), 0x10000},  // components are not masked
+      {Help::RGB(-1, 0, 0), -65536},
+  };
+  for (auto c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(Help, BoxesIncludeTheirFarEdges) {
+  EXPECT_TRUE(Help::inboxw(5, 5, 0, 0, 5, 5));
+  EXPECT_FALSE(Help::inboxw(6, 5, 0, 0, 5, 5));
+  EXPECT_FALSE(Help::inbox(5, 5, 0, 0, 4, 4));
+  EXPECT_TRUE(Help::inbox(0, 4, 0, 0, 4, 4));
+  EXPECT_FALSE(Help::inbox(-1, 2, 0, 0, 4, 4));
+}
+
+TEST(Help, PointInTriangleCountsEdgesByWinding) {
+  struct Case {
+    double px, py;
+    bool clockwise, anticlockwise;
+  } cases[] = {
+      {2, 2, true, true}, {8, 8, false, false}, {0, 0, true, false}, {5, 0, true, false}, {-1, 2, false, false},
+  };
+  for (auto c : cases) {
+    EXPECT_EQ(Help::PointInTriangle(c.px, c.py, 0, 0, 10, 0, 0, 10), c.clockwise) << c.px << "," << c.py;
+    EXPECT_EQ(Help::PointInTriangle(c.px, c.py, 0, 0, 0, 10, 10, 0), c.anticlockwise) << c.px << "," << c.py;
+  }
+  EXPECT_EQ(Help::sign(2, 2, 0, 0, 10, 0), 20);
+}
