@@ -1,6 +1,8 @@
 #include "ApplicationMain.h"
 
+#include "DefaultAssetLibrary.h"
 #include "DocumentClass.h"
+#include "platform/Assets.h"
 #include "vantor/Core.h"
 #include "vantor/Stage.h"
 
@@ -18,6 +20,9 @@ platform::WindowSettings ApplicationMain::settings() {
 
 int ApplicationMain::main() {
   if (!platform::openwindow(settings())) return 1;
+  // The library must be in place before the engine lists the assets at start-up.
+  DefaultAssetLibrary library;
+  platform::assets::registerlibrary(library.assets());
   DocumentClass document;
   int code = platform::run([] { vantor::Core::onEnterFrame(); }, vantor::Stage::dispatch);
   platform::closewindow();

@@ -1,12 +1,161 @@
 #include "platform/Assets.h"
 
-// An empty library until the manifest is read.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unordered_map>
+#include <utility>
+
 namespace platform::assets {
 
-std::vector<std::string> list() { return {}; }
-bool exists(const std::string&) { return false; }
-std::optional<std::string> path(const std::string&) { return std::nullopt; }
-std::optional<std::string> text(const std::string&) { return std::nullopt; }
-std::optional<Pixels> image(const std::string&) { return std::nullopt; }
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::pair<std::string_view, AssetType> TYPENAMES[] = {
+    {"BINARY", AssetType::Binary}, {"FONT", AssetType::Font},   {"IMAGE", AssetType::Image},
+    {"MUSIC", AssetType::Music},   {"SOUND", AssetType::Sound}, {"TEMPLATE", AssetType::Template},
+    {"TEXT", AssetType::Text},
+};
+
+struct Library {
+  std::vector<Entry> entries;
+  std::unordered_map<std::string, std::size_t> index;
+};
+
+Library& library() {
+  static Library l;
+  return l;
+}
+
+std::optional<fs::path>& chosenroot() {
+  static std::optional<fs::path> r;
+  return r;
+}
+
+fs::path findroot() {
+  std::error_code ignored;
+  if (char* base = SDL_GetBasePath()) {
+    fs::path besideexe(base);
+    SDL_free(base);
+    if (fs::is_directory(besideexe / "data", ignored)) return besideexe;
+  }
+  return fs::path(QUANDREL_SOURCE_DATA).parent_path();
+}
+
+// A path below the root. The manifest is data, not code: it must not reach files
+// elsewhere on the machine, so absolute paths and paths that climb out are refused.
+std::optional<fs::path> resolve(const std::string& relativepath) {
+  fs::path p(relativepath);
+  if (p.has_root_path()) return std::nullopt;
+  fs::path normal = p.lexically_normal();
+  if (!normal.empty() && *normal.begin() == "..") return std::nullopt;
+  return fs::path(root()) / normal;
+}
+
+std::optional<fs::path> existingfile(const std::string& relativepath) {
+  auto file = resolve(relativepath);
+  std::error_code ignored;
+  if (!file || !fs::is_regular_file(*file, ignored)) return std::nullopt;
+  return file;
+}
+
+const Entry* find(const std::string& id) {
+  auto& l = library();
+  auto it = l.index.find(id);
+  return it == l.index.end() ? nullptr : &l.entries[it->second];
+}
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+std::optional<Pixels> topixels(SDL_Surface* decoded) {
+  Surface argb(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) return std::nullopt;
+  Pixels out;
+  out.width = argb->w;
+  out.height = argb->h;
+  out.argb.resize(static_cast<std::size_t>(out.width) * out.height);
+  SDL_LockSurface(argb.get());
+  for (int y = 0; y < out.height; ++y)
+    std::memcpy(&out.argb[static_cast<std::size_t>(y) * out.width],
+                static_cast<const char*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+                static_cast<std::size_t>(out.width) * sizeof(std::uint32_t));
+  SDL_UnlockSurface(argb.get());
+  return out;
+}
+
+}  // namespace
+
+std::optional<AssetType> assettype(std::string_view name) {
+  for (auto [text, type] : TYPENAMES)
+    if (text == name) return type;
+  return std::nullopt;
+}
+
+std::string root() {
+  auto& r = chosenroot();
+  if (!r) r = findroot();
+  return r->string();
+}
+
+void setroot(const std::string& folder) { chosenroot() = fs::path(folder); }
+
+std::optional<std::string> readfile(const std::string& relativepath) {
+  auto file = existingfile(relativepath);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (!in || !content) return std::nullopt;
+  return content.str();
+}
+
+void registerlibrary(std::vector<Entry> entries) {
+  auto& l = library();
+  l.entries = std::move(entries);
+  l.index.clear();
+  for (std::size_t i = 0; i < l.entries.size(); ++i) l.index[l.entries[i].id] = i;
+}
+
+std::vector<std::string> list() {
+  std::vector<std::string> ids;
+  for (const auto& e : library().entries) ids.push_back(e.id);
+  return ids;
+}
+
+std::vector<std::string> list(AssetType type) {
+  std::vector<std::string> ids;
+  for (const auto& e : library().entries)
+    if (e.type == type) ids.push_back(e.id);
+  return ids;
+}
+
+bool exists(const std::string& id) { return find(id) != nullptr; }
+
+std::optional<std::string> path(const std::string& id) {
+  const Entry* e = find(id);
+  auto file = e ? existingfile(e->path) : std::nullopt;
+  return file ? std::optional(file->string()) : std::nullopt;
+}
+
+std::optional<std::string> text(const std::string& id) {
+  const Entry* e = find(id);
+  return e ? readfile(e->path) : std::nullopt;
+}
+
+std::optional<Pixels> image(const std::string& id) {
+  auto file = path(id);
+  if (!file) return std::nullopt;
+  Surface decoded(IMG_Load(file->c_str()));
+  return decoded ? topixels(decoded.get()) : std::nullopt;
+}
 
 }  // namespace platform::assets

@@ -1,21 +1,52 @@
 #pragma once
 // The asset library: every asset the manifest lists, by identifier (exact match;
-// case-insensitive search is the engine's job). Files are read from the data folder.
+// case-insensitive search is the engine's job). Files are read from below the asset
+// root, the folder that holds data/.
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Pixels.h"
 
 namespace platform::assets {
 
-// Identifiers in manifest order.
+enum class AssetType { Binary, Font, Image, Music, Sound, Template, Text };
+
+// The type a manifest names ("BINARY", "FONT", "IMAGE", "MUSIC", "SOUND", "TEMPLATE",
+// "TEXT"); no value for any other text.
+std::optional<AssetType> assettype(std::string_view name);
+
+struct Entry {
+  std::string id;
+  std::string path;  // relative to the asset root
+  AssetType type = AssetType::Binary;
+};
+
+// The asset root: the folder beside the executable when it holds data/, else the
+// source tree's. The working directory plays no part, so the game starts from anywhere.
+std::string root();
+// Points the library at another tree (tests, tools).
+void setroot(const std::string& folder);
+
+// A file below the asset root, read whole. No value when it is missing or unreadable,
+// and for a path that is absolute or climbs out of the root.
+std::optional<std::string> readfile(const std::string& relativepath);
+
+// Makes these entries the library, in this order, replacing what it held. Their
+// identifiers are unique: the manifest reader settles repeats.
+void registerlibrary(std::vector<Entry> entries);
+
+// Identifiers in library order: all of them, or those of one type.
 std::vector<std::string> list();
+std::vector<std::string> list(AssetType type);
 bool exists(const std::string& id);
-// The file behind an identifier, as a path the process can open.
+// The file behind an identifier, as a path the process can open; no value when the
+// file is missing or its manifest path is refused. Fonts and sounds are opened by it.
 std::optional<std::string> path(const std::string& id);
 std::optional<std::string> text(const std::string& id);
+// The picture of a PNG or JPEG asset; no value when it is missing or cannot be decoded.
 std::optional<Pixels> image(const std::string& id);
 
 }  // namespace platform::assets

@@ -1,10 +1,54 @@
 #pragma once
-// Asset lookup and save data. Placeholder until the asset library exists.
+// Stored things: assets found by identifier without regard to case, text files, blank
+// integer tables and named save data.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Pixels.h"
+#include "platform/SaveStore.h"
 
 namespace vantor {
 
 struct Data {
+  using SaveValue = platform::savestore::Value;
+
+  static constexpr const char* DEFAULTSAVEFILE = "vantorgame";
+
+  // The asset library's identifiers as listed at start-up, and the same lower-cased.
+  static std::vector<std::string> embeddedassets_original;
+  static std::vector<std::string> embeddedassets;
+  static std::string _savefile;
+  // The open save store's pairs, as held in memory; its name is _savefile.
+  static std::optional<platform::savestore::Entries> so;
+
   static void initassets();
+  static bool assetexists(const std::string& name);
+  static bool assetexists_infolder(const std::string& folder, const std::string& name);
+  static std::optional<platform::Pixels> getgraphicsasset(const std::string& name);
+  // Fonts and sounds are handed on as the file the platform opens.
+  static std::optional<std::string> getfontasset(const std::string& name);
+  static std::optional<std::string> getsoundasset(const std::string& name);
+  static std::optional<std::string> gettextasset(const std::string& name);
+
+  // The lines of "data/text/" + name + ".txt", found by its exact identifier.
+  static std::vector<std::string> loadtext(const std::string& name);
+
+  // width lists of height zeros, indexed [x][y].
+  static std::vector<std::vector<std::int32_t>> blank2darray(std::int32_t width, std::int32_t height);
+
+  static const std::string& savefile() { return _savefile; }
+  static void setsavefile(const std::string& name);
+  static void changesavefile(const std::string& name);
+  static void save(const std::string& key, const SaveValue& value);
+  static std::optional<SaveValue> load(const std::string& key);
+  static void deletesave(const std::string& name = DEFAULTSAVEFILE);
+
+ private:
+  static void openstore(const std::string& name);
+  static void opendefaultstore();
 };
 
 }  // namespace vantor

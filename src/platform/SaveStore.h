@@ -1,0 +1,29 @@
+#pragma once
+// Named local stores of key-value pairs that outlive the process. Each store is one
+// file under the user's data folder ($XDG_DATA_HOME, else ~/.local/share), replaced
+// whole on every write so that a crash mid-write never leaves half a save.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace platform::savestore {
+
+using Value = std::variant<bool, std::int32_t, double, std::string>;
+using Entries = std::map<std::string, Value>;
+
+// The file that keeps the named store. No value when the user's data folder is
+// unknown, or the name is empty or holds anything but letters, digits, '-', '_' and
+// '.' (a name must not reach outside the folder), or is "." or "..".
+std::optional<std::string> filefor(const std::string& name);
+
+// The stored pairs; a store never written, or whose file cannot be read, is empty.
+Entries read(const std::string& name);
+// Replaces the store's file with these pairs; false when that fails.
+bool write(const std::string& name, const Entries& entries);
+// Removes the store's file; true when no file remains.
+bool erase(const std::string& name);
+
+}  // namespace platform::savestore
