@@ -45,6 +45,8 @@ void DefaultAssetLibrary::loadManifest() {
                       manifest["version"] == 1;
     if (!versionone) return;
     auto records = manifest.at("assets").get<std::string>();
+    // Writers commonly end the last record with a line break; that is not a record.
+    if (!records.empty() && records.back() == '\n') records.pop_back();
     if (records.empty()) return;
     auto lines = S::split(records, NEWLINE);
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -83,6 +83,12 @@ TEST(DefaultAssetLibrary, ManifestsWithoutAssetsGiveNoWarning) {
   EXPECT_EQ(ids(real.assets), std::vector<std::string>{"a"});
 }
 
+TEST(DefaultAssetLibrary, ALineBreakAfterTheLastRecordIsNotARecord) {
+  Read read = readmanifesttext(manifestwith(R"("a\tpa\tTEXT\nb\tpb\tTEXT\n")"));
+  EXPECT_EQ(read.output, "");
+  EXPECT_EQ(ids(read.assets), (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(DefaultAssetLibrary, ABadRecordEndsReadingAndKeepsTheRecordsBeforeIt) {
   struct Case {
     const char* assets;
@@ -91,7 +97,7 @@ TEST(DefaultAssetLibrary, ABadRecordEndsReadingAndKeepsTheRecordsBeforeIt) {
   } cases[] = {
       {R"("a\tpa\tTEXT\nb\tpb\nc\tpc\tTEXT")", "asset record 2 has 2 fields instead of 3", {"a"}},
       {R"("a\tpa\tTEXT\tx")", "asset record 1 has 4 fields instead of 3", {}},
-      {R"("a\tpa\tTEXT\n")", "asset record 2 has 1 fields instead of 3", {"a"}},
+      {R"("a\tpa\tTEXT\n\n")", "asset record 2 has 1 fields instead of 3", {"a"}},
       {R"("a\tpa\tTEXT\nb\tpb\ttext\nc\tpc\tTEXT")", "asset record 2 has the unknown type \"text\"", {"a"}},
   };
   for (const auto& c : cases) {
