@@ -4,6 +4,9 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
+
+#include "platform/Keycodes.h"
 
 namespace platform {
 
@@ -17,5 +20,8 @@ SdlState& sdl();
 
 // Shows what has been drawn this frame in the window.
 void presentframe();
+
+// The codes of a key event for the key at that position with that symbol.
+std::optional<KeyCodes> keycodes(SDL_Scancode scancode, SDL_Keycode symbol, Uint16 modifiers);
 
 }  // namespace platform

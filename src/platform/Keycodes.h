@@ -1,0 +1,20 @@
+#pragma once
+// What key events carry: legacy web key codes for a US layout (letters follow the
+// layout in use) and the character the key types, 0 when it types none.
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+struct KeyCodes {
+  int keycode = 0;
+  int charcode = 0;
+};
+
+// The codes a key event carries for the key the system calls by this name ("A",
+// "Left", "=", "Keypad 7"), with or without shift and caps lock; nullopt for a key
+// that sends no events. Lets the table be checked without a keyboard.
+std::optional<KeyCodes> keycodes(std::string_view keyname, bool shift = false, bool capslock = false);
+
+}  // namespace platform
