@@ -1,6 +1,7 @@
 #pragma once
 // The game's scene. For now it only proves the loop runs: the clear colour walks
-// round the hue circle, one step per update.
+// round the hue circle, one step per update; the left and right arrows turn it
+// faster or back, and space plays a sound.
 
 #include "vantor/Scene.h"
 
@@ -12,4 +13,5 @@ class Main : public vantor::SceneBase {
   std::string classname() const override { return "Main"; }
 
   int updates = 0;
+  double hue = 0;
 };

@@ -1,0 +1,67 @@
+#include "platform/Audio.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using platform::audio::Channel;
+using platform::audio::Sound;
+
+namespace {
+
+const std::string TONE = QUANDREL_TEST_DIR "/fixtures/sound/data/sounds/tone.ogg";  // 0.3 s
+
+// Waits, delivering finished sounds, until done() holds; false after five seconds.
+template <class Done>
+bool waitfor(Done done) {
+  for (int i = 0; i < 1000; ++i) {
+    platform::audio::deliverfinished();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(Audio, LoadsAndMeasures) {
+  ASSERT_TRUE(platform::audio::open());
+  auto tone = Sound::load(TONE);
+  ASSERT_TRUE(tone);
+  EXPECT_NEAR(tone->length(), 300, 1);
+  EXPECT_FALSE(Sound::load(QUANDREL_TEST_DIR "/fixtures/sound/data/sounds/missing.ogg"));
+  EXPECT_FALSE(Sound::load(QUANDREL_TEST_DIR "/fixtures/sound/data/sounds/broken.ogg")) << "not a sound";
+}
+
+TEST(Audio, PlaysFromAnOffsetAtAVolume) {
+  ASSERT_TRUE(platform::audio::open());
+  auto tone = Sound::load(TONE).value();
+  EXPECT_FALSE(tone.play(tone.length()).playing()) << "nothing is left to play";
+  Channel late = tone.play(tone.length() - 200, 0, {0.5, -1});
+  EXPECT_TRUE(late.playing());
+  EXPECT_DOUBLE_EQ(late.transform().volume, 0.5);
+  late.settransform({0.25, 0});
+  EXPECT_DOUBLE_EQ(late.transform().volume, 0.25);
+  late.stop();
+  EXPECT_FALSE(late.playing());
+}
+
+TEST(Audio, CompletionArrivesOnThisThreadButNotForAStoppedChannel) {
+  ASSERT_TRUE(platform::audio::open());
+  auto tone = Sound::load(TONE).value();
+  auto thisthread = std::this_thread::get_id();
+  int completed = 0, stoppedcompleted = 0;
+  Channel ends = tone.play(tone.length() - 50);
+  ends.oncomplete([&] {
+    EXPECT_EQ(std::this_thread::get_id(), thisthread);
+    ++completed;
+  });
+  Channel stopped = tone.play();
+  stopped.oncomplete([&] { ++stoppedcompleted; });
+  stopped.stop();
+  ASSERT_TRUE(waitfor([&] { return completed > 0; }));
+  platform::audio::deliverfinished();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(stoppedcompleted, 0);
+}
