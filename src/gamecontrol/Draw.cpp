@@ -1,0 +1,7 @@
+#include "gamecontrol/Draw.h"
+
+namespace gamecontrol {
+
+void Draw::drawparticles() {}
+
+}  // namespace gamecontrol
