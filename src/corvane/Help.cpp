@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "corvane/Obj.h"
 #include "platform/Platform.h"
 
 namespace corvane {
@@ -119,6 +120,16 @@ double Help::seekangle(double current, double target, std::int32_t step) {
 std::int32_t Help::toangle(double r) { return vantor::toint(r * 360 / -6.283 + 360) % 360; }
 
 double Help::torad(double a) { return std::fmod(a * twopi / -360 + twopi, twopi); }
+
+double Help::getarctan(std::int32_t e1, std::int32_t e2) {
+  return std::fmod(getarctan_rad(e1, e2) * 360 / -6.283 + 360, 360);
+}
+
+double Help::getarctan_rad(std::int32_t e1, std::int32_t e2) {
+  const config::Entclass& a = Obj::entities[static_cast<std::size_t>(e1)];
+  const config::Entclass& b = Obj::entities[static_cast<std::size_t>(e2)];
+  return std::atan2(vantor::wrapsub(a.yp, b.yp), vantor::wrapsub(a.xp, b.xp));
+}
 
 double Help::sign(double x1, double y1, double x2, double y2, double x3, double y3) {
   return (x1 - x3) * (y2 - y3) - (x2 - x3) * (y1 - y3);

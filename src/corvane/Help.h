@@ -48,6 +48,10 @@ struct Help {
   static double seekangle(double current, double target, std::int32_t step);
   static std::int32_t toangle(double r);
   static double torad(double a);
+  // The direction from entity e2 to entity e1: in game degrees, and in radians in
+  // the screen's own sense.
+  static double getarctan(std::int32_t e1, std::int32_t e2);
+  static double getarctan_rad(std::int32_t e1, std::int32_t e2);
 
   static double sign(double x1, double y1, double x2, double y2, double x3, double y3);
   static bool PointInTriangle(double px, double py, double x1, double y1, double x2, double y2, double x3, double y3);

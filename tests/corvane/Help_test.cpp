@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "corvane/Obj.h"
 #include "corvane/Rand.h"
+#include "vantor/Gfx.h"
 
 using corvane::Help;
 
@@ -199,4 +201,29 @@ TEST(Help, PointInTriangleCountsEdgesByWinding) {
     EXPECT_EQ(Help::PointInTriangle(c.px, c.py, 0, 0, 0, 10, 10, 0), c.anticlockwise) << c.px << "," << c.py;
   }
   EXPECT_EQ(Help::sign(2, 2, 0, 0, 10, 0), 20);
+}
+
+TEST(Help, ArctanIsTheDirectionFromTheSecondEntityToTheFirst) {
+  vantor::Gfx::initgfx(384, 240);
+  corvane::Obj::init();
+  corvane::Obj::entities[1].xp = 100;
+  corvane::Obj::entities[1].yp = 50;
+  struct Case {
+    std::int32_t x, y;
+    double degrees, radians;
+  } cases[] = {
+      // 6.283 in place of two pi leaves the quarter turns slightly off whole degrees.
+      {110, 50, 0, 0},
+      {100, 40, 90.002654, -std::numbers::pi / 2},
+      {90, 50, 179.994691, std::numbers::pi},
+      {100, 60, 269.997346, std::numbers::pi / 2},
+      {110, 40, 45.001327, -std::numbers::pi / 4},
+  };
+  for (auto c : cases) {
+    corvane::Obj::entities[0].xp = c.x;
+    corvane::Obj::entities[0].yp = c.y;
+    EXPECT_NEAR(Help::getarctan(0, 1), c.degrees, 1e-6) << c.x << "," << c.y;
+    EXPECT_DOUBLE_EQ(Help::getarctan_rad(0, 1), c.radians) << c.x << "," << c.y;
+  }
+  EXPECT_NEAR(Help::getarctan(1, 0), 224.996018, 1e-6) << "the way back";
 }
