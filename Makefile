@@ -6,10 +6,11 @@ PACKAGES := g++ make cmake pkg-config libgtest-dev libbenchmark-dev \
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
-.PHONY: run test bench deps build clean
+.PHONY: run test bench deps assets build clean
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+# Installs whichever of the given Debian packages are missing (as root), or says how.
+define install-missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
@@ -18,6 +19,17 @@ deps:
 	    echo "  apt-get update && apt-get install -y --no-install-recommends $$missing"; exit 1; \
 	  fi; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
+
+# Only `make assets` needs these: the asset generator and its sources.
+ASSET_PACKAGES := g++ zlib1g-dev console-setup-linux fonts-dejavu-core vorbis-tools
+
+assets:
+	$(call install-missing,$(ASSET_PACKAGES))
+	sh tools/make-assets.sh
 
 build/release/quandrel: deps FORCE
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANDREL_TESTS=OFF
