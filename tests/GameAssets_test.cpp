@@ -1,0 +1,270 @@
+// The game's shipped assets under data/: the manifest names every file start-up
+// loads, the pictures decode through the platform's asset library with the sizes
+// and tiles the drawing code relies on, every glyph the game draws is there, the
+// bitmap fonts cover the game's texts and the sounds are Ogg Vorbis.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "DefaultAssetLibrary.h"
+#include "support/ScopedAssets.h"
+
+using platform::Pixels;
+using platform::assets::AssetType;
+using testsupport::ScopedAssets;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string PROJECTROOT = QUANDREL_TEST_DIR "/..";
+const std::string GLYPHTABLE = PROJECTROOT + "/tools/glyphs/glyphtable.txt";
+constexpr int TILE = 12;
+constexpr int TILESPERROW = 16;
+
+const char* const EFFECTS[] = {"collectgem", "collectitem", "collectkey", "damaged", "destroy", "nextfloor", "lockeddoor",
+                               "opendoor",   "shoot",       "spotted",    "stun",    "unlock",  "useitem",   "talk",
+                               "alarm",      "ticker",      "victory",    "fall",    "start",   "restart"};
+const char* const SONGS[] = {"helicopter", "silence"};
+const char* const FONTS[] = {"fffhomepage", "fffhomepagebold"};
+
+// The shipped manifest, read by the game's own reader and served by the platform.
+class GameAssets : public testing::Test {
+ protected:
+  void SetUp() override {
+    scoped = std::make_unique<ScopedAssets>(PROJECTROOT);
+    DefaultAssetLibrary library;
+    manifest = library.assets();
+    platform::assets::registerlibrary(manifest);
+  }
+
+  std::optional<AssetType> typeof(const std::string& id) const {
+    for (const auto& e : manifest)
+      if (e.id == id) return e.type;
+    return std::nullopt;
+  }
+
+  static Pixels decoded(const std::string& id) {
+    auto pixels = platform::assets::image(id);
+    EXPECT_TRUE(pixels) << id << " does not decode";
+    return pixels.value_or(Pixels{});
+  }
+
+  std::unique_ptr<ScopedAssets> scoped;
+  std::vector<platform::assets::Entry> manifest;
+};
+
+std::string readwhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::uint32_t alpha(std::uint32_t argb) { return argb >> 24; }
+std::uint32_t rgb(std::uint32_t argb) { return argb & 0xFFFFFFu; }
+
+std::vector<std::uint32_t> tilepixels(const Pixels& sheet, int n) {
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < TILE; ++y)
+    for (int x = 0; x < TILE; ++x) out.push_back(sheet.at((n % TILESPERROW) * TILE + x, (n / TILESPERROW) * TILE + y));
+  return out;
+}
+
+bool blank(const std::vector<std::uint32_t>& pixels) {
+  return std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return alpha(p) == 0; });
+}
+
+// The colour most of a tile's visible pixels have.
+std::uint32_t commonest(const std::vector<std::uint32_t>& pixels) {
+  std::map<std::uint32_t, int> count;
+  for (std::uint32_t p : pixels)
+    if (alpha(p) != 0) ++count[rgb(p)];
+  return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+struct GlyphRow {
+  int number;
+  std::string tileset;
+  bool empty;
+};
+
+std::vector<GlyphRow> glyphtable() {
+  std::vector<GlyphRow> rows;
+  std::istringstream in(readwhole(GLYPHTABLE));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    GlyphRow row;
+    std::string text;
+    fields >> row.number >> row.tileset;
+    std::getline(fields >> std::ws, text);
+    row.empty = text.rfind("empty", 0) == 0;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::uint32_t shaded(std::uint32_t colour, double r, double g, double b) {
+  auto channel = [&](int shift, double f) { return static_cast<std::uint32_t>(((colour >> shift) & 0xFF) * f) << shift; };
+  return channel(16, r) | channel(8, g) | channel(0, b);
+}
+
+}  // namespace
+
+TEST_F(GameAssets, ManifestListsEveryAssetStartUpLoadsWithItsType) {
+  std::vector<std::pair<std::string, AssetType>> expected = {
+      {"data/graphics/terminal.png", AssetType::Image},
+      {"data/graphics/colorterminal.png", AssetType::Image},
+      {"data/graphics/guibar.png", AssetType::Image},
+      {"data/graphics/fonts/verdana/verdana.ttf", AssetType::Font},
+  };
+  for (const char* name : EFFECTS) expected.push_back({std::string("data/sounds/") + name + ".ogg", AssetType::Sound});
+  for (const char* name : SONGS) expected.push_back({std::string("data/sounds/") + name + ".ogg", AssetType::Music});
+  for (const std::string font : FONTS) {
+    const std::string folder = "data/graphics/fonts/" + font + "/" + font;
+    expected.push_back({folder + ".fnt", AssetType::Text});
+    expected.push_back({folder + ".png", AssetType::Image});
+  }
+  for (const auto& [id, type] : expected) {
+    EXPECT_EQ(typeof(id), type) << id;
+    EXPECT_TRUE(platform::assets::path(id)) << id << " has no file";
+  }
+}
+
+TEST_F(GameAssets, ManifestListsExactlyTheFilesOfTheAssetFolders) {
+  std::set<std::string> files;
+  for (const char* folder : {"data/graphics", "data/sounds"})
+    for (const auto& entry : fs::recursive_directory_iterator(PROJECTROOT + "/" + folder))
+      if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), PROJECTROOT).generic_string());
+  std::set<std::string> listed;
+  for (const auto& e : manifest) {
+    EXPECT_EQ(e.path, e.id);
+    listed.insert(e.id);
+  }
+  EXPECT_EQ(listed, files) << "data/manifest is out of date: run make assets";
+}
+
+TEST_F(GameAssets, PicturesHaveTheSizesTheDrawingUses) {
+  const std::pair<const char*, std::pair<int, int>> sizes[] = {
+      {"data/graphics/terminal.png", {192, 192}},  // 16 x 16 tiles of 12 x 12
+      {"data/graphics/colorterminal.png", {192, 192}},
+      {"data/graphics/guibar.png", {384, 29}},  // across the screen, under the status line
+  };
+  for (const auto& [id, size] : sizes) {
+    Pixels p = decoded(id);
+    EXPECT_EQ(std::make_pair(p.width, p.height), size) << id;
+  }
+}
+
+TEST_F(GameAssets, EveryGlyphTheGameDrawsIsThereAndTheEmptyOnesAreBlank) {
+  const std::map<std::string, Pixels> sheets = {{"terminal", decoded("data/graphics/terminal.png")},
+                                                {"colorterminal", decoded("data/graphics/colorterminal.png")}};
+  const auto rows = glyphtable();
+  ASSERT_GT(rows.size(), 150u);
+  for (const GlyphRow& row : rows) {
+    ASSERT_TRUE(row.tileset == "terminal" || row.tileset == "colorterminal" || row.tileset == "both") << row.number;
+    for (const auto& [name, sheet] : sheets) {
+      if (row.tileset != "both" && row.tileset != name) continue;
+      EXPECT_EQ(blank(tilepixels(sheet, row.number)), row.empty) << name << " glyph " << row.number;
+    }
+  }
+}
+
+TEST_F(GameAssets, TerminalGlyphsAreWhiteOrGreySoThatTheTintGivesTheirColour) {
+  Pixels sheet = decoded("data/graphics/terminal.png");
+  for (std::uint32_t p : sheet.argb) {
+    if (alpha(p) == 0) continue;
+    const std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    ASSERT_TRUE(r == g && g == b) << std::hex << p;
+  }
+}
+
+TEST_F(GameAssets, ColouredWallsAndFloorsCarryTheColoursOfTheirPalette) {
+  struct Variant {
+    int v;
+    std::uint32_t wallLit, wallFog, floorLit, floorFog;
+    double shades[3];
+  };
+  // blue, purple, gray, green, blue (rooftop), gray (outside)
+  const Variant variants[] = {
+      {0, 0xCAD5ED, 0x5892C7, 0x375ED5, 0x2B45AB, {0.4, 0.4, 0.8}},
+      {1, 0xE7CAED, 0x9E58C7, 0xAD30BA, 0x902595, {62.0 / 77, 40.0 / 101, 63.0 / 79}},
+      {2, 0xDCDCDC, 0x909090, 0x868686, 0x6B6B6B, {0.6, 0.6, 0.6}},
+      {3, 0xD0EDCA, 0x81C758, 0x3DBA30, 0x2A9525, {0.4, 0.8, 0.4}},
+      {4, 0xCAD5ED, 0x5892C7, 0x375ED5, 0x2B45AB, {0.4, 0.4, 0.8}},
+      {5, 0xDCDCDC, 0x909090, 0x868686, 0x6B6B6B, {0.6, 0.6, 0.6}},
+  };
+  Pixels sheet = decoded("data/graphics/colorterminal.png");
+  for (const Variant& c : variants) {
+    const int wall = 192 + 2 * c.v, floor = 224 + 2 * c.v;
+    const auto [r, g, b] = c.shades;
+    EXPECT_EQ(commonest(tilepixels(sheet, wall)), c.wallFog) << "wall " << wall;
+    EXPECT_EQ(commonest(tilepixels(sheet, wall + 16)), c.wallLit) << "lit wall " << wall;
+    EXPECT_EQ(commonest(tilepixels(sheet, wall + 1)), shaded(c.wallFog, r, g, b)) << "face of " << wall;
+    EXPECT_EQ(commonest(tilepixels(sheet, wall + 17)), shaded(c.wallLit, r, g, b)) << "lit face of " << wall;
+    for (int n : {wall, wall + 1, wall + 16, wall + 17})
+      for (std::uint32_t p : tilepixels(sheet, n)) ASSERT_EQ(alpha(p), 255u) << "walls fill their cell: " << n;
+    for (auto [n, colour] : {std::pair{floor, c.floorFog}, std::pair{floor + 16, c.floorLit}}) {
+      for (std::uint32_t p : tilepixels(sheet, n)) {
+        if (alpha(p) != 0) {
+          ASSERT_EQ(rgb(p), colour) << "floor " << n;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(GameAssets, BitmapFontsCoverTheGameTextsOnOnePageEach) {
+  const std::regex chars(R"re(<char id="(\d+)" x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)")re");
+  const std::regex attribute(R"re((\w+)="([^"]*)")re");
+  for (const std::string font : FONTS) {
+    const std::string folder = "data/graphics/fonts/" + font + "/";
+    const std::string xml = platform::assets::text(folder + font + ".fnt").value_or("");
+    std::map<std::string, std::string> attributes;
+    for (std::sregex_iterator it(xml.begin(), xml.end(), attribute), end; it != end; ++it)
+      attributes.emplace((*it)[1], (*it)[2]);
+    // Two faces of one name would share one registration, so each face is its folder's name.
+    EXPECT_EQ(attributes["face"], font);
+    EXPECT_GT(std::stoi(attributes["size"]), 0);
+    EXPECT_EQ(attributes["file"], font + ".png");
+    Pixels page = decoded(folder + font + ".png");
+    EXPECT_EQ(std::to_string(page.width), attributes["scaleW"]);
+    EXPECT_EQ(std::to_string(page.height), attributes["scaleH"]);
+
+    std::set<int> covered;
+    for (std::sregex_iterator it(xml.begin(), xml.end(), chars), end; it != end; ++it) {
+      const int id = std::stoi((*it)[1]), x = std::stoi((*it)[2]), y = std::stoi((*it)[3]);
+      const int w = std::stoi((*it)[4]), h = std::stoi((*it)[5]);
+      covered.insert(id);
+      ASSERT_LE(x + w, page.width) << font << " char " << id;
+      ASSERT_LE(y + h, page.height) << font << " char " << id;
+      bool inked = false;
+      for (int yy = y; yy < y + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx) inked |= alpha(page.at(xx, yy)) != 0;
+      EXPECT_EQ(inked, id != ' ') << font << " char " << id;
+    }
+    // Every text of the game is printable ASCII.
+    for (int c = ' '; c <= '~'; ++c) EXPECT_TRUE(covered.count(c)) << font << " lacks " << static_cast<char>(c);
+  }
+}
+
+TEST_F(GameAssets, SoundsAreOggVorbisStreams) {
+  std::vector<std::string> names(std::begin(EFFECTS), std::end(EFFECTS));
+  names.insert(names.end(), std::begin(SONGS), std::end(SONGS));
+  for (const std::string& name : names) {
+    auto file = platform::assets::path("data/sounds/" + name + ".ogg");
+    ASSERT_TRUE(file) << name;
+    const std::string bytes = readwhole(*file);
+    EXPECT_EQ(bytes.substr(0, 4), "OggS") << name;
+    EXPECT_NE(bytes.find("\x01vorbis"), std::string::npos) << name << " is not Vorbis";
+  }
+}
