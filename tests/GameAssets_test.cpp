@@ -1,7 +1,8 @@
 // The game's shipped assets under data/: the manifest names every file start-up
 // loads, the pictures decode through the platform's asset library with the sizes
 // and tiles the drawing code relies on, every glyph the game draws is there, the
-// bitmap fonts cover the game's texts and the sounds are Ogg Vorbis.
+// bitmap fonts cover the game's texts and every sound is Ogg Vorbis that the
+// engine's sound module loads.
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,14 @@
 
 #include "DefaultAssetLibrary.h"
 #include "support/ScopedAssets.h"
+#include "vantor/Data.h"
+#include "vantor/Debug.h"
+#include "vantor/Music.h"
 
 using platform::Pixels;
 using platform::assets::AssetType;
 using testsupport::ScopedAssets;
+using vantor::Music;
 
 namespace {
 
@@ -267,4 +272,17 @@ TEST_F(GameAssets, SoundsAreOggVorbisStreams) {
     EXPECT_EQ(bytes.substr(0, 4), "OggS") << name;
     EXPECT_NE(bytes.find("\x01vorbis"), std::string::npos) << name << " is not Vorbis";
   }
+}
+
+TEST_F(GameAssets, EveryEffectAndSongLoadsThroughTheEngineAtItsLength) {
+  vantor::Data::initassets();
+  vantor::Debug::clearlog();
+  Music::init();
+  for (const char* name : EFFECTS) EXPECT_TRUE(Music::loadsound(name)) << name;
+  for (const char* name : SONGS) EXPECT_TRUE(Music::loadsong(name)) << name;
+  EXPECT_EQ(Music::numeffects, 20);
+  EXPECT_EQ(Music::numsongs, 2);
+  // The escape tune is eight bars at 150 beats a minute, so its loop lands on the beat.
+  EXPECT_NEAR(Music::musicchan[Music::songindex.at("helicopter")].length(), 12800, 1);
+  EXPECT_NEAR(Music::musicchan[Music::songindex.at("silence")].length(), 2000, 1);
 }
