@@ -21,4 +21,20 @@ void Main::update() {
   Gfx::clearcolor = Col::hsl(updates * 2.0 + hue, 0.6, 0.25);
 }
 
-void Main::render() {}
+void Main::render() {
+  const double w = Gfx::screenwidth, h = Gfx::screenheight;
+  const double cx = Gfx::screenwidthmid, cy = Gfx::screenheightmid;
+  // A row of 12 x 12 tiles along the top: every edge should stay crisp.
+  for (int i = 0; i < Gfx::screenwidth / 12; ++i) Gfx::fillbox(i * 12, 0, 12, 12, i % 2 ? Col::DARKBLUE : Col::BLUE);
+  Gfx::drawbox(0, 0, w, h, Col::WHITE);
+  // Corner marks and diagonals meeting at the centre.
+  Gfx::filltri(1, h - 1, 25, h - 1, 1, h - 25, Col::ORANGE);
+  Gfx::filltri(w - 1, h - 1, w - 25, h - 1, w - 1, h - 25, Col::ORANGE);
+  Gfx::drawline(0.5, 12.5, w - 0.5, h - 0.5, Col::GREY, 0.5);
+  Gfx::drawline(w - 0.5, 12.5, 0.5, h - 0.5, Col::GREY, 0.5);
+  Gfx::fillcircle(cx, cy, 40, Col::DARKGREEN);
+  Gfx::drawcircle(cx, cy, 40, Col::LIGHTGREEN);
+  Gfx::fillhexagon(cx, cy, 24, updates * 0.05, Col::YELLOW, 0.8);
+  Gfx::drawhexagon(cx, cy, 30, -updates * 0.05, Col::RED);
+  for (int x = 0; x < Gfx::screenwidth; x += 2) Gfx::setpixel(x, h - 2, Col::WHITE);
+}

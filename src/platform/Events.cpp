@@ -72,9 +72,4 @@ bool translate(const SDL_Event& in, Event& out) {
   }
 }
 
-void presentframe() {
-  auto* r = sdl().renderer;
-  if (r) SDL_RenderPresent(r);
-}
-
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/Render.h"
 #include "platform/SdlState.h"
 
 namespace platform {
@@ -55,7 +56,17 @@ bool openwindow(const WindowSettings& settings) {
     s.window = nullptr;
     return false;
   }
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(s.renderer, &info);
+  s.wholepixelcorners = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  ++s.generation;
   s.background = settings.background;
+  s.target = nullptr;
+  // Until the game sets up its screen the stage is the window itself.
+  s.stagewidth = windowwidth();
+  s.stageheight = windowheight();
+  s.viewport = {0, 0, static_cast<double>(s.stagewidth), static_cast<double>(s.stageheight)};
   setframerate(settings.framerate);
   return true;
 }
@@ -66,6 +77,8 @@ void closewindow() {
   if (s.window) SDL_DestroyWindow(s.window);
   s.renderer = nullptr;
   s.window = nullptr;
+  s.target = nullptr;
+  s.screen = nullptr;
 }
 
 bool windowopen() { return sdl().window != nullptr; }
@@ -117,15 +130,17 @@ void requestexit(int code) {
   exitrequested = true;
 }
 
-void fillwindow(std::uint32_t rgb) {
-  auto* r = sdl().renderer;
-  if (!r) return;
-  SDL_SetRenderTarget(r, nullptr);
-  SDL_SetRenderDrawColor(r, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
-  SDL_RenderClear(r);
-}
-
 bool translate(const SDL_Event& in, Event& out);
+
+void pollevents(const EventHandler& onevent) {
+  SDL_Event raw;
+  while (SDL_PollEvent(&raw)) {
+    Event event;
+    if (!translate(raw, event)) continue;
+    if (event.type == EventType::Quit) requestexit(0);
+    if (onevent) onevent(event);
+  }
+}
 
 int run(const FrameHandler& onframe, const EventHandler& onevent) {
   exitrequested = false;
@@ -133,13 +148,7 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
   std::uint64_t frequency = SDL_GetPerformanceFrequency();
   std::uint64_t nextframe = SDL_GetPerformanceCounter();
   while (!exitrequested) {
-    SDL_Event raw;
-    while (SDL_PollEvent(&raw)) {
-      Event event;
-      if (!translate(raw, event)) continue;
-      if (event.type == EventType::Quit) requestexit(0);
-      if (onevent) onevent(event);
-    }
+    pollevents(onevent);
     if (exitrequested) break;
     std::uint64_t now = SDL_GetPerformanceCounter();
     if (now < nextframe) {

@@ -57,6 +57,8 @@ using EventHandler = std::function<void(const Event&)>;
 // display frame at the frame rate, then the picture is shown. Returns the exit code
 // when the window closes (0) or when requestexit is called.
 int run(const FrameHandler& onframe, const EventHandler& onevent);
+// Hands every event waiting now to onevent; a Quit also requests the exit.
+void pollevents(const EventHandler& onevent);
 void requestexit(int code);
 
 // Display frames per second of the loop in run().
@@ -76,8 +78,5 @@ void showpointer(bool visible);
 
 // Ends the process at once with the given code.
 [[noreturn]] void exitprocess(int code);
-
-// Fills the window with one colour (0xRRGGBB). Used until a picture exists.
-void fillwindow(std::uint32_t rgb);
 
 }  // namespace platform

@@ -6,20 +6,29 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/Geometry.h"
 #include "platform/Keycodes.h"
 
 namespace platform {
 
+class Texture;
+
 struct SdlState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  // Counts renderers made; a texture of an older one was freed with it.
+  unsigned generation = 0;
+  // The software renderer cuts triangle corners down to whole pixels.
+  bool wholepixelcorners = false;
   std::uint32_t background = 0;
+  const Texture* target = nullptr;  // null: the window
+  const Texture* screen = nullptr;
+  int stagewidth = 0;
+  int stageheight = 0;
+  Rect viewport;
 };
 
 SdlState& sdl();
-
-// Shows what has been drawn this frame in the window.
-void presentframe();
 
 // The codes of a key event for the key at that position with that symbol.
 std::optional<KeyCodes> keycodes(SDL_Scancode scancode, SDL_Keycode symbol, Uint16 modifiers);

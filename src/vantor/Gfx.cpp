@@ -1,26 +1,36 @@
 #include "vantor/Gfx.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "platform/Platform.h"
-#include "vantor/Col.h"
+#include "platform/Render.h"
 #include "vantor/Lang.h"
+#include "vantor/Stage.h"
 #include "vantor/Text.h"
 
 namespace vantor {
 
 std::int32_t Gfx::screenwidth = 0, Gfx::screenheight = 0, Gfx::screenwidthmid = 0, Gfx::screenheightmid = 0;
+std::int32_t Gfx::devicexres = 0, Gfx::deviceyres = 0;
+std::unique_ptr<shapes::RenderTexture> Gfx::backbuffer;
+shapes::RenderTexture* Gfx::drawto = nullptr;
 bool Gfx::gfxinit = false;
 std::int32_t Gfx::clearcolor = 0;
-shapes::RenderTexture* Gfx::backbuffer = nullptr;
-shapes::RenderTexture* Gfx::drawto = nullptr;
+platform::Matrix Gfx::shapematrix;
 bool Gfx::_fullscreen = false;
 
-void Gfx::init() {}
+void Gfx::init() {
+  Stage::listen(platform::EventType::Resize, onresize);
+  _linethickness = 1;
+  loadpackedtextures();
+  reset();
+}
 
 void Gfx::resizescreen(double width, double height) {
   initgfx(toint(width), toint(height));
   Text::init();
+  // The window's own size, so that a second call fits the view port as the first did.
+  updategraphicsmode(platform::windowwidth(), platform::windowheight());
 }
 
 void Gfx::initgfx(std::int32_t width, std::int32_t height) {
@@ -28,28 +38,63 @@ void Gfx::initgfx(std::int32_t width, std::int32_t height) {
   screenheight = height;
   screenwidthmid = toint(width * 0.5);
   screenheightmid = toint(height * 0.5);
+  devicexres = platform::displaywidth();
+  deviceyres = platform::displayheight();
   if (!gfxinit) {
-    static shapes::RenderTexture screenbuffer;
-    backbuffer = drawto = &screenbuffer;
+    backbuffer = std::make_unique<shapes::RenderTexture>(width, height);
+    drawto = backbuffer.get();
+    platform::setscreen(&backbuffer->texture());
   }
   gfxinit = true;
 }
 
-bool Gfx::setfullscreen(bool value) { return _fullscreen = value; }
+void Gfx::updategraphicsmode(std::int32_t windowwidth, std::int32_t windowheight) {
+  if (platform::fullscreen() != _fullscreen) platform::setfullscreen(_fullscreen);
+  if (windowwidth == 0 && windowheight == 0) return;
+  if (screenwidth <= 0 || screenheight <= 0) return;  // no logical screen to fit yet
+  platform::setstagesize(screenwidth, screenheight);
+  double scale = std::min(static_cast<double>(windowwidth) / screenwidth,
+                          static_cast<double>(windowheight) / screenheight);
+  double width = screenwidth * scale;
+  double height = screenheight * scale;
+  platform::setviewport({static_cast<double>(toint((windowwidth - toint(width)) * 0.5)),
+                         static_cast<double>(toint((windowheight - toint(height)) * 0.5)), width, height});
+}
+
+void Gfx::onresize(const platform::Event& event) { updategraphicsmode(event.width, event.height); }
+
+bool Gfx::setfullscreen(bool value) {
+  _fullscreen = value;
+  if (gfxinit) {
+    // Turning it off leaves the view port to the resize that the window raises.
+    if (value)
+      updategraphicsmode(devicexres, deviceyres);
+    else
+      updategraphicsmode(0, 0);
+  }
+  return _fullscreen;
+}
 
 std::int32_t Gfx::getscreenx(double x) {
-  int w = platform::windowwidth();
-  return w > 0 ? toint(std::floor(x * screenwidth / w)) : 0;
+  platform::Rect port = platform::viewport();
+  if (!(port.width > 0)) return -1;
+  return toint(std::floor((x - port.x) * screenwidth / port.width));
 }
 
 std::int32_t Gfx::getscreeny(double y) {
-  int h = platform::windowheight();
-  return h > 0 ? toint(std::floor(y * screenheight / h)) : 0;
+  platform::Rect port = platform::viewport();
+  if (!(port.height > 0)) return -1;
+  return toint(std::floor((y - port.y) * screenheight / port.height));
 }
 
-void Gfx::clearscreen(std::int32_t colour) {
-  if (colour == Col::TRANSPARENT || !drawto) return;
-  platform::fillwindow(static_cast<std::uint32_t>(colour));
+void Gfx::drawtoscreen() {
+  if (drawto) drawto->bundleunlock();
+  drawto = backbuffer.get();
+  if (backbuffer) backbuffer->bundlelock();
 }
+
+// Until images and tilesets exist there are no atlases to read and no image settings.
+void Gfx::loadpackedtextures() {}
+void Gfx::reset() {}
 
 }  // namespace vantor
