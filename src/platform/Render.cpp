@@ -60,8 +60,7 @@ void pointrendererat(const Texture* target) { SDL_SetRenderTarget(sdl().renderer
 
 Texture::~Texture() { release(); }
 
-Texture::Texture(Texture&& other) noexcept
-    : handle(std::exchange(other.handle, nullptr)), w(other.w), h(other.h), generation(other.generation) {}
+Texture::Texture(Texture&& other) noexcept { *this = std::move(other); }
 
 Texture& Texture::operator=(Texture&& other) noexcept {
   if (this != &other) {
@@ -70,6 +69,10 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     w = other.w;
     h = other.h;
     generation = other.generation;
+    // The renderer's target and the stage's screen follow the picture.
+    auto& s = sdl();
+    if (s.target == &other) s.target = this;
+    if (s.screen == &other) s.screen = this;
   }
   return *this;
 }
@@ -154,7 +157,15 @@ void drawtriangles(std::span<const Vertex> vertices, const Matrix& matrix, Paint
 
 void drawquad(const std::array<Vertex, 4>& corners, const Matrix& matrix, Paint paint, const Texture* texture,
               bool smooth) {
-  const std::array<Vertex, 6> triangles{corners[0], corners[1], corners[2], corners[1], corners[3], corners[2]};
+  const auto& c = corners;
+  // An upright rectangle is cut along 0-3 instead: the two halves cover the same
+  // pixels, and the software renderer then copies it whole, which keeps its
+  // texture sampling exact.
+  bool upright = matrix.b == 0 && matrix.c == 0 && c[0].position.y == c[1].position.y &&
+                 c[2].position.y == c[3].position.y && c[0].position.x == c[2].position.x &&
+                 c[1].position.x == c[3].position.x;
+  const std::array<Vertex, 6> triangles = upright ? std::array<Vertex, 6>{c[0], c[1], c[3], c[0], c[3], c[2]}
+                                                  : std::array<Vertex, 6>{c[0], c[1], c[2], c[1], c[3], c[2]};
   drawtriangles(triangles, matrix, paint, texture, smooth);
 }
 

@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "ApplicationMain.h"
+#include "DocumentClass.h"
+#include "platform/Render.h"
+#include "vantor/Col.h"
+#include "vantor/Gfx.h"
+
+using vantor::Col;
+using vantor::Gfx;
+
+namespace {
+
+// The real engine on the headless video driver, once.
+bool boot() {
+  static const bool booted = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    if (!platform::openwindow(ApplicationMain::settings())) return false;
+    static DocumentClass document;
+    return document.started();
+  }();
+  return booted;
+}
+
+// A busy frame: the whole screen in 12 x 12 tiles, and a hundred lines over it.
+void BM_FrameOfBoxesAndLines(benchmark::State& state) {
+  if (!boot()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  for (auto _ : state) {
+    Gfx::drawto->bundlelock();
+    Gfx::clearscreen(Col::BLACK);
+    for (int i = 0; i < 640; ++i) Gfx::fillbox((i % 32) * 12, (i / 32) * 12, 12, 12, i % 2 ? Col::BLUE : Col::RED);
+    for (int i = 0; i < 100; ++i) Gfx::drawline(i * 3.84, 0, 383 - i * 3.84, 239, Col::WHITE);
+    Gfx::drawto->bundleunlock();
+    // Make the renderer finish the frame inside the timing.
+    benchmark::DoNotOptimize(platform::readpixels(&Gfx::backbuffer->texture()).at(0, 0));
+  }
+}
+BENCHMARK(BM_FrameOfBoxesAndLines)->Unit(benchmark::kMicrosecond);
+
+// Showing the screen buffer scaled into the 1152 x 720 window.
+void BM_Present(benchmark::State& state) {
+  if (!boot()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  for (auto _ : state) platform::presentframe();
+}
+BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
