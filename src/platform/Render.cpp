@@ -172,7 +172,7 @@ void drawquad(const std::array<Vertex, 4>& corners, const Matrix& matrix, Paint 
 Pixels readpixels(const Texture* target) {
   Pixels pixels;
   auto* r = sdl().renderer;
-  if (!r) return pixels;
+  if (!r || (target && !*target)) return pixels;
   pointrendererat(target);
   SDL_GetRendererOutputSize(r, &pixels.width, &pixels.height);
   pixels.argb.resize(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
@@ -230,8 +230,12 @@ bool fullscreen() {
 }
 
 void setfullscreen(bool on) {
-  auto* w = sdl().window;
-  if (w) SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  auto& s = sdl();
+  if (!s.window || on == fullscreen()) return;
+  if (on) SDL_GetWindowSize(s.window, &s.windowedwidth, &s.windowedheight);
+  SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Not every video driver gives the window its size back.
+  if (!on) SDL_SetWindowSize(s.window, s.windowedwidth, s.windowedheight);
 }
 
 namespace {

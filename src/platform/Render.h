@@ -57,8 +57,8 @@ const Texture* currenttarget();
 void clear(std::uint32_t rgb, double alpha);
 
 struct Vertex {
-  Point position;
-  Point texel;  // position in the texture, in its pixels; unused without a texture
+  Point position{};
+  Point texel{};  // position in the texture, in its pixels; unused without a texture
 };
 
 // Colour and opacity of a draw: the fill colour without a texture, the tint that

@@ -26,6 +26,9 @@ struct SdlState {
   int stagewidth = 0;
   int stageheight = 0;
   Rect viewport;
+  // The window's size before it went full screen.
+  int windowedwidth = 0;
+  int windowedheight = 0;
 };
 
 SdlState& sdl();

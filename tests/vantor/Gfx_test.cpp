@@ -317,8 +317,19 @@ TEST(Gfx, WindowSizesFitTheViewPortAndMapBackToTheScreen) {
   Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
 }
 
+namespace {
+
+// The stage's listeners with only the drawing module's resize handler.
+void listenforresize() {
+  vantor::Stage::reset();
+  Gfx::init();
+}
+
+}  // namespace
+
 TEST(Gfx, ResizeEventsRefitTheViewPort) {
   ASSERT_TRUE(bootengine());
+  listenforresize();
   platform::Event resize;
   resize.type = platform::EventType::Resize;
   resize.width = 1280;
@@ -334,6 +345,7 @@ TEST(Gfx, ResizeEventsRefitTheViewPort) {
 
 TEST(Gfx, FullScreenSwitchesOnAndOffWithoutDrifting) {
   ASSERT_TRUE(bootengine());
+  listenforresize();
   auto settle = [] { platform::pollevents(vantor::Stage::dispatch); };
   settle();
   EXPECT_TRUE(Gfx::setfullscreen(true));
@@ -347,23 +359,21 @@ TEST(Gfx, FullScreenSwitchesOnAndOffWithoutDrifting) {
 
   EXPECT_FALSE(Gfx::setfullscreen(false));
   EXPECT_FALSE(platform::fullscreen());
+  // The window's resize fits the picture back into the window.
   settle();
-  // The window's own resize fits it back into the window.
-  platform::Event restored;
-  restored.type = platform::EventType::Resize;
-  restored.width = 1152;
-  restored.height = 720;
-  vantor::Stage::dispatch(restored);
-  EXPECT_FALSE(platform::fullscreen());
+  EXPECT_EQ(platform::windowwidth(), 1152);
   EXPECT_EQ(platform::viewport().x, 0);
+  EXPECT_EQ(platform::viewport().y, 0);
   EXPECT_EQ(platform::viewport().width, 1152);
 
+  // Round again: the same place as the first time.
   Gfx::setfullscreen(true);
+  settle();
   EXPECT_EQ(platform::viewport().x, on.x);
   EXPECT_EQ(platform::viewport().y, on.y);
   Gfx::setfullscreen(false);
   settle();
-  Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
+  EXPECT_EQ(platform::viewport().width, 1152);
 }
 
 TEST(Gfx, PresentingScalesTheBufferIntoTheViewPortWithBars) {
