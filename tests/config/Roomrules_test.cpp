@@ -426,3 +426,98 @@ TEST(Roomcache, RobotTopFloorStacksJoiningTheStairs) {
   EXPECT_EQ(stacks, 196000);
   EXPECT_EQ(joined, 108900);
 }
+
+TEST(Roomcache, RooftopRoomsOpenOnlyWithFloor) {
+  for (const auto* name : {"rooftop_exit", "rooftop_gemroom", "rooftop_ripple"})
+    for (const auto& room : category(name)) {
+      SCOPED_TRACE(trace(room));
+      const std::set<int> allowed = {WALL, FLOOR, DOOR, LOCKEDDOOR, GEM, STAIRS, BOMB, 88, 76};
+      for (int code : room.cells) EXPECT_TRUE(allowed.contains(code)) << code;
+      for (Cell c : room.openings()) EXPECT_EQ(room.at(c), FLOOR) << c.x << "," << c.y;
+      for (Cell c : room.all())
+        if (room.at(c) == DOOR || room.at(c) == LOCKEDDOOR) {
+          EXPECT_FALSE(room.onborder(c));
+          int walls = 0;
+          for (Cell n : Roomview::neighbours(c)) walls += room.at(n) == WALL;
+          EXPECT_TRUE(room.instraightwall(c) && walls == 2) << c.x << "," << c.y;
+        }
+    }
+}
+
+TEST(Roomcache, RooftopExitJoinsItsStairsPastNoEntity) {
+  const int closets[] = {9, 9, 25};  // closet cells of each template
+  const int doors[] = {1, 1, 2};     // doors of each closet
+  for (const auto& room : category("rooftop_exit")) {
+    SCOPED_TRACE(trace(room));
+    auto stairs = room.find(STAIRS);
+    ASSERT_EQ(stairs.size(), 2u);
+    EXPECT_EQ(stairs[0].x + stairs[1].x, 14);
+    EXPECT_EQ(stairs[0].y + stairs[1].y, 14);
+    auto clear = room.reach({stairs[0]}, [&](Cell c) {
+      int code = room.at(c);
+      return code == FLOOR || code == DOOR || code == STAIRS;
+    });
+    EXPECT_TRUE(room.reached(clear, stairs[1]));
+    auto outside = room.reach(room.openings(), [&](Cell c) { return room.open(c) && room.at(c) != DOOR; });
+    EXPECT_TRUE(room.reached(outside, room.find(BOMB).at(0)));
+    for (Cell c : room.find(88)) EXPECT_TRUE(room.reached(outside, c));
+    for (Cell s : stairs) {
+      auto closet = room.reach({s}, [&](Cell c) { return room.open(c) && room.at(c) != DOOR; });
+      EXPECT_EQ(countreached(room, closet), closets[room.index]);
+      int closetdoors = 0;
+      for (Cell d : room.find(DOOR)) {
+        auto around = Roomview::neighbours(d);
+        closetdoors += std::any_of(around.begin(), around.end(), [&](Cell n) { return room.reached(closet, n); });
+      }
+      EXPECT_EQ(closetdoors, doors[room.index]);
+    }
+  }
+}
+
+TEST(Roomcache, RooftopGemsNeedOneKeyEach) {
+  const int closets[] = {2, 21, 4};
+  for (const auto& room : category("rooftop_gemroom")) {
+    SCOPED_TRACE(trace(room));
+    auto openings = room.openings();
+    auto free = room.reach(openings, [&](Cell c) { return notlocked(room, c); });
+    for (Cell gem : room.find(GEM)) {
+      EXPECT_FALSE(room.reached(free, gem));
+      EXPECT_EQ(room.fewest(openings, gem, LOCKEDDOOR, [&](Cell c) { return room.open(c); }), 1);
+      auto closet = room.reach({gem}, [&](Cell c) { return notlocked(room, c); });
+      EXPECT_EQ(countreached(room, closet), closets[room.index]);
+      int locks = 0, tooutside = 0;
+      for (Cell d : room.find(LOCKEDDOOR)) {
+        auto around = Roomview::neighbours(d);
+        if (!std::any_of(around.begin(), around.end(), [&](Cell n) { return room.reached(closet, n); })) continue;
+        ++locks;
+        tooutside += std::any_of(around.begin(), around.end(), [&](Cell n) { return room.reached(free, n); });
+      }
+      EXPECT_EQ(locks, room.index == 1 ? 4 : 1);
+      EXPECT_EQ(tooutside, room.index == 1 ? 2 : 1);
+    }
+  }
+}
+
+TEST(Roomcache, RooftopRipplesSealTheirTreasure) {
+  // Where a template opens, the part reached from its openings and the enemies in it.
+  const std::map<int, std::pair<int, int>> openparts = {{6, {-1, 2}}, {7, {-1, 2}}, {8, {12, 0}}};
+  for (const auto& room : category("rooftop_ripple")) {
+    SCOPED_TRACE(trace(room));
+    auto reached = room.reachopen(room.openings());
+    for (int code : {GEM, BOMB})
+      for (Cell c : room.find(code)) EXPECT_FALSE(room.reached(reached, c)) << c.x << "," << c.y;
+    auto part = openparts.find(room.index);
+    if (part == openparts.end()) {
+      EXPECT_TRUE(room.openings().empty());
+      continue;
+    }
+    int cameras = 0;
+    for (Cell c : room.find(88)) cameras += room.reached(reached, c);
+    EXPECT_EQ(cameras, part->second.second);
+    if (part->second.first >= 0) EXPECT_EQ(countreached(room, reached), part->second.first);
+  }
+  // The notches of template 8: three cells at each corner.
+  Roomview notched("rooftop_ripple", 8);
+  for (Cell corner : {Cell{0, 0}, Cell{14, 0}, Cell{0, 14}, Cell{14, 14}})
+    EXPECT_EQ(countreached(notched, notched.reachopen({corner})), 3);
+}
