@@ -193,15 +193,19 @@ TEST(Roomcache, TemplatesMatchTheirTableRows) {
       auto list = room.openings();
       return std::count_if(list.begin(), list.end(), [&](Cell c) { return room.at(c) == code; });
     };
-    if (row.dooropenings >= 0) EXPECT_EQ(openingsof(DOOR), row.dooropenings);
-    if (row.lockedopenings >= 0) EXPECT_EQ(openingsof(LOCKEDDOOR), row.lockedopenings);
+    if (row.dooropenings >= 0) {
+      EXPECT_EQ(openingsof(DOOR), row.dooropenings);
+    }
+    if (row.lockedopenings >= 0) {
+      EXPECT_EQ(openingsof(LOCKEDDOOR), row.lockedopenings);
+    }
     if (!row.edges.empty()) {
       std::string rest(row.edges);
       std::replace(rest.begin(), rest.end(), '|', ' ');
       auto lists = parsewords(rest);
       ASSERT_EQ(lists.size(), 4u);
       std::vector<int> found[4];
-      for (int i = 0; i < 9; ++i) {
+      for (int i = 0; i < room.w; ++i) {
         if (room.open({i, 0})) found[0].push_back(i);
         if (room.open({i, room.h - 1})) found[1].push_back(i);
       }

@@ -30,7 +30,7 @@ std::vector<Roomview> category(const std::string& name) {
 
 std::string trace(const Roomview& room) { return room.name() + "\n" + room.picture(); }
 
-int countreached(const Roomview& room, const std::vector<bool>& seen) {
+int countreached(const std::vector<bool>& seen) {
   return static_cast<int>(std::count(seen.begin(), seen.end(), true));
 }
 
@@ -65,8 +65,9 @@ const Row& rowof(const Roomview& room) {
 void expectdoorsinstraightwalls(const Roomview& room, const std::set<Cell>& exempt = {}) {
   for (Cell c : room.all()) {
     int code = room.at(c);
-    if ((code == DOOR || code == LOCKEDDOOR) && !exempt.contains(c))
+    if ((code == DOOR || code == LOCKEDDOOR) && !exempt.contains(c)) {
       EXPECT_TRUE(room.instraightwall(c)) << trace(room) << c.x << "," << c.y;
+    }
   }
 }
 
@@ -77,7 +78,9 @@ TEST(Roomcache, RippleRoomsJoinAllTheirOpenCells) {
     for (const auto& room : category(name)) EXPECT_TRUE(alljoined(room, opencells(room))) << trace(room);
   for (const auto& room : category("intro_ripple")) {
     for (Cell c : room.all())
-      if (room.at(c) == DOOR || room.at(c) == LOCKEDDOOR) EXPECT_FALSE(room.onborder(c)) << trace(room);
+      if (room.at(c) == DOOR || room.at(c) == LOCKEDDOOR) {
+        EXPECT_FALSE(room.onborder(c)) << trace(room);
+      }
     expectdoorsinstraightwalls(room);
   }
 }
@@ -169,8 +172,9 @@ TEST(Roomcache, IntroTopFloorKeysAndStairs) {
     Cell stairs = room.find(STAIRS).at(0);
     EXPECT_TRUE(stairs.x >= 1 && stairs.x <= 3);
     for (int y = 0; y < room.h; ++y) EXPECT_EQ(room.at(0, y), WALL);
-    if (room.index != 2)
+    if (room.index != 2) {
       for (int x = 0; x < room.w; ++x) EXPECT_EQ(room.at(x, 0), WALL);
+    }
   }
   // The kingpin 3 keys wait in a dead end behind the left locked door.
   Roomview kingpin("intro_topfloor_kingpin", 3);
@@ -318,7 +322,7 @@ TEST(Roomcache, RobotTopFloorRoomsStackIntoTheShaft) {
       auto ends = rowcells(room, 0);
       for (Cell c : rowcells(room, room.h - 1)) ends.push_back(c);
       auto reached = room.reachopen(ends);
-      EXPECT_EQ(countreached(room, reached), static_cast<int>(opencells(room).size()));
+      EXPECT_EQ(countreached(reached), static_cast<int>(opencells(room).size()));
 
       const std::map<std::string, std::set<Cell>> opencorners = {
           {"robot_topfloor_kingpin 4", {{0, 0}, {8, 0}, {8, 8}}},
@@ -335,7 +339,9 @@ TEST(Roomcache, RobotTopFloorRoomsStackIntoTheShaft) {
       if (room.category == "robot_topfloor_ripple" && room.index == 2) exempt = {{4, 8}};
       expectdoorsinstraightwalls(room, exempt);
       for (Cell c : room.border())
-        if (room.at(c) == DOOR || room.at(c) == LOCKEDDOOR) EXPECT_TRUE(exempt.contains(c)) << c.x << "," << c.y;
+        if (room.at(c) == DOOR || room.at(c) == LOCKEDDOOR) {
+          EXPECT_TRUE(exempt.contains(c)) << c.x << "," << c.y;
+        }
     }
   }
 }
@@ -356,7 +362,9 @@ TEST(Roomcache, RobotTopFloorKingpinsLockTheirStairs) {
     EXPECT_EQ(static_cast<int>(lockedpart.size()), rowof(room).part);
     for (Cell c : lockedpart) EXPECT_TRUE(room.at(c) == FLOOR || room.at(c) == STAIRS) << c.x << "," << c.y;
     for (Cell c : rowcells(room, 0))
-      if (room.index == 2) EXPECT_FALSE(room.reached(free, c));
+      if (room.index == 2) {
+        EXPECT_FALSE(room.reached(free, c));
+      }
   }
 }
 
@@ -373,7 +381,7 @@ TEST(Roomcache, RobotTopFloorPassagesJoinTopAndBottom) {
         // Two pockets of the bottom row, walled above and at both sides.
         for (Cell pocket : {Cell{1, 8}, Cell{7, 8}}) {
           auto alone = room.reachopen({pocket});
-          EXPECT_EQ(countreached(room, alone), 1);
+          EXPECT_EQ(countreached(alone), 1);
         }
         EXPECT_TRUE(room.reached(room.reachopen(top), {4, 8}));
       } else {
@@ -384,11 +392,13 @@ TEST(Roomcache, RobotTopFloorPassagesJoinTopAndBottom) {
     SCOPED_TRACE(trace(room));
     for (int x = 0; x < 9; ++x) EXPECT_EQ(room.at(x, room.h - 1), WALL);
     auto front = room.reach(rowcells(room, 0), [&](Cell c) { return room.open(c) && room.at(c) != DOOR; });
-    EXPECT_EQ(countreached(room, front), rowof(room).part);
+    EXPECT_EQ(countreached(front), rowof(room).part);
     for (Cell c : room.all())
-      if (room.reached(front, c)) EXPECT_EQ(room.at(c), FLOOR);
+      if (room.reached(front, c)) {
+        EXPECT_EQ(room.at(c), FLOOR);
+      }
     auto all = room.reachopen(rowcells(room, 0));
-    EXPECT_EQ(countreached(room, all), static_cast<int>(opencells(room).size()));
+    EXPECT_EQ(countreached(all), static_cast<int>(opencells(room).size()));
   }
 }
 
@@ -463,7 +473,7 @@ TEST(Roomcache, RooftopExitJoinsItsStairsPastNoEntity) {
     for (Cell c : room.find(88)) EXPECT_TRUE(room.reached(outside, c));
     for (Cell s : stairs) {
       auto closet = room.reach({s}, [&](Cell c) { return room.open(c) && room.at(c) != DOOR; });
-      EXPECT_EQ(countreached(room, closet), closets[room.index]);
+      EXPECT_EQ(countreached(closet), closets[room.index]);
       int closetdoors = 0;
       for (Cell d : room.find(DOOR)) {
         auto around = Roomview::neighbours(d);
@@ -484,7 +494,7 @@ TEST(Roomcache, RooftopGemsNeedOneKeyEach) {
       EXPECT_FALSE(room.reached(free, gem));
       EXPECT_EQ(room.fewest(openings, gem, LOCKEDDOOR, [&](Cell c) { return room.open(c); }), 1);
       auto closet = room.reach({gem}, [&](Cell c) { return notlocked(room, c); });
-      EXPECT_EQ(countreached(room, closet), closets[room.index]);
+      EXPECT_EQ(countreached(closet), closets[room.index]);
       int locks = 0, tooutside = 0;
       for (Cell d : room.find(LOCKEDDOOR)) {
         auto around = Roomview::neighbours(d);
@@ -514,10 +524,12 @@ TEST(Roomcache, RooftopRipplesSealTheirTreasure) {
     int cameras = 0;
     for (Cell c : room.find(88)) cameras += room.reached(reached, c);
     EXPECT_EQ(cameras, part->second.second);
-    if (part->second.first >= 0) EXPECT_EQ(countreached(room, reached), part->second.first);
+    if (part->second.first >= 0) {
+      EXPECT_EQ(countreached(reached), part->second.first);
+    }
   }
   // The notches of template 8: three cells at each corner.
   Roomview notched("rooftop_ripple", 8);
   for (Cell corner : {Cell{0, 0}, Cell{14, 0}, Cell{0, 14}, Cell{14, 14}})
-    EXPECT_EQ(countreached(notched, notched.reachopen({corner})), 3);
+    EXPECT_EQ(countreached(notched.reachopen({corner})), 3);
 }
