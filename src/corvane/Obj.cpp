@@ -28,9 +28,15 @@ void storenumber(const std::string& text, std::int32_t& field) {
 void Obj::init() {
   nentity = 0;
   nparticles = 0;
+  nblocks = 0;
+  temprect = temprect2 = util::Rectangle{};
+  activedoor = "null";
+  roomname.clear();
+  roomnamemode = 0;
   entities.assign(POOLSIZE, config::Entclass{});
   initentities.assign(POOLSIZE, Initentclass{});
   particles.assign(POOLSIZE, util::Particleclass{});
+  blocks.assign(POOLSIZE, util::Blockclass{});
 }
 
 void Obj::loadtemplates() {

@@ -1,10 +1,25 @@
 #include "gamecontrol/Localworld.h"
 
+#include "config/Levelcache.h"
 #include "corvane/Help.h"
+#include "corvane/World.h"
+#include "gamecontrol/Draw.h"
 
 namespace gamecontrol {
 
 using corvane::Help;
+using corvane::World;
+
+void Localworld::initcollisionarray() {
+  for (std::int32_t solid : {BACKGROUND, WALL, DOOR, LOCKEDDOOR, OUTSIDE_EDGE, OUTSIDE_ABYSS}) World::sc(solid);
+}
+
+void Localworld::loadlevel(const std::string& stage, const std::string& level) {
+  World::noxcam = World::noycam = false;
+  if (!World::loadmap(stage, level) && !config::Levelcache::localloadmap(stage, level)) World::clearmap();
+  World::noxcam = Draw::screentilewidth >= World::mapwidth;
+  World::noycam = Draw::screentileheight >= World::mapheight;
+}
 
 std::int32_t Localworld::xstep(std::int32_t dir, std::int32_t dist) {
   return dir == Help::LEFT ? -dist : dir == Help::RIGHT ? dist : 0;

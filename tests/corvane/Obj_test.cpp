@@ -4,16 +4,16 @@
 
 #include <climits>
 #include <cstdlib>
-#include <functional>
 
 #include "corvane/Kindfixture.h"
-#include "vantor/Debug.h"
+#include "support/Logcapture.h"
 
 using corvane::Obj;
 using kindfixture::ent;
 using kindfixture::Freshpool;
 using kindfixture::Recordingkind;
 using kindfixture::registerkind;
+using testsupport::loglines;
 
 namespace {
 
@@ -22,15 +22,6 @@ void livebelow(std::int32_t count, const std::vector<std::int32_t>& freed = {}) 
   Obj::nentity = count;
   for (std::int32_t i = 0; i < count; ++i) ent(i).active = true;
   for (std::int32_t i : freed) ent(i).active = false;
-}
-
-// The lines the action adds to the on-screen log.
-std::size_t loglines(const std::function<void()>& action) {
-  vantor::Debug::clearlog();
-  testing::internal::CaptureStdout();
-  action();
-  testing::internal::GetCapturedStdout();
-  return vantor::Debug::debuglog.size();
 }
 
 }  // namespace
