@@ -6,7 +6,7 @@ PACKAGES := g++ make cmake pkg-config libgtest-dev libbenchmark-dev \
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
-.PHONY: run test bench deps assets build clean
+.PHONY: run test bench fuzz deps assets build clean
 
 # Installs whichever of the given Debian packages are missing (as root), or says how.
 define install-missing
@@ -47,6 +47,20 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUANDREL_TESTS=OFF -DQUANDREL_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target quandrel_bench
 	$(HEADLESS) ./build/bench/quandrel_bench
+
+# Only `make fuzz` needs these: clang with its fuzzer and sanitizer runtimes.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_TIME ?= 60
+
+# Runs the map-string reader's fuzz target for FUZZ_TIME seconds under the sanitizers.
+fuzz: deps
+	$(call install-missing,$(FUZZ_PACKAGES))
+	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUANDREL_SANITIZE=ON -DQUANDREL_FUZZ=ON -DQUANDREL_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS) --target mapstring_fuzz
+	mkdir -p build/fuzz/corpus/mapstring
+	$(HEADLESS) ./build/fuzz/mapstring_fuzz build/fuzz/corpus/mapstring fuzz/seeds/mapstring \
+	  -max_total_time=$(FUZZ_TIME) -close_fd_mask=1
 
 clean:
 	rm -rf build
