@@ -26,10 +26,10 @@ std::optional<std::string_view> nextfield() {
   std::size_t comma = s.find(',', from);
   if (comma == std::string::npos) {
     World::endindex = static_cast<std::int32_t>(s.size());
-    World::currentchar = s.substr(s.size() - 1);
+    World::currentchar.assign(1, s.back());
     return std::nullopt;
   }
-  World::currentchar = ",";
+  World::currentchar.assign(1, ',');
   std::string_view field(s.data() + World::startindex, comma - static_cast<std::size_t>(World::startindex));
   World::startindex = World::endindex = static_cast<std::int32_t>(comma + 1);
   return field;
