@@ -6,7 +6,7 @@ PACKAGES := g++ make cmake pkg-config libgtest-dev libbenchmark-dev \
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
-.PHONY: run test bench fuzz deps assets build clean
+.PHONY: run test bench fuzz deps assets build clean noise
 
 # Installs whichever of the given Debian packages are missing (as root), or says how.
 define install-missing
@@ -61,6 +61,13 @@ fuzz: deps
 	mkdir -p build/fuzz/corpus/mapstring
 	$(HEADLESS) ./build/fuzz/mapstring_fuzz build/fuzz/corpus/mapstring fuzz/seeds/mapstring \
 	  -max_total_time=$(FUZZ_TIME) -close_fd_mask=1
+
+# Remakes the compiled-in noise table and prints how close it comes to the figures it
+# aims at. Never part of a build: the table is committed data and its test pins it.
+noise:
+	mkdir -p build/tools
+	$(CXX) -std=c++20 -O2 -Wall -Wextra -o build/tools/noisegen tools/noisegen/*.cpp
+	./build/tools/noisegen src/Perlinarray.inc
 
 clean:
 	rm -rf build
