@@ -53,6 +53,17 @@ bool drawable(Point p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) < FARTHEST && std::abs(p.y) < FARTHEST;
 }
 
+// Whether the texture runs across the triangle turned: along one screen axis its
+// coordinates change in the other direction of the picture.
+bool turned(const SDL_Vertex (&t)[3]) {
+  double ex1 = t[1].position.x - t[0].position.x, ey1 = t[1].position.y - t[0].position.y;
+  double ex2 = t[2].position.x - t[0].position.x, ey2 = t[2].position.y - t[0].position.y;
+  double u1 = t[1].tex_coord.x - t[0].tex_coord.x, u2 = t[2].tex_coord.x - t[0].tex_coord.x;
+  double v1 = t[1].tex_coord.y - t[0].tex_coord.y, v2 = t[2].tex_coord.y - t[0].tex_coord.y;
+  // The change of u along y and of v along x, times the triangle's doubled area.
+  return u2 * ex1 - u1 * ex2 != 0 || v1 * ey2 - v2 * ey1 != 0;
+}
+
 // Switches the renderer without touching the remembered target.
 void pointrendererat(const Texture* target) { SDL_SetRenderTarget(sdl().renderer, TextureAccess::handle(target)); }
 
@@ -135,8 +146,13 @@ void drawtriangles(std::span<const Vertex> vertices, const Matrix& matrix, Paint
   if (colour.a == 0) return;
   double uscale = raw ? 1.0 / texture->width() : 0.0;
   double vscale = raw ? 1.0 / texture->height() : 0.0;
+  if (raw) SDL_SetTextureScaleMode(raw, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   static std::vector<SDL_Vertex> out;
   out.clear();
+  auto flush = [&] {
+    if (!out.empty()) SDL_RenderGeometry(r, raw, out.data(), static_cast<int>(out.size()), nullptr, 0);
+    out.clear();
+  };
   for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) {
     SDL_Vertex triangle[3];
     bool keep = true;
@@ -148,15 +164,84 @@ void drawtriangles(std::span<const Vertex> vertices, const Matrix& matrix, Paint
                      colour,
                      {static_cast<float>(v.texel.x * uscale), static_cast<float>(v.texel.y * vscale)}};
     }
-    if (keep) out.insert(out.end(), triangle, triangle + 3);
+    if (!keep) continue;
+    // The software renderer copies two triangles that make an upright rectangle as
+    // one rectangle, mirrored at most, so a picture turned a quarter would come out
+    // mirrored. Such triangles go to it one at a time, in drawing order.
+    if (raw && sdl().wholepixelcorners && turned(triangle)) {
+      flush();
+      SDL_RenderGeometry(r, raw, triangle, 3, nullptr, 0);
+    } else {
+      out.insert(out.end(), triangle, triangle + 3);
+    }
   }
-  if (out.empty()) return;
-  if (raw) SDL_SetTextureScaleMode(raw, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  SDL_RenderGeometry(r, raw, out.data(), static_cast<int>(out.size()), nullptr, 0);
+  flush();
 }
+
+namespace {
+
+Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+bool same(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+Point times(Point a, double f) { return {a.x * f, a.y * f}; }
+double sign(double v) { return v < 0 ? -1 : 1; }
+bool whole(double v) { return v == std::floor(v); }
+
+// Two edges from one corner that run along the two axes, neither of them empty.
+bool alongaxes(Point a, Point b) {
+  return (a.x == 0 && b.y == 0 && a.y != 0 && b.x != 0) || (a.y == 0 && b.x == 0 && a.x != 0 && b.y != 0);
+}
+
+// The software renderer samples a texture across triangles only roughly, and takes
+// two triangles that make an upright rectangle for a plain copy, mirrored at most.
+// So a quad upright on the screen whose picture runs turned a quarter, with whole
+// texels at its corners, is copied here, turned and mirrored as its corners say.
+// False when the quad is no such one.
+bool copyturned(const std::array<Vertex, 4>& c, const Matrix& matrix, Paint paint, const Texture* texture,
+                bool smooth) {
+  auto* r = sdl().renderer;
+  SDL_Texture* raw = TextureAccess::handle(texture);
+  if (!r || !raw || !sdl().wholepixelcorners) return false;
+  std::array<Point, 4> p;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    p[i] = placed(matrix.apply(c[i].position));
+    if (!drawable(p[i])) return false;
+  }
+  const Point e1 = minus(p[1], p[0]), e2 = minus(p[2], p[0]);
+  const Point f1 = minus(c[1].texel, c[0].texel), f2 = minus(c[2].texel, c[0].texel);
+  bool parallelogram = same(minus(p[3], p[1]), e2) && same(minus(c[3].texel, c[1].texel), f2);
+  if (!parallelogram || !alongaxes(e1, e2) || !alongaxes(f1, f2)) return false;
+  // The screen directions of the picture's rows (u) and columns (v).
+  const Point du = f1.y == 0 ? times(e1, sign(f1.x)) : times(e2, sign(f2.x));
+  const Point dv = f1.x == 0 ? times(e1, sign(f1.y)) : times(e2, sign(f2.y));
+  if (du.x != 0) return false;  // not turned
+  double sx = std::min({c[0].texel.x, c[1].texel.x, c[2].texel.x});
+  double sy = std::min({c[0].texel.y, c[1].texel.y, c[2].texel.y});
+  double sw = std::abs(f1.x + f2.x), sh = std::abs(f1.y + f2.y);
+  if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh)) return false;
+  SDL_Color colour = tocolour(paint.rgb, paint.alpha);
+  if (colour.a == 0) return true;
+  // Turned a quarter clockwise, rows run down the screen and columns to the left;
+  // the rectangle is turned about its centre, so it starts with the sides swapped.
+  int flip = (du.y < 0 ? SDL_FLIP_HORIZONTAL : 0) | (dv.x > 0 ? SDL_FLIP_VERTICAL : 0);
+  double w = std::abs(e1.x + e2.x), h = std::abs(e1.y + e2.y);
+  double cx = std::min({p[0].x, p[1].x, p[2].x}) + w / 2, cy = std::min({p[0].y, p[1].y, p[2].y}) + h / 2;
+  SDL_Rect source{static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sw), static_cast<int>(sh)};
+  SDL_FRect dest{static_cast<float>(cx - h / 2), static_cast<float>(cy - w / 2), static_cast<float>(h),
+                 static_cast<float>(w)};
+  SDL_SetTextureScaleMode(raw, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureColorMod(raw, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(raw, colour.a);
+  SDL_RenderCopyExF(r, raw, &source, &dest, 90.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(raw, 255, 255, 255);
+  SDL_SetTextureAlphaMod(raw, 255);
+  return true;
+}
+
+}  // namespace
 
 void drawquad(const std::array<Vertex, 4>& corners, const Matrix& matrix, Paint paint, const Texture* texture,
               bool smooth) {
+  if (copyturned(corners, matrix, paint, texture, smooth)) return;
   const auto& c = corners;
   // An upright rectangle is cut along 0-3 instead: the two halves cover the same
   // pixels, and the software renderer then copies it whole, which keeps its

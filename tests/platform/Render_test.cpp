@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/Engine.h"
 
 namespace {
@@ -37,6 +39,32 @@ TEST(Render, TexturedQuadScalesWithNearestSampling) {
       std::uint32_t expected = inside ? quartered().at((x - 1) / 3, (y - 1) / 3) : 0u;
       EXPECT_EQ(p.at(x, y), expected) << x << ", " << y;
     }
+}
+
+TEST(Render, QuarterTurnsTurnThePictureWhetherByMatrixOrByTexels) {
+  ASSERT_TRUE(bootengine());
+  platform::Texture picture = platform::Texture::frompixels(quartered());
+  platform::Texture target = platform::Texture::rendertarget(2, 2);
+  platform::settarget(&target);
+  platform::Matrix m;
+  m.rotate(M_PI / 2);  // clockwise on screen
+  m.translate(2, 0);
+  platform::drawquad(wholeof(picture), m, {}, &picture);
+  platform::Pixels byturn = platform::readpixels(&target);
+  // An upright quad whose texels run turned shows the same.
+  std::array<platform::Vertex, 4> corners = wholeof(picture);
+  const platform::Point texels[] = {{0, 2}, {0, 0}, {2, 2}, {2, 0}};
+  for (std::size_t i = 0; i < corners.size(); ++i) corners[i].texel = texels[i];
+  platform::clear(0, 0);
+  platform::drawquad(corners, {}, {}, &picture);
+  platform::Pixels bytexels = platform::readpixels(&target);
+  platform::settarget(nullptr);
+  for (const platform::Pixels& p : {byturn, bytexels}) {
+    EXPECT_EQ(p.at(1, 0), RED);
+    EXPECT_EQ(p.at(1, 1), GREEN);
+    EXPECT_EQ(p.at(0, 0), BLUE);
+    EXPECT_EQ(p.at(0, 1), WHITE);
+  }
 }
 
 TEST(Render, TintAndAlphaMultiplyTheTexture) {
