@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "ApplicationMain.h"
+#include "DefaultAssetLibrary.h"
 #include "DocumentClass.h"
+#include "platform/Assets.h"
 #include "platform/Render.h"
 #include "vantor/Col.h"
 #include "vantor/Gfx.h"
@@ -13,13 +17,15 @@ using vantor::Gfx;
 
 namespace {
 
-// The real engine on the headless video driver, once.
+// The real engine on the headless video driver with the game's assets, once.
 bool boot() {
   static const bool booted = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     if (!platform::openwindow(ApplicationMain::settings())) return false;
+    DefaultAssetLibrary library;
+    platform::assets::registerlibrary(library.assets());
     static DocumentClass document;
     return document.started();
   }();
@@ -43,6 +49,28 @@ void BM_FrameOfBoxesAndLines(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameOfBoxesAndLines)->Unit(benchmark::kMicrosecond);
+
+// The game's worst common case: the whole 32 x 20 map in glyph tiles, each tinted.
+void BM_FrameOfTintedTiles(benchmark::State& state) {
+  if (!boot() || !Gfx::tilesetindex.contains("terminal")) {
+    state.SkipWithError("no window or no tileset");
+    return;
+  }
+  std::vector<std::int32_t> tints;
+  for (int i = 0; i < 640; ++i) tints.push_back(Col::hsl(i * 7.0, 0.6, 0.6));
+  for (auto _ : state) {
+    Gfx::drawto->bundlelock();
+    Gfx::clearscreen(Col::BLACK);
+    for (int i = 0; i < 640; ++i) {
+      Gfx::imagecolor(tints[static_cast<std::size_t>(i)]);
+      Gfx::drawtile((i % 32) * 12, (i / 32) * 12, "terminal", i % 256);
+    }
+    Gfx::imagecolor();
+    Gfx::drawto->bundleunlock();
+    benchmark::DoNotOptimize(platform::readpixels(&Gfx::backbuffer->texture()).at(0, 0));
+  }
+}
+BENCHMARK(BM_FrameOfTintedTiles)->Unit(benchmark::kMicrosecond);
 
 // Showing the screen buffer scaled into the 1152 x 720 window.
 void BM_Present(benchmark::State& state) {

@@ -11,7 +11,21 @@ using vantor::Input;
 using vantor::Key;
 using vantor::Music;
 
-Main::Main() { Gfx::resizescreen(384, 240); }
+namespace {
+
+// Sprites of the glyph tileset: the player, guards, a dog, a gem, a key, stairs, a
+// sentinel, a robot and others.
+constexpr int SPRITES[] = {80, 64, 96, 112, 71, 72, 73, 74, 115, 36, 12, 44, 99, 236, 252, 163};
+constexpr int FLOORS = 224;  // six floor colours, every second tile
+constexpr int PLAYER = 80;
+
+}  // namespace
+
+Main::Main() {
+  Gfx::resizescreen(384, 240);
+  Gfx::loadtiles("terminal", 12, 12);
+  Gfx::loadtiles("colorterminal", 12, 12);
+}
 
 void Main::update() {
   ++updates;
@@ -37,4 +51,16 @@ void Main::render() {
   Gfx::fillhexagon(cx, cy, 24, updates * 0.05, Col::YELLOW, 0.8);
   Gfx::drawhexagon(cx, cy, 30, -updates * 0.05, Col::RED);
   for (int x = 0; x < Gfx::screenwidth; x += 2) Gfx::setpixel(x, h - 2, Col::WHITE);
+  // Without the tilesets (their pictures missing) the log says why, once.
+  if (!Gfx::tilesetindex.contains("terminal") || !Gfx::tilesetindex.contains("colorterminal")) return;
+  const double row = h - 40;
+  for (int i = 0; i < 16; ++i) {
+    Gfx::drawtile(i * 24, row, "colorterminal", FLOORS + 2 * (i % 6));
+    Gfx::imagecolor(Col::hsl(updates * 2.0 + hue + i * 22.5, 0.8, 0.7));
+    Gfx::drawtile(i * 24 + 12, row, "terminal", SPRITES[i]);
+    Gfx::imagecolor();
+  }
+  Gfx::rotation(updates * 6);
+  Gfx::drawtile(Gfx::CENTER, Gfx::CENTER, "terminal", PLAYER);
+  Gfx::rotation(0);
 }

@@ -2,8 +2,10 @@
 // The game's scene. For now it draws a test card of shapes: a frame round the
 // whole logical screen and marks at its corners and centre, so that sharp scaling
 // and centring with bars can be seen at any window size, and a turning hexagon.
-// The background walks round the hue circle, one step per update; the left and
-// right arrows turn it faster or back, and space plays a sound.
+// Over it go tiles of the game's two tilesets: a row of floors in their own colours
+// with sprites tinted by the hue, and the player turning in the centre. The
+// background walks round the hue circle, one step per update; the left and right
+// arrows turn it faster or back, and space plays a sound.
 
 #include "vantor/Scene.h"
 

@@ -1,8 +1,8 @@
 // The game's shipped assets under data/: the manifest names every file start-up
 // loads, the pictures decode through the platform's asset library with the sizes
-// and tiles the drawing code relies on, every glyph the game draws is there, the
-// bitmap fonts cover the game's texts and every sound is Ogg Vorbis that the
-// engine's sound module loads.
+// and tiles the drawing code relies on, every glyph the game draws is there, also
+// through the engine's tilesets, the bitmap fonts cover the game's texts and every
+// sound is Ogg Vorbis that the engine's sound module loads.
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,19 @@
 #include <sstream>
 
 #include "DefaultAssetLibrary.h"
+#include "platform/Render.h"
+#include "support/Engine.h"
+#include "support/Frame.h"
 #include "support/ScopedAssets.h"
 #include "vantor/Data.h"
 #include "vantor/Debug.h"
+#include "vantor/Gfx.h"
 #include "vantor/Music.h"
 
 using platform::Pixels;
 using platform::assets::AssetType;
 using testsupport::ScopedAssets;
+using vantor::Gfx;
 using vantor::Music;
 
 namespace {
@@ -182,6 +187,35 @@ TEST_F(GameAssets, EveryGlyphTheGameDrawsIsThereAndTheEmptyOnesAreBlank) {
       EXPECT_EQ(blank(tilepixels(sheet, row.number)), row.empty) << name << " glyph " << row.number;
     }
   }
+}
+
+TEST_F(GameAssets, TilesetsLoadThroughTheEngineAndShowEveryGlyph) {
+  ASSERT_TRUE(bootengine());
+  vantor::Data::initassets();
+  vantor::Debug::clearlog();
+  for (const char* name : {"terminal", "colorterminal"}) {
+    Gfx::loadtiles(name, TILE, TILE);
+    EXPECT_EQ(Gfx::numberoftiles(name), 256) << name;
+    EXPECT_EQ(Gfx::tilewidth(name), TILE) << name;
+    EXPECT_EQ(Gfx::tileheight(name), TILE) << name;
+  }
+  EXPECT_TRUE(vantor::Debug::debuglog.empty());
+  // Each glyph drawn as the game draws it, alone on a transparent tile.
+  Gfx::createtiles("glyphcheck", TILE, TILE, 1);
+  const auto rows = glyphtable();
+  testsupport::frame([&] {
+    for (const GlyphRow& row : rows)
+      for (const char* name : {"terminal", "colorterminal"}) {
+        if (row.tileset != "both" && row.tileset != name) continue;
+        Gfx::drawtotile("glyphcheck", 0);
+        Gfx::drawto->clear();
+        Gfx::drawtile(0, 0, name, row.number);
+        const Pixels tile = platform::readpixels(&Gfx::drawto->texture());
+        EXPECT_EQ(blank(tile.argb), row.empty) << name << " glyph " << row.number;
+      }
+    Gfx::drawtoscreen();
+  });
+  EXPECT_TRUE(vantor::Debug::debuglog.empty());
 }
 
 TEST_F(GameAssets, TerminalGlyphsAreWhiteOrGreySoThatTheTintGivesTheirColour) {

@@ -18,6 +18,7 @@ bool Gfx::gfxinit = false;
 std::int32_t Gfx::clearcolor = 0;
 platform::Matrix Gfx::shapematrix;
 bool Gfx::_fullscreen = false;
+std::shared_ptr<shapes::RenderTexture> Gfx::drawtarget;
 
 void Gfx::init() {
   Stage::listen(platform::EventType::Resize, onresize);
@@ -88,13 +89,19 @@ std::int32_t Gfx::getscreeny(double y) {
 }
 
 void Gfx::drawtoscreen() {
-  if (drawto) drawto->bundleunlock();
-  drawto = backbuffer.get();
-  if (backbuffer) backbuffer->bundlelock();
+  closetarget();
+  opentarget(backbuffer.get(), nullptr);
 }
 
-// Until images and tilesets exist there are no atlases to read and no image settings.
-void Gfx::loadpackedtextures() {}
-void Gfx::reset() {}
+void Gfx::closetarget() {
+  if (drawto) drawto->bundleunlock();
+}
+
+void Gfx::opentarget(shapes::RenderTexture* target, std::shared_ptr<shapes::RenderTexture> keep) {
+  drawto = target;
+  // The old target goes only now that its bundle is closed.
+  drawtarget = std::move(keep);
+  if (drawto) drawto->bundlelock();
+}
 
 }  // namespace vantor

@@ -2,6 +2,7 @@
 
 #include "ApplicationMain.h"
 #include "DocumentClass.h"
+#include "vantor/Debug.h"
 #include "vantor/Gfx.h"
 
 bool bootengine() {
@@ -11,6 +12,9 @@ bool bootengine() {
     // that cannot hold a picture; the real start-up makes it again.
     if (vantor::Gfx::backbuffer && !vantor::Gfx::backbuffer->texture()) vantor::Gfx::gfxinit = false;
     static DocumentClass document;
+    // The game's scene logs the pictures a test's asset library lacks; the on-screen
+    // log would then show over every picture a test draws.
+    vantor::Debug::clearlog();
     return document.started();
   }();
   return booted;

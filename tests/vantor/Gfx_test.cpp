@@ -9,39 +9,19 @@
 
 #include "platform/Render.h"
 #include "support/Engine.h"
+#include "support/Frame.h"
 #include "support/Golden.h"
 #include "vantor/Col.h"
-#include "vantor/Core.h"
-#include "vantor/Scene.h"
 #include "vantor/Stage.h"
 
+using testsupport::frame;
+using testsupport::picture;
 using vantor::Col;
-using vantor::Core;
 using vantor::Gfx;
 
 namespace {
 
 constexpr std::uint32_t OPAQUEBLACK = 0xFF000000, OPAQUEWHITE = 0xFFFFFFFF;
-
-// A scene whose picture each test chooses.
-class Sketch : public vantor::SceneBase {
- public:
-  static inline std::function<void()> draw;
-  void render() override {
-    if (draw) draw();
-  }
-  std::string classname() const override { return "Sketch"; }
-};
-
-// One frame of the real loop's render with the given drawing, over a black clear.
-void frame(std::function<void()> draw, std::int32_t clearcolor = Col::BLACK) {
-  Sketch::draw = std::move(draw);
-  vantor::Scene::change<Sketch>();
-  Gfx::clearcolor = clearcolor;
-  Core::dorender();
-}
-
-platform::Pixels picture() { return platform::readpixels(&Gfx::backbuffer->texture()); }
 
 // Every pixel of the buffer is white exactly where `inside` says, black elsewhere.
 testing::AssertionResult covers(const platform::Pixels& p, const std::function<bool(int, int)>& inside) {

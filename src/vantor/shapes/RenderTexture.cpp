@@ -1,9 +1,12 @@
 #include "vantor/shapes/RenderTexture.h"
 
+#include <algorithm>
+
 namespace vantor::shapes {
 
 RenderTexture::RenderTexture(int width, int height)
-    : mActiveTexture(platform::Texture::rendertarget(width, height)) {}
+    : Texture(std::max(width, 0), std::max(height, 0)),
+      mActiveTexture(platform::Texture::rendertarget(width, height)) {}
 
 void RenderTexture::bundlelock() {
   if (!mActiveTexture) return;

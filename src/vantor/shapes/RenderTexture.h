@@ -2,22 +2,22 @@
 // A drawing target that keeps its picture between frames. bundlelock and
 // bundleunlock open and close one drawing bundle, so that a whole frame of drawing
 // calls goes into the texture with the renderer pointed at it once; a draw outside
-// a bundle opens and closes a bundle of its own.
+// a bundle opens and closes a bundle of its own. As a texture, it shows whatever
+// has been drawn into it.
 
 #include <cstdint>
 
 #include "platform/Geometry.h"
 #include "platform/Render.h"
 #include "vantor/shapes/DisplayObject.h"
+#include "vantor/shapes/Texture.h"
 
 namespace vantor::shapes {
 
-class RenderTexture {
+class RenderTexture : public Texture {
  public:
   // Starts fully transparent. Without a window it is empty and draws nothing.
   RenderTexture(int width, int height);
-  RenderTexture(const RenderTexture&) = delete;
-  RenderTexture& operator=(const RenderTexture&) = delete;
 
   // Makes this texture the renderer's target, remembering the one before.
   void bundlelock();
@@ -35,8 +35,7 @@ class RenderTexture {
 
   // The surface that holds the picture.
   const platform::Texture& texture() const { return mActiveTexture; }
-  int width() const { return mActiveTexture.width(); }
-  int height() const { return mActiveTexture.height(); }
+  const platform::Texture& surface() const override { return mActiveTexture; }
 
  private:
   void render(const DisplayObject& object, const platform::Matrix* matrix, double alpha) const;
