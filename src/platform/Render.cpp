@@ -157,25 +157,15 @@ void drawtriangles(std::span<const Vertex> vertices, const Matrix& matrix, Paint
 
 void drawquad(const std::array<Vertex, 4>& corners, const Matrix& matrix, Paint paint, const Texture* texture,
               bool smooth) {
-  drawquads(std::span(&corners, 1), matrix, paint, texture, smooth);
-}
-
-void drawquads(std::span<const std::array<Vertex, 4>> quads, const Matrix& matrix, Paint paint,
-               const Texture* texture, bool smooth) {
-  static std::vector<Vertex> triangles;
-  triangles.clear();
-  for (const auto& c : quads) {
-    // An upright rectangle is cut along 0-3 instead: the two halves cover the same
-    // pixels, and the software renderer then copies it whole, which keeps its
-    // texture sampling exact.
-    bool upright = matrix.b == 0 && matrix.c == 0 && c[0].position.y == c[1].position.y &&
-                   c[2].position.y == c[3].position.y && c[0].position.x == c[2].position.x &&
-                   c[1].position.x == c[3].position.x;
-    if (upright)
-      triangles.insert(triangles.end(), {c[0], c[1], c[3], c[0], c[3], c[2]});
-    else
-      triangles.insert(triangles.end(), {c[0], c[1], c[2], c[1], c[3], c[2]});
-  }
+  const auto& c = corners;
+  // An upright rectangle is cut along 0-3 instead: the two halves cover the same
+  // pixels, and the software renderer then copies it whole, which keeps its
+  // texture sampling exact.
+  bool upright = matrix.b == 0 && matrix.c == 0 && c[0].position.y == c[1].position.y &&
+                 c[2].position.y == c[3].position.y && c[0].position.x == c[2].position.x &&
+                 c[1].position.x == c[3].position.x;
+  const std::array<Vertex, 6> triangles = upright ? std::array<Vertex, 6>{c[0], c[1], c[3], c[0], c[3], c[2]}
+                                                  : std::array<Vertex, 6>{c[0], c[1], c[2], c[1], c[3], c[2]};
   drawtriangles(triangles, matrix, paint, texture, smooth);
 }
 

@@ -76,9 +76,6 @@ void drawtriangles(std::span<const Vertex> vertices, const Matrix& matrix, Paint
 // A quad of four corners drawn as the triangles (0, 1, 2) and (1, 3, 2).
 void drawquad(const std::array<Vertex, 4>& corners, const Matrix& matrix, Paint paint,
               const Texture* texture = nullptr, bool smooth = false);
-// Many quads of one texture in one go, each as drawquad draws it.
-void drawquads(std::span<const std::array<Vertex, 4>> quads, const Matrix& matrix, Paint paint,
-               const Texture* texture = nullptr, bool smooth = false);
 
 // The picture of a render target, or of the window's frame being drawn (null).
 Pixels readpixels(const Texture* target);

@@ -29,7 +29,7 @@ void Fontclass::loadbitmapfont(const std::string& name, double size) {
   fontfile = loadedfont(name);
   std::string fontname = fontfile ? fontfile->typename_ : "";
   double sizescale = fontfile ? fontfile->sizescale : 1;
-  tf = std::make_unique<TextField>(Gfx::screenwidth, Gfx::screenheight, "???", fontname, sizescale * size);
+  tf = std::make_unique<TextField>(Gfx::screenwidth, "???", fontname, sizescale * size);
   tf->sethalign(Halign::left);
   tf->setautosize(TextField::Autosize::bothdirections);
 }

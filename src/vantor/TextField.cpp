@@ -1,12 +1,9 @@
 #include "vantor/TextField.h"
 
-#include <array>
-#include <vector>
-
 namespace vantor {
 
-TextField::TextField(double width, double height, std::string text, std::string fontname, double fontsize)
-    : mText(std::move(text)), mFontname(std::move(fontname)), mFontsize(fontsize), mWidth(width), mHeight(height) {}
+TextField::TextField(double width, std::string text, std::string fontname, double fontsize)
+    : mText(std::move(text)), mFontname(std::move(fontname)), mFontsize(fontsize), mWidth(width) {}
 
 void TextField::settext(const std::string& value) {
   if (value == mText) return;
@@ -58,22 +55,15 @@ void TextField::render(const platform::Matrix& modelview, double parentalpha) co
   const Textlayout& l = layout();
   if (!found.face) return;
   const platform::Paint paint{static_cast<std::uint32_t>(color) & 0xFFFFFF, parentalpha * alpha};
-  static std::vector<std::array<platform::Vertex, 4>> quads;
-  // One batch per run of glyphs cut from the same page.
-  for (std::size_t i = 0; i < l.glyphs.size();) {
-    const int page = l.glyphs[i].glyph->page;
-    quads.clear();
-    for (; i < l.glyphs.size() && l.glyphs[i].glyph->page == page; ++i) {
-      const Placedglyph& p = l.glyphs[i];
-      const Glyph& g = *p.glyph;
-      if (g.width <= 0 || g.height <= 0) continue;
-      quads.push_back({{{{p.x, p.y}, {g.x, g.y}},
-                        {{p.x + p.width, p.y}, {g.x + g.width, g.y}},
-                        {{p.x, p.y + p.height}, {g.x, g.y + g.height}},
-                        {{p.x + p.width, p.y + p.height}, {g.x + g.width, g.y + g.height}}}});
-    }
-    const platform::Texture* picture = found.face->page(page);
-    if (picture && !quads.empty()) platform::drawquads(quads, modelview, paint, picture);
+  for (const Placedglyph& p : l.glyphs) {
+    const Glyph& g = *p.glyph;
+    const platform::Texture* picture = g.width > 0 && g.height > 0 ? found.face->page(g.page) : nullptr;
+    if (!picture) continue;
+    platform::drawquad({{{{p.x, p.y}, {g.x, g.y}},
+                         {{p.x + p.width, p.y}, {g.x + g.width, g.y}},
+                         {{p.x, p.y + p.height}, {g.x, g.y + g.height}},
+                         {{p.x + p.width, p.y + p.height}, {g.x + g.width, g.y + g.height}}}},
+                       modelview, paint, picture);
   }
 }
 

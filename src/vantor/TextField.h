@@ -19,7 +19,8 @@ class TextField : public shapes::DisplayObject {
  public:
   enum class Autosize { bothdirections, vertical };
 
-  TextField(double width, double height, std::string text, std::string fontname, double fontsize);
+  // The width counts once the field sizes itself vertically; the height always follows the text.
+  TextField(double width, std::string text, std::string fontname, double fontsize);
 
   const std::string& text() const { return mText; }
   void settext(const std::string& value);
@@ -47,7 +48,7 @@ class TextField : public shapes::DisplayObject {
   double mFontsize;
   Halign mHalign = Halign::left;
   Autosize mAutosize = Autosize::bothdirections;
-  double mWidth, mHeight;
+  double mWidth;
 
   // The layout of the text as it stands, made when first needed.
   mutable bool laidout = false;

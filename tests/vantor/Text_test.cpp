@@ -309,7 +309,7 @@ TEST(Text, PictureOfAlignedWrappedScaledAndTurnedText) {
     Text::set_size(2);
     Text::display(2, 60, "BA?", 0x7FAAFF);
     Text::set_size(1);
-    Text::rotation(90, 0, 0);
+    Text::rotation(30, 0, 0);
     Text::display(120, 100, "AiB", Col::WHITE);
     Text::rotation(-45, Text::LEFT, 0);
     Text::display(160, 140, "ABBA", Col::WHITE);
