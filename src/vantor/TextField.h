@@ -19,7 +19,7 @@ class TextField : public shapes::DisplayObject {
  public:
   enum class Autosize { bothdirections, vertical };
 
-  // The width counts once the field sizes itself vertically; the height always follows the text.
+  // Starts sized to its text in both directions.
   TextField(double width, std::string text, std::string fontname, double fontsize);
 
   const std::string& text() const { return mText; }
