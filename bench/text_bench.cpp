@@ -31,6 +31,16 @@ bool boot() {
       if (!document.started()) return false;
     }
     vantor::Data::initassets();
+    // Another benchmark may have drawn the game scene before the assets were there,
+    // leaving fonts that failed to load: start the text module afresh.
+    Text::fontfile.clear();
+    Text::fontfileindex.clear();
+    Text::typeface.clear();
+    Text::typefaceindex.clear();
+    Text::currentindex = -1;
+    Text::currentfont = "null";
+    Text::currentsize = -1;
+    Text::defaultfont();
     return true;
   }();
   return booted;
@@ -42,8 +52,8 @@ const char* const DESCRIPTION[] = {
 };
 
 // The longest text the game shows in one frame: a shop pop-up with its header, the
-// offer, a six-line description, the price line and both answers, measured as the
-// presentation measures them.
+// offer, a six-line description, the price line and both answers, measured in the
+// normal font as the presentation measures them.
 void popup() {
   const double mx = Gfx::screenwidthmid;
   Text::set_font("fffhomepagebold");
@@ -57,10 +67,11 @@ void popup() {
   for (int i = 0; i < 6; ++i) Text::display(mx, 80 + 10 * i, DESCRIPTION[i], Col::WHITE);
   const std::string lead = "It's yours for just ";
   const double x1 = mx - static_cast<int>(static_cast<int>(Text::width(lead + "3 GEMS!")) * 0.5);
+  const double x2 = static_cast<int>(Text::width(lead) + x1) + 4;
   Text::align(Text::LEFT);
   Text::display(x1, 148, lead, Col::WHITE);
   Text::set_font("fffhomepagebold");
-  Text::display(static_cast<int>(Text::width(lead) + x1) + 4, 148, "3 GEMS!", Col::ORANGE);
+  Text::display(x2, 148, "3 GEMS!", Col::ORANGE);
   Text::set_font("fffhomepage");
   Text::align(Text::CENTER);
   Text::display(mx, 170, "> Yes please! <", Col::WHITE);
