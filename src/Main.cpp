@@ -4,12 +4,14 @@
 #include "vantor/Gfx.h"
 #include "vantor/Input.h"
 #include "vantor/Music.h"
+#include "vantor/Text.h"
 
 using vantor::Col;
 using vantor::Gfx;
 using vantor::Input;
 using vantor::Key;
 using vantor::Music;
+using vantor::Text;
 
 namespace {
 
@@ -51,6 +53,11 @@ void Main::render() {
   Gfx::fillhexagon(cx, cy, 24, updates * 0.05, Col::YELLOW, 0.8);
   Gfx::drawhexagon(cx, cy, 30, -updates * 0.05, Col::RED);
   for (int x = 0; x < Gfx::screenwidth; x += 2) Gfx::setpixel(x, h - 2, Col::WHITE);
+  // A line in the default face and one in the game's bitmap font, both centred.
+  Text::setfont("Verdana", 16);
+  Text::display(Text::CENTER, 18, "Quandrel", Col::WHITE);
+  Text::set_font("fffhomepage");
+  Text::display(Text::CENTER, h - 58, "Press SPACE for a sound, LEFT and RIGHT to turn the colours", Col::YELLOW);
   // Without the tilesets (their pictures missing) the log says why, once.
   if (!Gfx::tilesetindex.contains("terminal") || !Gfx::tilesetindex.contains("colorterminal")) return;
   const double row = h - 40;

@@ -1,8 +1,9 @@
 // The game's shipped assets under data/: the manifest names every file start-up
 // loads, the pictures decode through the platform's asset library with the sizes
 // and tiles the drawing code relies on, every glyph the game draws is there, also
-// through the engine's tilesets, the bitmap fonts cover the game's texts and every
-// sound is Ogg Vorbis that the engine's sound module loads.
+// through the engine's tilesets, the bitmap fonts cover the game's texts and load
+// through the engine's text module, and every sound is Ogg Vorbis that the engine's
+// sound module loads.
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,13 @@
 #include "platform/Render.h"
 #include "support/Engine.h"
 #include "support/Frame.h"
+#include "support/Fonts.h"
 #include "support/ScopedAssets.h"
 #include "vantor/Data.h"
 #include "vantor/Debug.h"
 #include "vantor/Gfx.h"
 #include "vantor/Music.h"
+#include "vantor/Text.h"
 
 using platform::Pixels;
 using platform::assets::AssetType;
@@ -294,6 +297,27 @@ TEST_F(GameAssets, BitmapFontsCoverTheGameTextsOnOnePageEach) {
     // Every text of the game is printable ASCII.
     for (int c = ' '; c <= '~'; ++c) EXPECT_TRUE(covered.count(c)) << font << " lacks " << static_cast<char>(c);
   }
+}
+
+TEST_F(GameAssets, BothGameFontsLoadThroughTheEngineWithEveryCharacterOfTheTexts) {
+  using vantor::Text;
+  vantor::Data::initassets();
+  vantor::Debug::clearlog();
+  testsupport::resettext();
+  for (const std::string font : FONTS) {
+    Text::set_font(font);
+    const auto& record = Text::fontfile.at(static_cast<std::size_t>(Text::fontfileindex.at(font)));
+    EXPECT_EQ(record->type, "bitmap") << font;
+    EXPECT_EQ(record->typename_, font);
+    EXPECT_GT(record->sizescale, 0) << font;
+    ASSERT_TRUE(record->bitmapfont) << font;
+    // Every text of the game is printable ASCII.
+    for (char32_t c = ' '; c <= '~'; ++c)
+      EXPECT_TRUE(record->bitmapfont->glyph(c)) << font << " lacks " << static_cast<char>(c);
+    EXPECT_GT(Text::width("GAME OVER - PRESS R TO RESTART"), 100) << font;
+    EXPECT_EQ(Text::height("It's locked..."), record->bitmapfont->lineheight()) << font;
+  }
+  EXPECT_TRUE(vantor::Debug::debuglog.empty()) << vantor::Debug::debuglog.front();
 }
 
 TEST_F(GameAssets, SoundsAreOggVorbisStreams) {

@@ -1,15 +1,14 @@
 #include "platform/Assets.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <unordered_map>
 #include <utility>
+
+#include "platform/ImageFile.h"
 
 namespace platform::assets {
 
@@ -69,27 +68,6 @@ const Entry* find(const std::string& id) {
   auto& l = library();
   auto it = l.index.find(id);
   return it == l.index.end() ? nullptr : &l.entries[it->second];
-}
-
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-std::optional<Pixels> topixels(SDL_Surface* decoded) {
-  Surface argb(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) return std::nullopt;
-  Pixels out;
-  out.width = argb->w;
-  out.height = argb->h;
-  out.argb.resize(static_cast<std::size_t>(out.width) * out.height);
-  SDL_LockSurface(argb.get());
-  for (int y = 0; y < out.height; ++y)
-    std::memcpy(&out.argb[static_cast<std::size_t>(y) * out.width],
-                static_cast<const char*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
-                static_cast<std::size_t>(out.width) * sizeof(std::uint32_t));
-  SDL_UnlockSurface(argb.get());
-  return out;
 }
 
 }  // namespace
@@ -153,9 +131,7 @@ std::optional<std::string> text(const std::string& id) {
 
 std::optional<Pixels> image(const std::string& id) {
   auto file = path(id);
-  if (!file) return std::nullopt;
-  Surface decoded(IMG_Load(file->c_str()));
-  return decoded ? topixels(decoded.get()) : std::nullopt;
+  return file ? readimagefile(*file) : std::nullopt;
 }
 
 }  // namespace platform::assets

@@ -5,13 +5,12 @@
 
 #include <cstring>
 
+#include "platform/SdlState.h"
+
 namespace platform {
 
-std::optional<Pixels> readimagefile(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return std::nullopt;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
+std::optional<Pixels> surfacepixels(SDL_Surface* surface) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return std::nullopt;
   Pixels pixels;
   pixels.width = argb->w;
@@ -23,6 +22,14 @@ std::optional<Pixels> readimagefile(const std::string& path) {
                 static_cast<std::size_t>(argb->w) * 4);
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
+  return pixels;
+}
+
+std::optional<Pixels> readimagefile(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return std::nullopt;
+  auto pixels = surfacepixels(loaded);
+  SDL_FreeSurface(loaded);
   return pixels;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Keycodes.h"
+#include "platform/Pixels.h"
 
 namespace platform {
 
@@ -32,6 +33,9 @@ struct SdlState {
 };
 
 SdlState& sdl();
+
+// A copy of a surface's picture in 0xAARRGGBB; no value when it cannot be converted.
+std::optional<Pixels> surfacepixels(SDL_Surface* surface);
 
 // The codes of a key event for the key at that position with that symbol.
 std::optional<KeyCodes> keycodes(SDL_Scancode scancode, SDL_Keycode symbol, Uint16 modifiers);

@@ -27,7 +27,8 @@ void Debug::showlog() {
   if (!showtest || debuglog.empty()) return;
   int n = static_cast<int>(debuglog.size());
   for (int i = 0; i < n; ++i) {
-    const std::string& line = debuglog[static_cast<std::size_t>(i)];
+    // A copy: drawing may log (a font that cannot load), which moves the entries.
+    const std::string line = debuglog[static_cast<std::size_t>(i)];
     int y = toint((Text::height(line) + 2) * (n - 1 - i) + 2);
     for (int dy = -1; dy <= 1; ++dy)
       for (int x = 1; x <= 3; ++x) Text::display(x, y + dy, line, Col::rgb(0, 0, 0));

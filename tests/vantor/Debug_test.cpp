@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Render.h"
+#include "support/Engine.h"
+#include "support/Fonts.h"
+#include "support/Golden.h"
+#include "vantor/Col.h"
+#include "vantor/Core.h"
+#include "vantor/Gfx.h"
+#include "vantor/Scene.h"
+#include "vantor/Text.h"
+
 using namespace vantor;
 
 TEST(Debug, KeepsNewestTwentyAndTracesEach) {
@@ -37,4 +47,41 @@ TEST(Debug, TestReplacesTheOldestLine) {
   Debug::test("oldest");
   EXPECT_EQ(Debug::debuglog.size(), 20u);
   EXPECT_EQ(Debug::debuglog.front(), "oldest");
+}
+
+namespace {
+
+class Blank : public vantor::SceneBase {
+ public:
+  void render() override {}
+  std::string classname() const override { return "Blank"; }
+};
+
+}  // namespace
+
+TEST(Debug, ShowlogDrawsTheNewestLineFirstOutlinedInTheTopLeftCorner) {
+  testsupport::ScopedFonts fonts;
+  ASSERT_TRUE(bootengine());
+  testsupport::resettext();
+  Text::set_font("tiny");
+  Debug::clearlog();
+  testing::internal::CaptureStdout();
+  Debug::log("A");
+  Debug::log("BB");
+  Debug::log("A\nB");  // placed by its own height, 20
+  testing::internal::GetCapturedStdout();
+  Scene::change<Blank>();
+  Gfx::clearcolor = Col::DARKBLUE;
+  Core::dorender();
+  Gfx::clearcolor = Col::BLACK;
+  platform::Pixels p = platform::readpixels(&Gfx::backbuffer->texture());
+  Debug::clearlog();
+  EXPECT_TRUE(matchesgolden(p, "vantor", "log"));
+  // Each entry is placed by its own height: "A\nB" at y = 2, "BB" at (10 + 2) + 2 = 14
+  // over its second line, "A" at 2 x (10 + 2) + 2 = 26. Glyphs start a pixel lower.
+  auto white = [&](int x, int y) { return p.at(x, y) == 0xFFFFFFFFu; };
+  EXPECT_TRUE(white(2, 4) && white(2, 14));  // the two lines of "A\nB"
+  EXPECT_TRUE(white(7, 16));                  // the second B of "BB"
+  EXPECT_TRUE(white(2, 28));                  // "A"
+  EXPECT_EQ(p.at(1, 4), 0xFF000000u) << "outlined in black";
 }

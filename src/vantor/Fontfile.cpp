@@ -1,0 +1,82 @@
+#include "vantor/Fontfile.h"
+
+#include "platform/OutlineFont.h"
+#include "vantor/Data.h"
+#include "vantor/Debug.h"
+#include "vantor/Fontlibrary.h"
+#include "vantor/Lang.h"
+#include "vantor/S.h"
+
+namespace vantor {
+
+namespace {
+
+std::string fontpath(const std::string& name) { return "data/graphics/fonts/" + name + "/" + name; }
+
+// The family an outline font file gives; no value when the file is no font.
+std::optional<std::string> familyof(const std::string& path) {
+  platform::OutlineFont opened = platform::OutlineFont::open(path, 12);
+  return opened ? std::optional(opened.familyname()) : std::nullopt;
+}
+
+}  // namespace
+
+Fontfile::Fontfile(const std::optional<std::string>& name) {
+  if (!name) {
+    // The default face: the font library draws the name "Verdana" with the shipped file.
+    type = "ttf";
+    filename = "";
+    typename_ = "Verdana";
+    return;
+  }
+  const std::string description = fontpath(*name) + ".fnt";
+  if (Data::assetexists(description))
+    loadbitmap(*name, Data::gettextasset(description).value_or(""));
+  else
+    loadoutline(*name);
+}
+
+void Fontfile::loadbitmap(const std::string& name, const std::string& description) {
+  type = "bitmap";
+  platform::BitmapFontReading reading = platform::readbitmapfont(description);
+  if (!reading.ok) {
+    Debug::log("ERROR: Bitmap font XML file \"" + name + ".fnt\" cannot be read: " + reading.error + ".");
+    sizescale = 0;
+    return;
+  }
+  fontxml = std::move(reading.font);
+  typename_ = fontxml->face;
+  std::optional<std::string> file = fontxml->pages.empty() ? std::nullopt : fontxml->pages.front();
+  if (!file) Debug::log("ERROR: Bitmap font XML file \"" + name + ".fnt\" does not reference a .png file.");
+  pngname = file.value_or("");
+  if (S::right(pngname, 4) == ".png") pngname = S::removefromright(pngname, 4);
+  sizescale = parseint(fontxml->size).value_or(0);
+  if (!file) return;
+
+  const std::string page = "data/graphics/fonts/" + name + "/" + pngname + ".png";
+  auto picture = Data::getgraphicsasset(page);
+  if (!picture) {
+    Debug::log("ERROR: Bitmap font \"" + name + "\" cannot find its page \"" + page + "\".");
+    return;
+  }
+  fonttex = std::make_shared<Fontpage>(std::move(*picture));
+  bitmapfont = std::make_shared<BitmapFace>(*fontxml, fonttex, sizescale);
+  // A font without a face cannot be found by name; its text draws in the default face.
+  if (!typename_.empty()) Fontlibrary::registerbitmapfont(bitmapfont);
+}
+
+void Fontfile::loadoutline(const std::string& name) {
+  type = "ttf";
+  filename = fontpath(name) + ".ttf";
+  auto path = Data::getfontasset(*filename);
+  auto family = path ? familyof(*path) : std::nullopt;
+  if (!family) {
+    Debug::log("ERROR: Cannot set font to \"" + name + "\", no TTF or Bitmap Font found.");
+    return;
+  }
+  font = path;
+  typename_ = *family;
+  if (!typename_.empty()) Fontlibrary::registeroutlinefont(typename_, *path);
+}
+
+}  // namespace vantor

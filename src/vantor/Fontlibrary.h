@@ -1,0 +1,44 @@
+#pragma once
+// The fonts text fields find by name: bitmap fonts under their face, outline fonts
+// under their family name, and the default face for every other name, so that text
+// always draws. The default face "Verdana" is the outline font shipped in the
+// assets at DEFAULTFILE.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "vantor/BitmapFace.h"
+#include "vantor/OutlineFace.h"
+
+namespace vantor {
+
+struct Fontlibrary {
+  static constexpr const char* DEFAULTFILE = "data/graphics/fonts/verdana/verdana.ttf";
+
+  // A later font of the same name takes the place of the earlier one.
+  static void registerbitmapfont(std::shared_ptr<BitmapFace> font);
+  static void registeroutlinefont(const std::string& family, const std::string& path);
+
+  struct Found {
+    Fontface* face = nullptr;  // null: nothing can draw it
+    double scale = 1;          // from the face's pixels to the text's
+  };
+  // The face that text in the named font at that font size is drawn with.
+  static Found find(const std::string& name, double fontsize);
+  // Changes whenever a registration does, so that text fields find their face again.
+  static unsigned generation() { return changes; }
+
+ private:
+  static Found outline(const std::string& path, double fontsize);
+  static std::optional<std::string> defaultpath();
+
+  static std::map<std::string, std::shared_ptr<BitmapFace>> bitmapfonts;
+  static std::map<std::string, std::string> outlinefonts;  // family to file
+  static std::map<std::pair<std::string, int>, std::unique_ptr<OutlineFace>> opened;  // by file and pixel size
+  static unsigned changes;
+};
+
+}  // namespace vantor

@@ -1,0 +1,61 @@
+#include "support/Fonts.h"
+
+#include "vantor/Data.h"
+#include "vantor/Text.h"
+
+namespace testsupport {
+
+namespace {
+
+using platform::assets::AssetType;
+using platform::assets::Entry;
+
+const std::string FIXTURES = "tests/fixtures/fonts/";
+const std::string DEFAULTFILE = "data/graphics/fonts/verdana/verdana.ttf";
+
+Entry font(const std::string& name, const std::string& file, const std::string& path, AssetType type) {
+  return {"data/graphics/fonts/" + name + "/" + file, path, type};
+}
+
+std::vector<Entry> fixturefonts() {
+  return {
+      font("tiny", "tiny.fnt", FIXTURES + "tiny/tiny.fnt", AssetType::Text),
+      font("tiny", "tiny.png", FIXTURES + "tiny/tiny.png", AssetType::Image),
+      font("tiny", "tiny.ttf", DEFAULTFILE, AssetType::Font),
+      font("upper", "upper.fnt", FIXTURES + "upper.fnt", AssetType::Text),
+      font("upper", "tiny.PNG.png", FIXTURES + "tiny/tiny.png", AssetType::Image),
+      font("nopage", "nopage.fnt", FIXTURES + "nopage.fnt", AssetType::Text),
+      font("lostpage", "lostpage.fnt", FIXTURES + "lostpage.fnt", AssetType::Text),
+      font("broken", "broken.fnt", FIXTURES + "broken.fnt", AssetType::Text),
+      font("sans", "sans.ttf", DEFAULTFILE, AssetType::Font),
+      font("fake", "fake.ttf", FIXTURES + "broken.fnt", AssetType::Font),
+      {DEFAULTFILE, DEFAULTFILE, AssetType::Font},
+  };
+}
+
+}  // namespace
+
+void resettext() {
+  using vantor::Text;
+  Text::fontfile.clear();
+  Text::fontfileindex.clear();
+  Text::typeface.clear();
+  Text::typefaceindex.clear();
+  Text::currentindex = -1;
+  Text::currentfont = "null";
+  Text::currentsize = -1;
+  Text::textalign = Text::LEFT;
+  Text::rotation(0, 0, 0);
+  Text::inputtext.clear();
+  Text::input_show = 0;
+  Text::init();
+}
+
+ScopedFonts::ScopedFonts() : assets(PROJECTROOT, fixturefonts()) { vantor::Data::initassets(); }
+
+ScopedFonts::~ScopedFonts() {
+  vantor::Data::embeddedassets.clear();
+  vantor::Data::embeddedassets_original.clear();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,33 @@
+#pragma once
+// The fixture fonts served as assets, and the text module put back as it is before
+// start-up, for tests of fonts and text.
+
+#include <string>
+
+#include "support/ScopedAssets.h"
+
+namespace testsupport {
+
+inline const std::string PROJECTROOT = QUANDREL_TEST_DIR "/..";
+
+// The text module without fonts, typefaces or settings, as before start-up.
+void resettext();
+
+// For one scope the engine lists these fonts (each "data/graphics/fonts/<name>/..."):
+// "tiny", a bitmap font of a few glyphs with a ".ttf" beside it that is never read;
+// "upper", whose page is named "tiny.PNG"; "nopage", "lostpage" and "broken", bitmap
+// fonts without a page name, without the page picture and without a readable
+// description; "sans", the default face's file under another name; "fake", a ".ttf"
+// that is no font; and the default face itself.
+class ScopedFonts {
+ public:
+  ScopedFonts();
+  ~ScopedFonts();
+  ScopedFonts(const ScopedFonts&) = delete;
+  ScopedFonts& operator=(const ScopedFonts&) = delete;
+
+ private:
+  ScopedAssets assets;
+};
+
+}  // namespace testsupport

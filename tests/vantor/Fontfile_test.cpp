@@ -1,0 +1,153 @@
+#include "vantor/Fontfile.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Fonts.h"
+#include "vantor/Debug.h"
+#include "vantor/Fontclass.h"
+#include "vantor/Fontlibrary.h"
+#include "vantor/Text.h"
+
+using testsupport::ScopedFonts;
+using vantor::Debug;
+using vantor::Fontclass;
+using vantor::Fontfile;
+using vantor::Fontlibrary;
+using vantor::Text;
+
+namespace {
+
+std::string lastlog() { return Debug::debuglog.empty() ? "" : Debug::debuglog.back(); }
+
+// The face text in this font name is drawn with.
+const vantor::Fontface* drawnwith(const std::string& name) { return Fontlibrary::find(name, 8).face; }
+
+}  // namespace
+
+TEST(Fontfile, NoNameIsTheDefaultFaceAndReadsNoAsset) {
+  Debug::clearlog();
+  Fontfile record(std::nullopt);
+  EXPECT_EQ(record.type, "ttf");
+  EXPECT_EQ(record.filename, "");
+  EXPECT_EQ(record.typename_, "Verdana");
+  EXPECT_EQ(record.sizescale, 1);
+  EXPECT_FALSE(record.font);
+  EXPECT_TRUE(Debug::debuglog.empty());
+}
+
+TEST(Fontfile, BitmapFontReadsItsDescriptionAndOnlyItsFirstPage) {
+  ScopedFonts fonts;
+  Debug::clearlog();
+  Fontfile record("tiny");  // its folder also holds tiny.ttf, which is not looked at
+  EXPECT_EQ(record.type, "bitmap");
+  EXPECT_EQ(record.typename_, "tiny");
+  EXPECT_EQ(record.pngname, "tiny");
+  EXPECT_EQ(record.sizescale, 8);
+  EXPECT_FALSE(record.filename);
+  EXPECT_FALSE(record.font);
+  ASSERT_TRUE(record.fontxml);
+  EXPECT_EQ(record.fontxml->pages.size(), 2u);
+  ASSERT_TRUE(record.bitmapfont);
+  EXPECT_TRUE(record.bitmapfont->glyph('A'));
+  EXPECT_FALSE(record.bitmapfont->glyph('Z')) << "Z is on the second page";
+  EXPECT_EQ(drawnwith("tiny"), record.bitmapfont.get());
+  EXPECT_TRUE(Debug::debuglog.empty()) << lastlog();
+}
+
+TEST(Fontfile, PageNameEndingInAnUpperCasePngKeepsItsEnding) {
+  ScopedFonts fonts;
+  Fontfile record("upper");
+  EXPECT_EQ(record.pngname, "tiny.PNG");
+  EXPECT_TRUE(record.bitmapfont) << "read from upper/tiny.PNG.png: " << lastlog();
+  EXPECT_EQ(record.sizescale, 0) << "its size is no number";
+}
+
+TEST(Fontfile, TheSameFaceLoadedAgainDrawsWithTheLatest) {
+  ScopedFonts fonts;
+  Fontfile first("tiny"), second("tiny");
+  EXPECT_EQ(drawnwith("tiny"), second.bitmapfont.get());
+}
+
+TEST(Fontfile, OutlineFontIsKnownByItsFamily) {
+  ScopedFonts fonts;
+  Debug::clearlog();
+  Fontfile record("sans");
+  EXPECT_EQ(record.type, "ttf");
+  EXPECT_EQ(record.filename, "data/graphics/fonts/sans/sans.ttf");
+  EXPECT_EQ(record.typename_, "DejaVu Sans");
+  EXPECT_TRUE(record.font);
+  EXPECT_EQ(record.sizescale, 1);
+  EXPECT_TRUE(drawnwith("DejaVu Sans"));
+  EXPECT_TRUE(Debug::debuglog.empty()) << lastlog();
+}
+
+TEST(Fontfile, FontsThatCannotLoadLogAndDrawInTheDefaultFace) {
+  struct Case {
+    const char* name;
+    const char* type;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"nopage", "bitmap", "ERROR: Bitmap font XML file \"nopage.fnt\" does not reference a .png file."},
+      {"lostpage", "bitmap",
+       "ERROR: Bitmap font \"lostpage\" cannot find its page \"data/graphics/fonts/lostpage/lost.png\"."},
+      {"broken", "bitmap", "ERROR: Bitmap font XML file \"broken.fnt\" cannot be read: "},
+      {"fake", "ttf", "ERROR: Cannot set font to \"fake\", no TTF or Bitmap Font found."},
+      {"nothing", "ttf", "ERROR: Cannot set font to \"nothing\", no TTF or Bitmap Font found."},
+  };
+  ScopedFonts fonts;
+  const vantor::Fontface* fallback = drawnwith("Verdana");
+  ASSERT_TRUE(fallback);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Debug::clearlog();
+    Fontfile record(c.name);
+    EXPECT_EQ(record.type, c.type);
+    EXPECT_FALSE(record.bitmapfont);
+    ASSERT_EQ(Debug::debuglog.size(), 1u);
+    EXPECT_EQ(lastlog().substr(0, c.message.size()), c.message);
+    EXPECT_EQ(drawnwith(record.typename_), fallback);
+  }
+}
+
+TEST(Fontclass, FontSizeIsTheFontsSizeScaleTimesTheSize) {
+  ScopedFonts fonts;
+  testsupport::resettext();
+  Text::setfont("tiny", 2);
+  EXPECT_DOUBLE_EQ(Text::typeface[Text::currentindex]->tf->fontsize(), 16);
+  Text::setfont("sans", 24);
+  EXPECT_DOUBLE_EQ(Text::typeface[Text::currentindex]->tf->fontsize(), 24);
+  EXPECT_EQ(Text::typeface[Text::currentindex]->type, "ttf");
+}
+
+TEST(Fontclass, FixedWidthMeasuresTheWrapWidthAndGrowsDownwards) {
+  ScopedFonts fonts;
+  testsupport::resettext();
+  Text::addfont("tiny");
+  Fontclass face("tiny", 1);
+  ASSERT_TRUE(face.tf);
+  EXPECT_TRUE(face.autosize);
+  Text::wordwrap(100);
+  face.updatewidth(false);
+  face.tf->settext("A");
+  EXPECT_EQ(face.width(), 100);
+  EXPECT_EQ(face.height(), 10);
+  face.tf->settext("AB AB AB AB AB AB AB AB AB AB AB AB");  // 12 words of 13 pixels with their blank
+  EXPECT_EQ(face.width(), 100);
+  EXPECT_EQ(face.height(), 20);
+  // A new wrap width counts at the next measurement.
+  Text::wordwrap(40);
+  EXPECT_EQ(face.width(), 40);
+  EXPECT_EQ(face.height(), 40);
+  face.updatewidth(true);
+  EXPECT_EQ(face.height(), 10);
+}
+
+TEST(Fontclass, FontNeverLoadedMakesNoField) {
+  testsupport::resettext();
+  Fontclass face("never", 1);
+  EXPECT_FALSE(face.tf);
+  EXPECT_EQ(face.type, "");
+  EXPECT_EQ(face.width(), 0);
+  EXPECT_EQ(face.height(), 0);
+}
