@@ -4,6 +4,7 @@
 #include "vantor/Data.h"
 #include "vantor/Debug.h"
 #include "vantor/Fontlibrary.h"
+#include "vantor/Gfx.h"
 #include "vantor/Lang.h"
 #include "vantor/S.h"
 
@@ -17,6 +18,18 @@ std::string fontpath(const std::string& name) { return "data/graphics/fonts/" + 
 std::optional<std::string> familyof(const std::string& path) {
   platform::OutlineFont opened = platform::OutlineFont::open(path, 12);
   return opened ? std::optional(opened.familyname()) : std::nullopt;
+}
+
+// The pixels of a page that is already a loaded picture (a piece of a texture
+// atlas, or an image loaded under that name), drawn out of the renderer.
+std::optional<platform::Pixels> loadedpage(const std::string& key) {
+  if (!Gfx::imageindex.contains(key)) return std::nullopt;
+  auto texture = Gfx::starlingassets.getTexture(key);
+  if (!texture) return std::nullopt;
+  shapes::RenderTexture copy(toint(texture->width()), toint(texture->height()));
+  platform::Matrix identity;
+  copy.draw(shapes::Image(texture), &identity);
+  return platform::readpixels(&copy.texture());
 }
 
 }  // namespace
@@ -54,7 +67,8 @@ void Fontfile::loadbitmap(const std::string& name, const std::string& descriptio
   if (!file) return;
 
   const std::string page = "data/graphics/fonts/" + name + "/" + pngname + ".png";
-  auto picture = Data::getgraphicsasset(page);
+  auto picture = loadedpage("fonts/" + name + "/" + pngname);
+  if (!picture) picture = Data::getgraphicsasset(page);
   if (!picture) {
     Debug::log("ERROR: Bitmap font \"" + name + "\" cannot find its page \"" + page + "\".");
     return;

@@ -380,3 +380,14 @@ TEST(Text, EntryShowsOneFrameAfterItsLastUpdateAndItsCursorBlinks) {
   std::vector<bool> full = cursor(std::string(40, 'A'));
   EXPECT_EQ(std::count(full.begin(), full.end(), true), 0);
 }
+
+TEST(Text, AFontPageAlreadyLoadedAsAPictureIsTakenFromThere) {
+  Fresh fresh;
+  ASSERT_TRUE(bootengine());
+  // A blank picture under the page's name stands in for the page's file.
+  auto blank = vantor::shapes::Texture::blank(24, 8);
+  Gfx::starlingassets.addTexture("fonts/tiny/tiny", blank);
+  Gfx::loadimagefrompackedtexture("fonts/tiny/tiny", blank);
+  Text::set_font("tiny");
+  EXPECT_EQ(inked(drawn([] { Text::display(10, 20, "AB", Col::WHITE); })), Box{});
+}
