@@ -21,7 +21,9 @@
 #include "support/Engine.h"
 #include "support/Frame.h"
 #include "support/Fonts.h"
+#include "support/Golden.h"
 #include "support/ScopedAssets.h"
+#include "vantor/Col.h"
 #include "vantor/Data.h"
 #include "vantor/Debug.h"
 #include "vantor/Gfx.h"
@@ -317,6 +319,42 @@ TEST_F(GameAssets, BothGameFontsLoadThroughTheEngineWithEveryCharacterOfTheTexts
     EXPECT_GT(Text::width("GAME OVER - PRESS R TO RESTART"), 100) << font;
     EXPECT_EQ(Text::height("It's locked..."), record->bitmapfont->lineheight()) << font;
   }
+  EXPECT_TRUE(vantor::Debug::debuglog.empty()) << vantor::Debug::debuglog.front();
+}
+
+// The look of the shipped art in one picture: every glyph the game draws, from
+// each tileset that shows it (terminal glyphs tinted as the game tints them), and
+// the title texts in both bitmap fonts at the sizes the game uses.
+TEST_F(GameAssets, SheetOfEveryGlyphAndTheTitleTexts) {
+  using vantor::Col;
+  using vantor::Text;
+  ASSERT_TRUE(bootengine());
+  vantor::Data::initassets();
+  testsupport::resettext();
+  for (const char* name : {"terminal", "colorterminal"}) Gfx::loadtiles(name, TILE, TILE);
+  const auto rows = glyphtable();
+  testsupport::frame(
+      [&] {
+        int cell = 0;
+        for (const char* name : {"terminal", "colorterminal"}) {
+          for (const GlyphRow& row : rows) {
+            if (row.tileset != "both" && row.tileset != name) continue;
+            if (std::string(name) == "terminal") Gfx::imagecolor(Col::hsl(cell * 7.0, 0.5, 0.75));
+            Gfx::drawtile((cell % 32) * TILE, (cell / 32) * TILE, name, row.number);
+            Gfx::imagecolor();
+            ++cell;
+          }
+          cell = (cell + 31) / 32 * 32;  // the second tileset starts a new row
+        }
+        Text::setfont("fffhomepage", 1);
+        Text::display(4, 172, "GAME OVER - PRESS R TO RESTART  It's locked...", Col::WHITE);
+        Text::setfont("fffhomepagebold", 1);
+        Text::display(4, 186, "FLOOR 3/15   Error! Intruder detected!", Col::ORANGE);
+        Text::setfont("fffhomepagebold", 2);
+        Text::display(Text::CENTER, 202, "QUANDREL", Col::YELLOW);
+      },
+      Col::NIGHTBLUE);
+  EXPECT_TRUE(matchesgolden(testsupport::picture(), ".", "glyphsheet"));
   EXPECT_TRUE(vantor::Debug::debuglog.empty()) << vantor::Debug::debuglog.front();
 }
 
