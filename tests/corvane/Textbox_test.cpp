@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "DefaultAssetLibrary.h"
 #include "corvane/Help.h"
 #include "corvane/Kindfixture.h"
 #include "corvane/Lerp.h"
 #include "corvane/World.h"
+#include "support/Engine.h"
+#include "support/Fonts.h"
+#include "support/Frame.h"
+#include "support/Golden.h"
+#include "vantor/Col.h"
+#include "vantor/Data.h"
 #include "vantor/Gfx.h"
 #include "vantor/Text.h"
 
@@ -23,9 +33,24 @@ using vantor::Text;
 
 namespace {
 
+// The game's own assets, with the text module started afresh in the font the game
+// selects at start-up, which the boxes then measure in.
+struct Gamefont {
+  testsupport::ScopedAssets assets{testsupport::PROJECTROOT, DefaultAssetLibrary().assets()};
+  Gamefont() {
+    vantor::Data::initassets();
+    testsupport::resettext();
+    Text::set_font("fffhomepage");
+  }
+  ~Gamefont() {
+    vantor::Data::embeddedassets.clear();
+    vantor::Data::embeddedassets_original.clear();
+  }
+};
+
 // An empty box pool and timer table over a fresh entity pool, the camera at the
 // map's corner, on the game's 384 x 240 screen.
-struct Freshboxes : kindfixture::Freshpool {
+struct Freshboxes : kindfixture::Freshpool, Gamefont {
   Freshboxes() {
     Lerp::lerptimer.clear();
     Lerp::lerptimermax.clear();
@@ -37,6 +62,34 @@ struct Freshboxes : kindfixture::Freshpool {
     World::camerax = World::cameray = 0;
   }
 };
+
+// The same on the running engine, drawing into the screen buffer.
+struct Drawnboxes : Freshboxes {
+  bool booted = bootengine();
+  Drawnboxes() {
+    testsupport::resettext();
+    Text::set_font("fffhomepage");
+  }
+};
+
+// The colours and the horizontal extent of the ink in rows top to bottom - 1 of
+// a picture drawn over black.
+struct Ink {
+  std::set<std::uint32_t> colours;
+  int left = INT_MAX, right = INT_MIN;
+};
+
+Ink inkin(const platform::Pixels& p, int top, int bottom) {
+  Ink ink;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (std::uint32_t pixel = p.at(x, y) & 0xFFFFFF; pixel != 0) {
+        ink.colours.insert(pixel);
+        ink.left = std::min(ink.left, x);
+        ink.right = std::max(ink.right, x);
+      }
+  return ink;
+}
 
 // One logic frame the way the game runs it: the boxes, then the timers.
 void frame() {
@@ -87,60 +140,37 @@ TEST(Textbox, CreateGivesABoxWithOrWithoutANameLine) {
   EXPECT_EQ(box().yp, 7);
   EXPECT_EQ(box().col, 2);
   EXPECT_EQ(box().height, 28);
-  EXPECT_EQ(box().width, vantor::toint(Text::width("Alice")) + 44);
+  EXPECT_EQ(box().linewidth, 16);
+  EXPECT_EQ(box().width, 60);
 }
 
-TEST(Textbox, ShortTextIsOneLineAndEmptyTextNone) {
+// In the game's font a line breaks after its last space once the next character
+// would take it to 240 pixels, keeping that space; the line given back starts the
+// next one. A word with no space to break at is cut where it reaches the width:
+// forty m's measure 239 pixels, the forty-first would make 245.
+TEST(Textbox, AddlineWrapsAt240Pixels) {
   Freshboxes fresh;
-  Textbox::createtextbox("", 0, 0, 0);
-  Textbox::addline("");
-  EXPECT_EQ(box().numlines, 0);
-  Textbox::addline("Keep quiet.");
-  Textbox::addline("  two  spaces ");
-  EXPECT_EQ(lines(box()), (std::vector<std::string>{"Keep quiet.", "  two  spaces "}));
-}
-
-// Each wrapped line ends after a space, stays under the width but for that space,
-// and is as long as it can be: the next line's first word would have taken it to
-// the width.
-TEST(Textbox, WrapBreaksAfterTheLastSpaceThatFits) {
-  Freshboxes fresh;
-  const std::string text =
-      "The guards change shifts at midnight, so wait by the stairs until the lights go out and then run for the "
-      "lift before anyone notices you are gone.";
-  Textbox::createtextbox("", 0, 0, 0);
-  Textbox::addline(text);
-  std::vector<std::string> wrapped = lines(box());
-  ASSERT_GE(wrapped.size(), 3u);
-  EXPECT_EQ(joined(wrapped), text);
-  for (std::size_t j = 0; j < wrapped.size(); ++j) {
-    // Only the space that ends a line may take it to the width.
-    EXPECT_LT(Text::width(wrapped[j].substr(0, wrapped[j].size() - 1)), Textbox::WRAPWIDTH) << wrapped[j];
-    if (j + 1 == wrapped.size()) break;
-    EXPECT_EQ(wrapped[j].back(), ' ') << wrapped[j];
-    const std::string& next = wrapped[j + 1];
-    EXPECT_GE(Text::width(wrapped[j] + next.substr(0, next.find(' ') + 1)), Textbox::WRAPWIDTH) << wrapped[j];
-  }
-}
-
-// A word as wide as a line has no space to break at: it is cut where it reaches
-// the width and goes on in the next line.
-TEST(Textbox, WordWiderThanALineIsCut) {
-  Freshboxes fresh;
-  const std::string word(100, 'm');
-  for (const std::string& text : {word, "no " + word + " end"}) {
+  const std::string m20(20, 'm'), m40(40, 'm');
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"Keep quiet.", {"Keep quiet."}},
+      {"  two  spaces ", {"  two  spaces "}},
+      {"The guards change shifts at midnight, so wait by the stairs until the lights go out and then run for the "
+       "lift before anyone notices you are gone.",
+       {"The guards change shifts at midnight, so wait by the stairs until ",
+        "the lights go out and then run for the lift before anyone notices you ", "are gone."}},
+      {m40 + m40 + m20, {m40, m40, m20}},
+      {"no " + m40 + m40 + m20 + " end", {"no ", m40, m40, m20 + " end"}},
+  };
+  for (const Case& c : cases) {
     Textbox::createtextbox("", 0, 0, 0);
-    Textbox::addline(text);
-    std::vector<std::string> wrapped = lines(box());
-    ASSERT_GE(wrapped.size(), 2u) << text;
-    EXPECT_EQ(joined(wrapped), text);
-    for (std::size_t j = 0; j + 1 < wrapped.size(); ++j) {
-      if (wrapped[j].find(' ') != std::string::npos) continue;  // broken at a space, not cut
-      EXPECT_LT(Text::width(wrapped[j]), Textbox::WRAPWIDTH) << wrapped[j];
-      EXPECT_GE(Text::width(wrapped[j] + wrapped[j + 1].front()), Textbox::WRAPWIDTH) << wrapped[j];
-    }
+    Textbox::addline(c.text);
+    EXPECT_EQ(lines(box()), c.lines) << c.text;
   }
-  EXPECT_EQ(lines(box()).front(), "no ");
+  EXPECT_EQ(box().linewidth, 239);
 }
 
 TEST(Textbox, TwelfthLineEmptiesTheBox) {
@@ -294,28 +324,30 @@ TEST(Textbox, RequestsPastThePoolTouchNothing) {
   EXPECT_EQ(Textbox::ntextbox, 0);
 }
 
+// A box 80 x 40 for a speaker at (100, 50).
 TEST(Textbox, PositionPutsTheBoxOverTheSpeakerOrUnderOneFacingDown) {
   Freshboxes fresh;
   ent(3).xp = 100;
   ent(3).yp = 50;
   struct Case {
-    std::int32_t dir, camerax, cameray, yp;
+    std::int32_t dir, camerax, cameray, xp, yp;
   } cases[] = {
-      {Help::DOWN, 0, 0, 83},
-      {Help::UP, 0, 0, 3},  // 1 above the screen's top margin
-      {Help::DOWN, 20, 10, 73},
-      {Help::LEFT, -20, -100, 101},
+      {Help::DOWN, 0, 0, 60, 83},
+      {Help::UP, 0, 0, 60, 3},  // 1, then kept inside the screen's margin
+      {Help::DOWN, 20, 10, 40, 73},
+      {Help::LEFT, -20, -100, 80, 101},
   };
   for (const Case& c : cases) {
     ent(3).dir = c.dir;
     World::camerax = c.camerax;
     World::cameray = c.cameray;
     Textbox::createtextbox("", 0, 0, 0);
-    Textbox::addline("Halt!");
-    Textbox::addline("Who goes there?");
+    Textbox::addline("Halt, intruder!");
+    Textbox::addline("Stay put.");
+    ASSERT_EQ(box().width, 80);
     ASSERT_EQ(box().height, 40);
     Textbox::textboxposition(3);
-    EXPECT_EQ(box().xp, 100 - c.camerax - box().width / 2) << c.dir;
+    EXPECT_EQ(box().xp, c.xp) << c.dir << " " << c.camerax;
     EXPECT_EQ(box().yp, c.yp) << c.dir << " " << c.cameray;
   }
 
@@ -330,9 +362,10 @@ TEST(Textbox, PositionPutsTheBoxOverTheSpeakerOrUnderOneFacingDown) {
 TEST(Textbox, AdjustKeepsTheBoxThreePixelsInsideTheScreen) {
   Freshboxes fresh;
   Textbox::createtextbox("", 380, -4, 0);
-  Textbox::addline("Over here.");
+  Textbox::addline("Easy.");
+  ASSERT_EQ(box().width, 50);
   Textbox::textboxadjust();
-  EXPECT_EQ(box().xp, 381 - box().width);
+  EXPECT_EQ(box().xp, 331);
   EXPECT_EQ(box().yp, 3);
   Textbox::textboxmove(0, 300);
   Textbox::textboxadjust();
@@ -368,4 +401,44 @@ TEST(Textbox, TypedLineShowsOnlyItsTypedCharacters) {
   Textbox::tbprint(0, 1, 2, 0, 0, "Whole", 0xFFFFFF);  // lines before the typed one are whole
   Textbox::tbprint(2, 1, 2, 0, 0, "Later", 0xFFFFFF);  // and lines after it not drawn
   EXPECT_EQ(Textbox::tempstring, "");
+}
+
+
+// Line i of a box lies 12 i pixels down: before the typing line it is drawn whole,
+// the typing line shows its typed characters at three quarters of each channel,
+// and later lines are not drawn.
+TEST(Textbox, LinesDrawWholeTypedAndDimmedOrNotAtAll) {
+  Drawnboxes drawn;
+  ASSERT_TRUE(drawn.booted);
+  testsupport::frame(
+      [] {
+        Textbox::tbprint(0, 1, 0, 20, 20, "Done.", 0xFFFFFF);
+        Textbox::tbprint(1, 1, 4, 20, 20, "Hello", 0xFFFFFF);
+        Textbox::tbprint(2, 1, 9, 20, 20, "Later", 0xFFFFFF);
+        Textbox::tbprint(0, 1, 0, 20, 60, "Given", 128, 64, 32);
+        Textbox::tbprint(1, 1, 9, 20, 60, "Given", 128, 64, 32);
+        Textbox::tbprint(0, 0, 99, -1, 100, "Centred", 0x808040);
+      },
+      vantor::Col::BLACK);
+  platform::Pixels p = testsupport::picture();
+  struct Case {
+    const char* what;
+    int top;
+    std::set<std::uint32_t> colours;
+    int left, right;
+  } cases[] = {
+      {"whole line", 20, {0xFFFFFF}, 20, 37},
+      {"typed \"Hell\", 12 pixels wide", 32, {0xBFBFBF}, 20, 31},
+      {"line after the typing one", 44, {}, INT_MAX, INT_MIN},
+      {"whole line given as channels", 60, {0x804020}, 20, 37},
+      {"typed line given as channels", 72, {0x603018}, 20, 37},
+      {"centred: 26 pixels wide, from 192 - 13", 100, {0x606030}, 179, 204},
+  };
+  for (const Case& c : cases) {
+    Ink ink = inkin(p, c.top, c.top + 12);
+    EXPECT_EQ(ink.colours, c.colours) << c.what;
+    EXPECT_EQ(ink.left, c.left) << c.what;
+    EXPECT_EQ(ink.right, c.right) << c.what;
+  }
+  EXPECT_TRUE(matchesgolden(p, "corvane", "textbox-lines"));
 }
