@@ -1,14 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
-#include "ApplicationMain.h"
-#include "DefaultAssetLibrary.h"
-#include "DocumentClass.h"
-#include "platform/Assets.h"
 #include "platform/Render.h"
+#include "support/Boot.h"
 #include "vantor/Col.h"
 #include "vantor/Gfx.h"
 
@@ -17,24 +13,9 @@ using vantor::Gfx;
 
 namespace {
 
-// The real engine on the headless video driver with the game's assets, once.
-bool boot() {
-  static const bool booted = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-    if (!platform::openwindow(ApplicationMain::settings())) return false;
-    DefaultAssetLibrary library;
-    platform::assets::registerlibrary(library.assets());
-    static DocumentClass document;
-    return document.started();
-  }();
-  return booted;
-}
-
 // A busy frame: the whole screen in 12 x 12 tiles, and a hundred lines over it.
 void BM_FrameOfBoxesAndLines(benchmark::State& state) {
-  if (!boot()) {
+  if (!benchsupport::bootengine()) {
     state.SkipWithError("no window");
     return;
   }
@@ -52,7 +33,7 @@ BENCHMARK(BM_FrameOfBoxesAndLines)->Unit(benchmark::kMicrosecond);
 
 // The game's worst common case: the whole 32 x 20 map in glyph tiles, each tinted.
 void BM_FrameOfTintedTiles(benchmark::State& state) {
-  if (!boot() || !Gfx::tilesetindex.contains("terminal")) {
+  if (!benchsupport::bootengine() || !Gfx::tilesetindex.contains("terminal")) {
     state.SkipWithError("no window or no tileset");
     return;
   }
@@ -74,7 +55,7 @@ BENCHMARK(BM_FrameOfTintedTiles)->Unit(benchmark::kMicrosecond);
 
 // Showing the screen buffer scaled into the 1152 x 720 window.
 void BM_Present(benchmark::State& state) {
-  if (!boot()) {
+  if (!benchsupport::bootengine()) {
     state.SkipWithError("no window");
     return;
   }

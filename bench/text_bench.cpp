@@ -1,12 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
-#include "ApplicationMain.h"
-#include "DefaultAssetLibrary.h"
-#include "DocumentClass.h"
-#include "platform/Assets.h"
 #include "platform/Render.h"
+#include "support/Boot.h"
 #include "vantor/Col.h"
 #include "vantor/Data.h"
 #include "vantor/Gfx.h"
@@ -17,34 +13,6 @@ using vantor::Gfx;
 using vantor::Text;
 
 namespace {
-
-// The engine on the headless video driver with the game's own assets.
-bool boot() {
-  static const bool booted = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-    if (!platform::openwindow(ApplicationMain::settings())) return false;
-    platform::assets::registerlibrary(DefaultAssetLibrary().assets());
-    if (!Gfx::gfxinit) {
-      static DocumentClass document;
-      if (!document.started()) return false;
-    }
-    vantor::Data::initassets();
-    // Another benchmark may have drawn the game scene before the assets were there,
-    // leaving fonts that failed to load: start the text module afresh.
-    Text::fontfile.clear();
-    Text::fontfileindex.clear();
-    Text::typeface.clear();
-    Text::typefaceindex.clear();
-    Text::currentindex = -1;
-    Text::currentfont = "null";
-    Text::currentsize = -1;
-    Text::defaultfont();
-    return true;
-  }();
-  return booted;
-}
 
 const char* const DESCRIPTION[] = {
     "Lets you walk through one wall.", "Place it against a wall and step", "through to the other side.",
@@ -80,7 +48,7 @@ void popup() {
 }
 
 void BM_DrawShopPopup(benchmark::State& state) {
-  if (!boot()) {
+  if (!benchsupport::bootengine()) {
     state.SkipWithError("no window");
     return;
   }
@@ -97,7 +65,7 @@ BENCHMARK(BM_DrawShopPopup)->Unit(benchmark::kMicrosecond);
 
 // Measuring changing texts, as the text boxes do while they break lines.
 void BM_MeasureText(benchmark::State& state) {
-  if (!boot()) {
+  if (!benchsupport::bootengine()) {
     state.SkipWithError("no window");
     return;
   }
@@ -112,7 +80,7 @@ BENCHMARK(BM_MeasureText);
 
 // A paragraph wrapped at the text boxes' width.
 void BM_MeasureWrappedParagraph(benchmark::State& state) {
-  if (!boot()) {
+  if (!benchsupport::bootengine()) {
     state.SkipWithError("no window");
     return;
   }
