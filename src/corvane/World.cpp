@@ -119,9 +119,13 @@ void World::cameracontrol() {
     return;
   }
   double halfwidth = vantor::Gfx::screenwidth * 0.5, halfheight = vantor::Gfx::screenheight * 0.5;
-  double progress = static_cast<double>(cameratransitionpos) / cameratransition;
-  temp = vantor::toint((oldcamerax + halfwidth) - progress * (oldcamerax - (targetx - halfwidth)));
-  temp2 = vantor::toint((oldcameray + halfheight) - progress * (oldcameray - (targety - halfheight)));
+  // Multiplied before dividing: taking the fraction first rounds differently and
+  // can move the truncated centre by a pixel.
+  auto along = [](double oldview, double half, double target) {
+    return vantor::toint((oldview + half) - cameratransitionpos * (oldview - (target - half)) / cameratransition);
+  };
+  temp = along(oldcamerax, halfwidth, targetx);
+  temp2 = along(oldcameray, halfheight, targety);
   centercamera(temp, temp2);
   if (++cameratransitionpos >= cameratransition) cameratransition = cameratransitionpos = 0;
 }

@@ -199,6 +199,23 @@ TEST(World, CameraGlideMovesTheCentreInAStraightLine) {
   EXPECT_EQ(World::cameratransitionpos, 0);
 }
 
+TEST(World, CameraGlideStepMultipliesBeforeDividing) {
+  // 9 x 154 / 11 is 126 exactly, but 9 / 11 x 154 comes out just above it, and the
+  // truncated centre would lose a pixel.
+  Freshworld world;
+  kindfixture::registerkind<kindfixture::Recordingkind>("player");
+  World::changemapsize(100, 100);
+  Obj::createentity(52, 43, "player");
+  World::oldcamerax = 14;
+  World::oldcameray = 0;
+  World::cameratransitionpos = 9;
+  World::cameratransition = 11;
+  World::cameracontrol();
+  EXPECT_EQ(World::temp, 80);
+  EXPECT_EQ(World::temp2, 57);
+  EXPECT_EQ(World::cameratransitionpos, 10);
+}
+
 TEST(World, MapStringReadsAndWritesBackUnchanged) {
   Freshworld world;
   Levelfolder folder;
