@@ -5,10 +5,7 @@
 
 // One update and one render of the game's scene.
 static void CoreUpdateAndRender(benchmark::State& state) {
-  if (!benchsupport::bootengine()) {
-    state.SkipWithError("no headless window");
-    return;
-  }
+  if (!benchsupport::bootorskip(state)) return;
   for (auto _ : state) {
     vantor::Core::doupdate(0, 1);
     vantor::Core::dorender();

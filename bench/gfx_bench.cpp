@@ -15,10 +15,7 @@ namespace {
 
 // A busy frame: the whole screen in 12 x 12 tiles, and a hundred lines over it.
 void BM_FrameOfBoxesAndLines(benchmark::State& state) {
-  if (!benchsupport::bootengine()) {
-    state.SkipWithError("no window");
-    return;
-  }
+  if (!benchsupport::bootorskip(state)) return;
   for (auto _ : state) {
     Gfx::drawto->bundlelock();
     Gfx::clearscreen(Col::BLACK);
@@ -33,8 +30,9 @@ BENCHMARK(BM_FrameOfBoxesAndLines)->Unit(benchmark::kMicrosecond);
 
 // The game's worst common case: the whole 32 x 20 map in glyph tiles, each tinted.
 void BM_FrameOfTintedTiles(benchmark::State& state) {
-  if (!benchsupport::bootengine() || !Gfx::tilesetindex.contains("terminal")) {
-    state.SkipWithError("no window or no tileset");
+  if (!benchsupport::bootorskip(state)) return;
+  if (!Gfx::tilesetindex.contains("terminal")) {
+    state.SkipWithError("no tileset");
     return;
   }
   std::vector<std::int32_t> tints;
@@ -55,10 +53,7 @@ BENCHMARK(BM_FrameOfTintedTiles)->Unit(benchmark::kMicrosecond);
 
 // Showing the screen buffer scaled into the 1152 x 720 window.
 void BM_Present(benchmark::State& state) {
-  if (!benchsupport::bootengine()) {
-    state.SkipWithError("no window");
-    return;
-  }
+  if (!benchsupport::bootorskip(state)) return;
   for (auto _ : state) platform::presentframe();
 }
 BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);

@@ -48,10 +48,7 @@ void popup() {
 }
 
 void BM_DrawShopPopup(benchmark::State& state) {
-  if (!benchsupport::bootengine()) {
-    state.SkipWithError("no window");
-    return;
-  }
+  if (!benchsupport::bootorskip(state)) return;
   for (auto _ : state) {
     Gfx::drawto->bundlelock();
     Gfx::clearscreen(Col::BLACK);
@@ -65,10 +62,7 @@ BENCHMARK(BM_DrawShopPopup)->Unit(benchmark::kMicrosecond);
 
 // Measuring changing texts, as the text boxes do while they break lines.
 void BM_MeasureText(benchmark::State& state) {
-  if (!benchsupport::bootengine()) {
-    state.SkipWithError("no window");
-    return;
-  }
+  if (!benchsupport::bootorskip(state)) return;
   Text::set_font("fffhomepage");
   std::string line;
   for (auto _ : state) {
@@ -80,10 +74,7 @@ BENCHMARK(BM_MeasureText);
 
 // A paragraph wrapped at the text boxes' width.
 void BM_MeasureWrappedParagraph(benchmark::State& state) {
-  if (!benchsupport::bootengine()) {
-    state.SkipWithError("no window");
-    return;
-  }
+  if (!benchsupport::bootorskip(state)) return;
   Text::set_font("fffhomepage");
   std::string paragraph;
   for (const char* line : DESCRIPTION) paragraph += std::string(line) + " ";

@@ -1,5 +1,7 @@
 #include "support/Boot.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 
 #include "ApplicationMain.h"
@@ -21,6 +23,12 @@ bool bootengine() {
     return document.started();
   }();
   return booted;
+}
+
+bool bootorskip(benchmark::State& state) {
+  if (bootengine()) return true;
+  state.SkipWithError("no headless window");
+  return false;
 }
 
 }  // namespace benchsupport
