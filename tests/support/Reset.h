@@ -1,0 +1,10 @@
+#pragma once
+// The one reset point: every test starts from module state as a fresh process has
+// it. A listener in test_main.cpp calls it before each test, so fixtures never
+// reset fields one by one. A module with state adds its own line here.
+
+namespace testsupport {
+
+void resetmodules();
+
+}  // namespace testsupport
