@@ -1,7 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/Platform.h"
-#include "platform/SdlState.h"
+#include "SdlState.h"
 
 namespace platform {
 

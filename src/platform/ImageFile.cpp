@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/SdlState.h"
+#include "SdlState.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/SdlState.h"
+#include "SdlState.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/SdlState.h"
+#include "SdlState.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "platform/Render.h"
-#include "platform/SdlState.h"
+#include "SdlState.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SdlState.h"
+#include "SdlState.h"
 
 namespace platform {
 

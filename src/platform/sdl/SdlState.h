@@ -1,5 +1,6 @@
 #pragma once
-// Shared SDL handles of the platform layer. Included only by src/platform/*.cpp.
+// Shared SDL handles of the platform layer. Its folder is on the platform library's
+// include path alone, and the seam check refuses it to any other file.
 
 #include <SDL2/SDL.h>
 

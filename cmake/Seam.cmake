@@ -1,0 +1,30 @@
+# The SDL seam: only src/platform/ may see SDL. Every build scans the other sources
+# (game, tests, benchmarks, fuzz targets and tools) and stops on the first file that
+# includes an SDL header, includes the platform's SDL state or names an SDL_ symbol,
+# naming the file and line. The scan reruns whenever one of those files changes.
+
+add_executable(quandrel_seamcheck tools/seamcheck/main.cpp tools/seamcheck/Seam.cpp)
+
+file(GLOB_RECURSE SEAM_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.inc
+  ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.h
+  ${CMAKE_SOURCE_DIR}/bench/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.h
+  ${CMAKE_SOURCE_DIR}/fuzz/*.cpp ${CMAKE_SOURCE_DIR}/fuzz/*.h
+  ${CMAKE_SOURCE_DIR}/tools/*.cpp ${CMAKE_SOURCE_DIR}/tools/*.h)
+list(FILTER SEAM_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/platform/")
+
+set(SEAM_STAMP ${CMAKE_BINARY_DIR}/seamcheck.stamp)
+add_custom_command(
+  OUTPUT ${SEAM_STAMP}
+  COMMAND quandrel_seamcheck ${SEAM_STAMP} ${SEAM_SOURCES}
+  DEPENDS quandrel_seamcheck ${SEAM_SOURCES}
+  COMMENT "Checking that only src/platform/ sees SDL"
+  VERBATIM)
+add_custom_target(quandrel_seam ALL DEPENDS ${SEAM_STAMP})
+# Everything else builds on the game library, so no target builds past a breach.
+add_dependencies(quandrel_game quandrel_seam)
+
+if(QUANDREL_TESTS)
+  target_sources(quandrel_tests PRIVATE tools/seamcheck/Seam.cpp)
+  target_include_directories(quandrel_tests PRIVATE tools)
+endif()

@@ -1,0 +1,175 @@
+#include "Seam.h"
+
+namespace seamcheck {
+
+namespace {
+
+// The platform's headers that carry SDL types; the game reaches the platform only
+// through the others.
+constexpr std::string_view PRIVATEHEADERS[] = {"SdlState.h"};
+constexpr std::string_view INCLUDEDIRECTIVES[] = {"include", "include_next", "import"};
+constexpr std::string_view HASINCLUDE[] = {"__has_include", "__has_include_next"};
+constexpr std::string_view LITERALPREFIXES[] = {"L", "u", "U", "u8"};
+
+bool identstart(char c) { return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool identchar(char c) { return identstart(c) || (c >= '0' && c <= '9'); }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+template <std::size_t N>
+bool oneof(std::string_view word, const std::string_view (&table)[N]) {
+  for (auto entry : table)
+    if (entry == word) return true;
+  return false;
+}
+
+// Whether a header name reaches SDL: one of its path parts is an SDL folder or
+// header ("SDL2/", "SDL.h", "SDL_mixer.h"), or it is a private platform header.
+bool sdlheader(std::string_view name) {
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t slash = name.find_first_of("/\\", start);
+    std::string_view part = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (part.starts_with("SDL") || oneof(part, PRIVATEHEADERS)) return true;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return false;
+}
+
+class Scanner {
+ public:
+  explicit Scanner(std::string_view source) : s(source) {}
+
+  std::vector<Breach> run() {
+    while (pos < s.size()) step();
+    return found;
+  }
+
+ private:
+  char at(std::size_t i) const { return i < s.size() ? s[i] : '\0'; }
+
+  void advance() {
+    if (s[pos] == '\n') {
+      ++line;
+      linestart = true;
+    }
+    ++pos;
+  }
+
+  void step() {
+    char c = s[pos];
+    if (c == '\n' || c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') return advance();
+    bool directive = linestart && c == '#';
+    linestart = false;
+    if (c == '/' && at(pos + 1) == '/') return skipuntil("\n");
+    if (c == '/' && at(pos + 1) == '*') {
+      pos += 2;
+      return skipuntil("*/", true);
+    }
+    if (directive) return readdirective();
+    if (c == '"' || c == '\'') return skipliteral(c);
+    if (digit(c) || (c == '.' && digit(at(pos + 1)))) return skipnumber();
+    if (identstart(c)) return readidentifier();
+    ++pos;
+  }
+
+  // Moves past the end marker (or to the end of the text); the newline ending a
+  // line comment stays to be read.
+  void skipuntil(std::string_view end, bool consume = false) {
+    while (pos < s.size() && s.substr(pos, end.size()) != end) advance();
+    if (consume && pos < s.size()) pos += end.size();
+  }
+
+  // A string or character literal; an unterminated one ends with its line.
+  void skipliteral(char quote) {
+    ++pos;
+    while (pos < s.size() && s[pos] != quote && s[pos] != '\n') {
+      if (s[pos] == '\\') ++pos;
+      if (pos < s.size()) advance();
+    }
+    if (pos < s.size() && s[pos] == quote) ++pos;
+  }
+
+  // R"delimiter( ... )delimiter", which may span lines.
+  void skiprawliteral() {
+    std::size_t open = s.find('(', pos);
+    if (open == std::string_view::npos) {
+      pos = s.size();
+      return;
+    }
+    std::string end = ")" + std::string(s.substr(pos + 1, open - pos - 1)) + "\"";
+    pos = open + 1;
+    skipuntil(end, true);
+  }
+
+  // A preprocessing number, digit separators and exponent signs included.
+  void skipnumber() {
+    while (pos < s.size()) {
+      char c = s[pos];
+      bool sign = (c == '+' || c == '-') && std::string_view("eEpP").find(at(pos - 1)) != std::string_view::npos;
+      if (!identchar(c) && c != '.' && c != '\'' && !sign) break;
+      ++pos;
+    }
+  }
+
+  std::string_view word() {
+    std::size_t start = pos;
+    while (pos < s.size() && identchar(s[pos])) ++pos;
+    return s.substr(start, pos - start);
+  }
+
+  void skipblanks() {
+    while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
+  }
+
+  void readidentifier() {
+    std::string_view name = word();
+    char next = at(pos);
+    bool raw = name.ends_with('R') && next == '"';
+    std::string_view prefix = raw ? name.substr(0, name.size() - 1) : name;
+    if ((next == '"' || next == '\'') && (prefix.empty() || oneof(prefix, LITERALPREFIXES)))
+      return raw ? skiprawliteral() : skipliteral(next);
+    if (name.starts_with("SDL_")) report("names " + std::string(name));
+    if (oneof(name, HASINCLUDE)) {
+      skipblanks();
+      if (at(pos) == '(') ++pos;
+      skipblanks();
+      readheadername();
+    }
+  }
+
+  void readdirective() {
+    ++pos;
+    skipblanks();
+    if (oneof(word(), INCLUDEDIRECTIVES)) {
+      skipblanks();
+      readheadername();
+    }
+  }
+
+  // <name> or "name"; anything else (a macro) is left to the identifier rule.
+  void readheadername() {
+    char open = at(pos);
+    if (open != '<' && open != '"') return;
+    char close = open == '<' ? '>' : '"';
+    std::size_t end = s.find_first_of(std::string{close, '\n'}, pos + 1);
+    if (end == std::string_view::npos) end = s.size();
+    std::string_view name = s.substr(pos + 1, end - pos - 1);
+    if (sdlheader(name)) report("includes " + std::string(1, open) + std::string(name) + std::string(1, close));
+    pos = end < s.size() && s[end] == close ? end + 1 : end;
+  }
+
+  void report(std::string what) { found.push_back({line, std::move(what)}); }
+
+  std::string_view s;
+  std::size_t pos = 0;
+  std::int32_t line = 1;
+  bool linestart = true;
+  std::vector<Breach> found;
+};
+
+}  // namespace
+
+std::vector<Breach> breaches(std::string_view source) { return Scanner(source).run(); }
+
+}  // namespace seamcheck
