@@ -6,10 +6,11 @@
 #include "corvane/World.h"
 #include "corvane/util/Textfiles.h"
 #include "gamecontrol/Script.h"
+#include "platform/Assets.h"
 
 namespace corvane {
 
-std::string Fileaccess::folderoffset = "../../../../";
+std::string Fileaccess::folderoffset;
 std::string Fileaccess::filestring;
 std::string Fileaccess::currentline;
 vantor::Growable<std::string> Fileaccess::rawdirectorylist;
@@ -28,7 +29,7 @@ bool isnamechar(char c) {
 }
 
 std::string levelfolder(const std::string& stage) {
-  return Fileaccess::folderoffset + (stage.empty() ? "levels/" : "levels/" + stage + "/");
+  return Fileaccess::fullpath(stage.empty() ? "levels/" : "levels/" + stage + "/");
 }
 
 }  // namespace
@@ -39,6 +40,11 @@ void Fileaccess::init() {
     subdirectorylisting.push("");
   }
   directorysize = subdirectorysize = 0;
+}
+
+// An absolute prefix replaces the root when joined.
+std::string Fileaccess::fullpath(const std::string& relative) {
+  return (std::filesystem::path(platform::assets::root()) / (folderoffset + relative)).string();
 }
 
 bool Fileaccess::isplainname(std::string_view name) {
@@ -53,9 +59,10 @@ bool Fileaccess::islevelname(std::string_view stage, std::string_view level) {
 }
 
 bool Fileaccess::read_levelstring(const std::string& filename) {
-  auto content = util::readwholefile(folderoffset + filename);
+  const std::string path = fullpath(filename);
+  auto content = util::readwholefile(path);
   if (!content) {
-    vantor::trace("Fileaccess.read_levelstring: cannot read " + folderoffset + filename);
+    vantor::trace("Fileaccess.read_levelstring: cannot read " + path);
     return false;
   }
   World::levelstring = std::move(*content);
@@ -63,11 +70,12 @@ bool Fileaccess::read_levelstring(const std::string& filename) {
 }
 
 bool Fileaccess::write_levelstring(const std::string& filename) {
-  std::ofstream out(folderoffset + filename, std::ios::binary | std::ios::trunc);
+  const std::string path = fullpath(filename);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << World::levelstring;
   out.close();
   if (!out) {
-    vantor::trace("Fileaccess.write_levelstring: cannot write " + folderoffset + filename);
+    vantor::trace("Fileaccess.write_levelstring: cannot write " + path);
     return false;
   }
   return true;
@@ -102,7 +110,7 @@ bool Fileaccess::loadscriptfile(const std::string& name) {
     vantor::trace("Fileaccess.loadscriptfile: \"" + name + "\" is not a plain name; not found");
     return false;
   }
-  std::string path = folderoffset + "scripts/" + name + ".txt";
+  std::string path = fullpath("scripts/" + name + ".txt");
   bool read = util::readlines(path, [](const std::string& line) {
     currentline = line;
     if (!line.empty()) gamecontrol::Script::s(line);

@@ -1,6 +1,9 @@
 #pragma once
 // The few text files of the game: level maps in the map-string format and dialogue
-// scripts, one command per line, every path below one folder prefix. The game only
+// scripts, one command per line, every path below one folder prefix. A relative
+// prefix counts from the game's root, the folder that holds data/ (found beside the
+// executable or in the source tree), never from the working directory, so the game
+// reads the same files wherever it was started from. The game only
 // reads them, and falls back to the built-in copies when a file is missing. Two
 // development tools turn the level and script folders into the source of those
 // built-in copies.
@@ -18,7 +21,7 @@
 namespace corvane {
 
 struct Fileaccess {
-  // Four folders above the working directory.
+  // Empty: the game's root itself. Tests point it at a folder of their own.
   static std::string folderoffset;
   static std::string filestring;
   static std::string currentline;
@@ -30,6 +33,9 @@ struct Fileaccess {
   static vantor::Growable<std::string> subdirectorylisting;
 
   static void init();
+
+  // The path the module opens for a name below the prefix.
+  static std::string fullpath(const std::string& relative);
 
   static bool isplainname(std::string_view name);
   static bool islevelname(std::string_view stage, std::string_view level);

@@ -28,7 +28,7 @@ std::string generatedhead(const std::string& tool, const std::string& include) {
 const char* const generatedtail = "};\n\n}  // namespace config\n";
 
 void writesource(const std::string& file, const std::string& text) {
-  std::string path = Fileaccess::folderoffset + "src/config/" + file;
+  std::string path = Fileaccess::fullpath("src/config/" + file);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
@@ -76,12 +76,12 @@ bool Fileaccess::createscriptcache() {
         "struct Scriptcache {\n"
         "  // Delivers the built-in script of that name line by line; false when there is none.\n"
         "  static bool localloadscript(const std::string& scriptname) {\n";
-    filestring = folderoffset + "scripts/";
+    filestring = fullpath("scripts/");
     listinto(filestring, rawdirectorylist, directorysize, directorylisting);
     for (std::int32_t i = 0; i < directorysize; ++i) {
       const std::string name = directorylisting[i];
       text += "    if (scriptname == " + sourceliteral(name) + ") {\n";
-      std::string path = folderoffset + "scripts/" + name + ".txt";
+      std::string path = fullpath("scripts/" + name + ".txt");
       bool read = util::readlines(path, [&](const std::string& line) {
         currentline = line;
         text += line.empty() ? "\n" : "      s(" + sourceliteral(line) + ");\n";
@@ -109,12 +109,12 @@ bool Fileaccess::createlevelcache() {
         "struct Levelcache {\n"
         "  // Loads the built-in map of stage s and level r; false when there is none.\n"
         "  static bool localloadmap(const std::string& s, const std::string& r) {\n";
-    filestring = folderoffset + "levels/";
+    filestring = fullpath("levels/");
     listinto(filestring, rawdirectorylist, directorysize, directorylisting);
     for (std::int32_t i = 0; i < directorysize; ++i) {
       const std::string stage = directorylisting[i];
       text += "    if (s == " + sourceliteral(stage) + ") {\n";
-      std::string stagefolder = folderoffset + "levels/" + stage + "/";
+      std::string stagefolder = fullpath("levels/" + stage + "/");
       listinto(stagefolder, rawsubdirectorylist, subdirectorysize, subdirectorylisting);
       for (std::int32_t j = 0; j < subdirectorysize; ++j) {
         if (Help::Instr(rawsubdirectorylist[j], ".txt") == 0) continue;

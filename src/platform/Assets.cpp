@@ -32,20 +32,13 @@ Library& library() {
   return l;
 }
 
+fs::path sourcetree() { return fs::path(QUANDREL_SOURCE_DATA).parent_path(); }
+
 std::optional<fs::path>& chosenroot() {
   static std::optional<fs::path> r;
   return r;
 }
 
-fs::path findroot() {
-  std::error_code ignored;
-  if (char* base = SDL_GetBasePath()) {
-    fs::path besideexe(base);
-    SDL_free(base);
-    if (fs::is_directory(besideexe / "data", ignored)) return besideexe;
-  }
-  return fs::path(QUANDREL_SOURCE_DATA).parent_path();
-}
 
 // A path below the root. The manifest is data, not code: it must not reach files
 // elsewhere on the machine, so absolute paths and paths that climb out are refused.
@@ -78,9 +71,26 @@ std::optional<AssetType> assettype(std::string_view name) {
   return std::nullopt;
 }
 
+std::vector<std::string> rootcandidates() {
+  std::vector<std::string> folders;
+  if (char* base = SDL_GetBasePath()) {
+    folders.emplace_back(base);
+    SDL_free(base);
+  }
+  folders.push_back(sourcetree().string());
+  return folders;
+}
+
+std::optional<std::string> firstroot(const std::vector<std::string>& candidates) {
+  std::error_code ignored;
+  for (const auto& folder : candidates)
+    if (fs::is_directory(fs::path(folder) / "data", ignored)) return folder;
+  return std::nullopt;
+}
+
 std::string root() {
   auto& r = chosenroot();
-  if (!r) r = findroot();
+  if (!r) r = firstroot(rootcandidates()).value_or(sourcetree().string());
   return r->string();
 }
 

@@ -24,8 +24,13 @@ struct Entry {
   AssetType type = AssetType::Binary;
 };
 
-// The asset root: the folder beside the executable when it holds data/, else the
-// source tree's. The working directory plays no part, so the game starts from anywhere.
+// The folders that may hold data/, in the order they are searched: the executable's
+// own folder, then the source tree. The working directory plays no part, so the game
+// starts from anywhere.
+std::vector<std::string> rootcandidates();
+// The first of the folders that holds a data/ folder; no value when none does.
+std::optional<std::string> firstroot(const std::vector<std::string>& candidates);
+// The asset root: the first candidate holding data/, else the source tree.
 std::string root();
 // Points the library at another tree (tests, tools).
 void setroot(const std::string& folder);

@@ -12,6 +12,7 @@
 #include "gamecontrol/Localworld.h"
 #include "gamecontrol/Script.h"
 #include "support/Logcapture.h"
+#include "support/ScopedAssets.h"
 
 using corvane::Fileaccess;
 using corvane::Obj;
@@ -53,13 +54,25 @@ TEST(Fileaccess, ALevelFileIsFoundBeforeTheBuiltInCopy) {
   EXPECT_EQ(World::filename, "levels/newgame/enter.txt");
 }
 
-TEST(Fileaccess, TheDefaultPrefixIsFourFoldersUp) {
+TEST(Fileaccess, TheDefaultPrefixIsTheGameRootWhereverTheGameStarts) {
   Freshworld world;
-  testsupport::TempFolder top;
-  top.write("levels/flat.txt", "1,1,t,9,0,0,");
-  ASSERT_EQ(Fileaccess::folderoffset, "../../../../");
-  inside(top.path() / "a/b/c/d", [] { EXPECT_TRUE(World::loadmap("", "flat")); });
+  testsupport::TempFolder game, elsewhere;
+  game.write("levels/flat.txt", "1,1,t,9,0,0,");
+  game.write("scripts/talk.txt", "say(1)\n");
+  // Decoys where the working directory, or four folders above it, would find them.
+  elsewhere.write("levels/flat.txt", "1,1,t,5,0,0,");
+  elsewhere.write("a/b/c/d/levels/flat.txt", "1,1,t,6,0,0,");
+  ASSERT_EQ(Fileaccess::folderoffset, "");
+  testsupport::ScopedAssets root(game.string());
+  inside(elsewhere.path() / "a/b/c/d", [] {
+    EXPECT_TRUE(World::loadmap("", "flat"));
+    EXPECT_TRUE(Fileaccess::loadscriptfile("talk"));
+    World::levelstring = "written";
+    EXPECT_TRUE(Fileaccess::write_levelstring("levels/out.txt"));
+  });
   EXPECT_EQ(World::at(0, 0), 9);
+  EXPECT_EQ(loadedlines(), std::vector<std::string>{"say(1)"});
+  EXPECT_EQ(worldfixture::readfile(game.path() / "levels/out.txt"), "written");
 }
 
 TEST(Fileaccess, NamesThatAreNotPlainAreNotFound) {
