@@ -11,20 +11,21 @@
 
 namespace config {
 
+// The initial values below are also what clear() gives back: the one list of them.
 struct Entclass {
-  std::string action;
+  std::string action = "nothing";
   bool actionset = false;
   // Only the first numpossibleactions entries count; the storage outlives the turn.
   vantor::Growable<std::string> possibleactions;
   std::int32_t numpossibleactions = 0;
   bool inchain = false;
-  std::string ai;
-  std::string lightsource;
+  std::string ai = "random";
+  std::string lightsource = "none";
   std::int32_t speed = 0;
-  std::int32_t health = 0;
-  bool canturn = false;
-  bool canattack = false;
-  bool alertbysound = false;
+  std::int32_t health = 3;
+  bool canturn = true;
+  bool canattack = true;
+  bool alertbysound = true;
   bool fireproof = false;
   bool isarobot = false;
   bool alerted_thisframe = false;
@@ -33,22 +34,22 @@ struct Entclass {
   std::int32_t revertdir = 0;
   bool active = false;
   bool invis = false;
-  std::string type;
+  std::string type = "null";
   std::int32_t tile = 0;
-  std::string rule;
+  std::string rule = "null";
   std::int32_t state = 0;
   std::int32_t statedelay = 0;
   std::int32_t behave = 0;
   std::int32_t animate = 0;
   std::int32_t para = 0;
   std::int32_t life = 0;
-  std::string name;
-  std::string stringpara;
-  std::string tileset;
+  std::string name = "null";
+  std::string stringpara = "null";
+  std::string tileset = "sprites";
   bool checkcollision = false;
-  std::int32_t col = 0;
+  std::int32_t col = 0xFFFFFF;
   std::int32_t target = 0;
-  bool collidable = false;
+  bool collidable = true;
   std::int32_t animated = 0;
   std::string message;
   std::int32_t messagedelay = 0;
@@ -59,7 +60,8 @@ struct Entclass {
   std::int32_t vx = 0, vy = 0;
   std::int32_t cx = 0, cy = 0, w = 0, h = 0;
   std::int32_t newxp = 0, newyp = 0;
-  std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::int32_t x1 = 0, y1 = 0;
+  std::int32_t x2 = screenwidth(), y2 = screenheight();
   double rot = 0;
   std::int32_t transx = 0, transy = 0;
   std::int32_t onentity = 0;
@@ -86,8 +88,9 @@ struct Entclass {
 
   Entclass();
 
-  // Leaves possibleactions' entries, target, oldxp, oldyp and the shake state
-  // alone, so a reused record goes on shaking under its new kind.
+  // Every field back to its initial value, except possibleactions' entries, target,
+  // oldxp, oldyp and the shake state, so a reused record goes on shaking under its
+  // new kind.
   void clear();
   void setmessage(const std::string& text, const std::string& colour = "white", std::int32_t time = 120);
   void resetactions();
@@ -100,6 +103,14 @@ struct Entclass {
   // bound; each call with a bound takes one draw.
   double shakex() const;
   double shakey() const;
+
+ private:
+  struct Blank {};
+  // Every field at its initial value, without the action slots.
+  explicit Entclass(Blank) {}
+  // The logical screen, which x2 and y2 copy.
+  static std::int32_t screenwidth();
+  static std::int32_t screenheight();
 };
 
 }  // namespace config

@@ -2,6 +2,7 @@
 
 #include "corvane/Initentclass.h"
 #include "corvane/Obj.h"
+#include "corvane/util/Poolslot.h"
 
 namespace corvane {
 
@@ -30,16 +31,16 @@ void Ent_generic::addpara3(const std::string& value, std::int32_t drawframe) {
 }
 
 void Ent_generic::setpara1selection(std::int32_t p) {
-  Initentclass& placement = Obj::initentities[static_cast<std::size_t>(p)];
-  setselection(para1, placement.para1, placement.para1_selection);
+  if (Initentclass* placement = util::recordat(Obj::initentities, p))
+    setselection(para1, placement->para1, placement->para1_selection);
 }
 void Ent_generic::setpara2selection(std::int32_t p) {
-  Initentclass& placement = Obj::initentities[static_cast<std::size_t>(p)];
-  setselection(para2, placement.para2, placement.para2_selection);
+  if (Initentclass* placement = util::recordat(Obj::initentities, p))
+    setselection(para2, placement->para2, placement->para2_selection);
 }
 void Ent_generic::setpara3selection(std::int32_t p) {
-  Initentclass& placement = Obj::initentities[static_cast<std::size_t>(p)];
-  setselection(para3, placement.para3, placement.para3_selection);
+  if (Initentclass* placement = util::recordat(Obj::initentities, p))
+    setselection(para3, placement->para3, placement->para3_selection);
 }
 
 bool Ent_generic::getinsights_thisframe(std::int32_t) { return false; }

@@ -47,7 +47,8 @@ class Ent_generic {
   virtual void addpara2(const std::string& value, std::int32_t drawframe = -1);
   virtual void addpara3(const std::string& value, std::int32_t drawframe = -1);
   // Records in placement p which listed value its parameter holds; the last
-  // matching position wins, and no match leaves the placement alone.
+  // matching position wins, and no match, or a p outside the placement pool, leaves
+  // every placement alone.
   virtual void setpara1selection(std::int32_t p);
   virtual void setpara2selection(std::int32_t p);
   virtual void setpara3selection(std::int32_t p);

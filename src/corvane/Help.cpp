@@ -1,5 +1,6 @@
 #include "corvane/Help.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "corvane/Obj.h"
+#include "corvane/util/Poolslot.h"
 #include "platform/Platform.h"
 
 namespace corvane {
@@ -125,10 +127,12 @@ double Help::getarctan(std::int32_t e1, std::int32_t e2) {
   return std::fmod(getarctan_rad(e1, e2) * 360 / -6.283 + 360, 360);
 }
 
+// 0, the angle of two records in one place, when either index lies outside the pool.
 double Help::getarctan_rad(std::int32_t e1, std::int32_t e2) {
-  const config::Entclass& a = Obj::entities[static_cast<std::size_t>(e1)];
-  const config::Entclass& b = Obj::entities[static_cast<std::size_t>(e2)];
-  return std::atan2(vantor::wrapsub(a.yp, b.yp), vantor::wrapsub(a.xp, b.xp));
+  const config::Entclass* a = util::recordat(Obj::entities, e1);
+  const config::Entclass* b = util::recordat(Obj::entities, e2);
+  if (!a || !b) return 0;
+  return std::atan2(vantor::wrapsub(a->yp, b->yp), vantor::wrapsub(a->xp, b->xp));
 }
 
 double Help::sign(double x1, double y1, double x2, double y2, double x3, double y3) {
@@ -150,25 +154,34 @@ bool Help::inboxw(std::int32_t x, std::int32_t y, std::int32_t x1, std::int32_t 
   return inbox(x, y, x1, y1, vantor::wrapadd(x1, w), vantor::wrapadd(y1, h));
 }
 
+// Lengths are taken in 64 bits: ends at the extremes of 32-bit integers lie 2^32 apart.
 void Help::bresenhamline(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
   struct End {
-    std::int32_t minor, major;
+    std::int64_t minor, major;
   };
-  bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+  bool steep = std::abs(std::int64_t{y1} - y0) > std::abs(std::int64_t{x1} - x0);
   End start = steep ? End{x0, y0} : End{y0, x0};
   End finish = steep ? End{x1, y1} : End{y1, x1};
   bool fromsecond = finish.major < start.major;
   if (fromsecond) std::swap(start, finish);
 
-  std::int32_t dM = finish.major - start.major;
-  std::int32_t dm = std::abs(finish.minor - start.minor);
-  std::int32_t step = finish.minor > start.minor ? 1 : -1;
-  std::int32_t error = vantor::toint(dM * 0.5);
-  std::int32_t m = start.minor;
+  const std::int64_t dM = finish.major - start.major;
+  const std::int64_t dm = std::abs(finish.minor - start.minor);
+  const std::int64_t step = finish.minor > start.minor ? 1 : -1;
+  const std::int64_t cells = std::min<std::int64_t>(dM + 1, BRESENHAMCAP);
+  // A capped walk from the second end keeps the cells nearest (x0, y0), the last
+  // ones of the walk. The walk's state after the skipped cells comes in one step:
+  // each cell lowers the error by dm, each minor step raises it by dM, and it stays
+  // in [0, dM). The products need more than 64 bits.
+  const std::int64_t skipped = fromsecond ? dM + 1 - cells : 0;
+  const __int128 owed = static_cast<__int128>(skipped) * dm - dM / 2;
+  const std::int64_t minorsteps = owed > 0 ? static_cast<std::int64_t>((owed + dM - 1) / dM) : 0;
+  std::int64_t error = static_cast<std::int64_t>(static_cast<__int128>(minorsteps) * dM - owed);
+  std::int64_t m = start.minor + step * minorsteps;
   bressize = 0;
-  for (std::int32_t M = start.major; M <= finish.major; ++M) {
-    bresx.set(bressize, steep ? m : M);
-    bresy.set(bressize, steep ? M : m);
+  for (std::int64_t M = start.major + skipped; bressize < cells; ++M) {
+    bresx.set(bressize, static_cast<std::int32_t>(steep ? m : M));
+    bresy.set(bressize, static_cast<std::int32_t>(steep ? M : m));
     ++bressize;
     error -= dm;
     if (error < 0) {

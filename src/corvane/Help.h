@@ -49,7 +49,7 @@ struct Help {
   static std::int32_t toangle(double r);
   static double torad(double a);
   // The direction from entity e2 to entity e1: in game degrees, and in radians in
-  // the screen's own sense.
+  // the screen's own sense. 0 when either index lies outside the entity pool.
   static double getarctan(std::int32_t e1, std::int32_t e2);
   static double getarctan_rad(std::int32_t e1, std::int32_t e2);
 
@@ -59,8 +59,13 @@ struct Help {
   // The far edges x1 + w and y1 + h are inside.
   static bool inboxw(std::int32_t x, std::int32_t y, std::int32_t x1, std::int32_t y1, std::int32_t w, std::int32_t h);
 
-  // Cells from (x0, y0) to (x1, y1), both ends included, into bresx/bresy[0, bressize).
+  // Cells from (x0, y0) to (x1, y1), both ends included, into bresx/bresy[0, bressize),
+  // at most BRESENHAMCAP of them: a longer line keeps its first cells from (x0, y0).
   static void bresenhamline(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+  // Far more than any line on a map (a layer holds 10000 cells, and rays aim at
+  // twice their reach), yet it keeps a wild coordinate from filling gigabytes of
+  // cells: the ends may lie 2^32 apart.
+  static constexpr std::int32_t BRESENHAMCAP = 65536;
 
   // Once per logic update.
   static void updateglow();

@@ -77,22 +77,21 @@ std::int32_t Obj::createentity(std::int32_t x, std::int32_t y, const std::string
 }
 
 bool Obj::updateentities(std::int32_t i) {
-  config::Entclass& e = entities[static_cast<std::size_t>(i)];
-  if (!e.active) return true;
-  if (e.statedelay > 0)
-    --e.statedelay;
+  config::Entclass* e = util::recordat(entities, i);
+  if (!e || !e->active) return true;
+  if (e->statedelay > 0)
+    --e->statedelay;
   else
-    kind(e.rule).update(i);
+    kind(e->rule).update(i);
   return true;
 }
 
 void Obj::animateentities(std::int32_t i) {
-  if (entities[static_cast<std::size_t>(i)].active) kind(entities[static_cast<std::size_t>(i)].rule).animate(i);
+  if (const config::Entclass* e = util::recordat(entities, i); e && e->active) kind(e->rule).animate(i);
 }
 
 void Obj::animate_default(std::int32_t i) {
-  config::Entclass& e = entities[static_cast<std::size_t>(i)];
-  e.drawframe = e.tile;
+  if (config::Entclass* e = util::recordat(entities, i)) e->drawframe = e->tile;
 }
 
 void Obj::cleanup() {
@@ -136,7 +135,9 @@ std::int32_t Obj::getgridpoint(std::int32_t a, std::int32_t b) {
 }
 
 void Obj::randomwalk(std::int32_t i, std::int32_t steps) {
-  config::Entclass& e = entities[static_cast<std::size_t>(i)];
+  config::Entclass* found = util::recordat(entities, i);
+  if (!found) return;
+  config::Entclass& e = *found;
   std::int64_t attempts = std::max(steps, 0) + std::int64_t{1};
   for (; attempts > 0; --attempts) {
     std::int32_t direction = Help::randomdirection();

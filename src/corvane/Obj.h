@@ -6,7 +6,9 @@
 // of entities that move by velocity inside a room.
 //
 // Pools are made once by init and never grow: creating into a full pool is refused
-// (-1, one log line, nothing changed), and every caller tolerates that.
+// (-1, one log line, nothing changed), and every caller tolerates that. So every
+// operation that takes an index does nothing for one outside its pool, -1 included,
+// and answers false (updateentities: true, as for an inactive record).
 
 #include <cstdint>
 #include <memory>

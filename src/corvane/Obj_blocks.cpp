@@ -96,7 +96,7 @@ void Obj::removeallblocks() {
 }
 
 void Obj::removeblock(std::int32_t i) {
-  if (i >= 0 && static_cast<std::size_t>(i) < blocks.size()) clearblock(i);
+  if (util::recordat(blocks, i)) clearblock(i);
 }
 
 void Obj::removeblockat(std::int32_t x, std::int32_t y) {

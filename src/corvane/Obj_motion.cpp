@@ -6,6 +6,7 @@
 
 #include "corvane/Obj.h"
 #include "corvane/World.h"
+#include "corvane/util/Poolslot.h"
 
 namespace corvane {
 
@@ -20,7 +21,9 @@ util::Rectangle Obj::temprect2;
 
 namespace {
 
-config::Entclass& ent(std::int32_t i) { return Obj::entities[static_cast<std::size_t>(i)]; }
+// Null for an index outside the pool: every operation then does nothing and
+// answers false.
+config::Entclass* ent(std::int32_t i) { return util::recordat(Obj::entities, i); }
 
 // The map cell of a pixel coordinate, truncated toward zero twice: -5 gives 0.
 std::int32_t cellof(double v) { return vantor::toint(v) / World::TILESIZE; }
@@ -33,9 +36,8 @@ void setscratch(util::Rectangle& rect, std::int32_t x, std::int32_t y, std::int3
   rect = {double(x), double(y), double(w), double(h)};
 }
 
-// Entity i's box with its top-left corner moved to (x + cx, y + cy).
-void boxat(std::int32_t i, std::int32_t x, std::int32_t y) {
-  const config::Entclass& e = ent(i);
+// The entity's box with its top-left corner moved to (x + cx, y + cy).
+void boxat(const config::Entclass& e, std::int32_t x, std::int32_t y) {
   Obj::rectset(vantor::wrapadd(x, e.cx), vantor::wrapadd(y, e.cy), e.w, e.h);
 }
 
@@ -68,10 +70,11 @@ void Obj::rectset(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h
 void Obj::rect2set(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) { setscratch(temprect2, x, y, w, h); }
 
 bool Obj::entitycollide(std::int32_t a, std::int32_t b) {
-  const config::Entclass& ea = ent(a);
-  const config::Entclass& eb = ent(b);
-  rectset(vantor::wrapadd(ea.xp, ea.cx), vantor::wrapadd(ea.yp, ea.cy), ea.w, ea.h);
-  rect2set(vantor::wrapadd(eb.xp, eb.cx), vantor::wrapadd(eb.yp, eb.cy), eb.w, eb.h);
+  const config::Entclass* ea = ent(a);
+  const config::Entclass* eb = ent(b);
+  if (!ea || !eb) return false;
+  rectset(vantor::wrapadd(ea->xp, ea->cx), vantor::wrapadd(ea->yp, ea->cy), ea->w, ea->h);
+  rect2set(vantor::wrapadd(eb->xp, eb->cx), vantor::wrapadd(eb->yp, eb->cy), eb->w, eb->h);
   return temprect.intersects(temprect2);
 }
 
@@ -100,31 +103,35 @@ bool Obj::checkwall() {
 }
 
 bool Obj::testwallsx(std::int32_t i, std::int32_t x, std::int32_t y) {
-  config::Entclass& e = ent(i);
-  boxat(i, x, y);
-  return shortenuntilfree(e.vx, [&] {
-    e.newxp = vantor::wrapadd(e.xp, e.vx);
-    boxat(i, e.newxp, e.yp);
+  config::Entclass* e = ent(i);
+  if (!e) return false;
+  boxat(*e, x, y);
+  return shortenuntilfree(e->vx, [&] {
+    e->newxp = vantor::wrapadd(e->xp, e->vx);
+    boxat(*e, e->newxp, e->yp);
   });
 }
 
 bool Obj::testwallsy(std::int32_t i, std::int32_t x, std::int32_t y) {
-  config::Entclass& e = ent(i);
-  boxat(i, x, y);
-  return shortenuntilfree(e.vy, [&] {
-    e.newyp = vantor::wrapadd(e.yp, e.vy);
-    boxat(i, e.xp, e.newyp);
+  config::Entclass* e = ent(i);
+  if (!e) return false;
+  boxat(*e, x, y);
+  return shortenuntilfree(e->vy, [&] {
+    e->newyp = vantor::wrapadd(e->yp, e->vy);
+    boxat(*e, e->xp, e->newyp);
   });
 }
 
 bool Obj::entitycollidefloor(std::int32_t i) {
-  const config::Entclass& e = ent(i);
-  boxat(i, e.xp, vantor::wrapadd(e.yp, 1));
+  const config::Entclass* e = ent(i);
+  if (!e) return false;
+  boxat(*e, e->xp, vantor::wrapadd(e->yp, 1));
   return checkwall();
 }
 
 void Obj::updateentitylogic(std::int32_t i) {
-  config::Entclass& e = ent(i);
+  if (!ent(i)) return;
+  config::Entclass& e = *ent(i);
   e.oldxp = e.xp;
   e.oldyp = e.yp;
   e.vx = vantor::wrapadd(e.vx, e.ax);
@@ -142,7 +149,8 @@ void Obj::updateentitylogic(std::int32_t i) {
 }
 
 void Obj::entitymapcollision(std::int32_t i) {
-  config::Entclass& e = ent(i);
+  if (!ent(i)) return;
+  config::Entclass& e = *ent(i);
   auto blockedby = [&](std::int32_t wall) {
     if (e.onwall > 0) e.state = e.onwall;
     if (wall > 0) e.state = wall;
@@ -161,7 +169,8 @@ void Obj::entitymapcollision(std::int32_t i) {
 }
 
 void Obj::applyfriction(std::int32_t i, std::int32_t xrate, std::int32_t yrate) {
-  config::Entclass& e = ent(i);
+  if (!ent(i)) return;
+  config::Entclass& e = *ent(i);
   slowtozero(e.vx, xrate);
   slowtozero(e.vy, yrate);
   e.vy = std::clamp(e.vy, -4, 4);
@@ -171,8 +180,7 @@ void Obj::applyfriction(std::int32_t i, std::int32_t xrate, std::int32_t yrate) 
 }
 
 void Obj::stopmovement(std::int32_t i) {
-  config::Entclass& e = ent(i);
-  e.vx = e.vy = e.ax = e.ay = 0;
+  if (config::Entclass* e = ent(i)) e->vx = e->vy = e->ax = e->ay = 0;
 }
 
 }  // namespace corvane

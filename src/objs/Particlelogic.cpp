@@ -1,6 +1,7 @@
 #include "objs/Particlelogic.h"
 
 #include "corvane/Obj.h"
+#include "corvane/util/Poolslot.h"
 #include "platform/Platform.h"
 #include "vantor/Lang.h"
 
@@ -10,7 +11,8 @@ using corvane::util::Particleclass;
 
 namespace {
 
-Particleclass& particle(std::int32_t i) { return corvane::Obj::particles[static_cast<std::size_t>(i)]; }
+// Null for an index outside the pool, which then changes nothing.
+Particleclass* particle(std::int32_t i) { return corvane::util::recordat(corvane::Obj::particles, i); }
 
 void fly(Particleclass& p) {
   p.vx += p.ax;
@@ -53,7 +55,8 @@ void hop(Particleclass& p) {
 }  // namespace
 
 void Particlelogic::initparticle(std::int32_t i) {
-  Particleclass& p = particle(i);
+  if (!particle(i)) return;
+  Particleclass& p = *particle(i);
   if (p.type == "pixel") {
     p.life = 45;
   } else if (p.type == "rpgtext") {
@@ -64,11 +67,12 @@ void Particlelogic::initparticle(std::int32_t i) {
 }
 
 void Particlelogic::updateparticle(std::int32_t i) {
-  Particleclass& p = particle(i);
-  if (p.type == "rpgtext")
-    hop(p);
+  Particleclass* p = particle(i);
+  if (!p) return;
+  if (p->type == "rpgtext")
+    hop(*p);
   else
-    fly(p);
+    fly(*p);
 }
 
 }  // namespace objs

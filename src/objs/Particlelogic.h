@@ -1,7 +1,7 @@
 #pragma once
 // What each particle type does when it is made and on every advance: "pixel" flies
 // for 45 updates, "rpgtext" hops up and back down in place, anything else flies
-// for one update.
+// for one update. An index outside the particle pool changes nothing.
 
 #include <cstdint>
 

@@ -56,7 +56,14 @@ TEST(Entclass, ClearKeepsShakeTargetOldPositionAndActionEntries) {
   e.rule = "enemy";
   e.health = 1;
   e.animx = 12;
+  e.tileset = "terminal";
+  e.canturn = e.collidable = false;
+  vantor::Gfx::initgfx(100, 50);
   e.clear();
+  EXPECT_EQ(e.tileset, "sprites");
+  EXPECT_TRUE(e.canturn && e.collidable);
+  EXPECT_EQ(e.x2, 100) << "the screen as it is when the record is cleared";
+  EXPECT_EQ(e.y2, 50);
   EXPECT_EQ(e.shakecount, 7);
   EXPECT_EQ(e.xbound, 1);
   EXPECT_EQ(e.target, 4);

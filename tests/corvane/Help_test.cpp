@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <set>
 #include <utility>
@@ -103,6 +105,47 @@ TEST(Help, BresenhamlineGrowsItsArraysAndLeavesOldEntries) {
   Help::bresenhamline(7, 7, 7, 7);
   EXPECT_EQ(Help::bressize, 1);
   EXPECT_EQ(Help::bresx[1], 1);
+}
+
+TEST(Help, BresenhamlineOnExtremeEndsKeepsItsFirstCellsUpToTheCap) {
+  constexpr std::int32_t low = INT32_MIN, high = INT32_MAX;
+  Help::bresenhamline(low, low, high, high);
+  ASSERT_EQ(Help::bressize, Help::BRESENHAMCAP);
+  EXPECT_EQ(Help::bresx[0], low);
+  EXPECT_EQ(Help::bresy[Help::BRESENHAMCAP - 1], low + Help::BRESENHAMCAP - 1);
+  EXPECT_LE(Help::bresx.length(), Help::BRESENHAMCAP + 360) << "no growth past the cap";
+  Help::bresenhamline(high, 7, low, -3);
+  ASSERT_EQ(Help::bressize, Help::BRESENHAMCAP);
+  EXPECT_EQ(std::make_pair(Help::bresx[0], Help::bresy[0]), std::make_pair(high, 7));
+  EXPECT_EQ(Help::bresx[Help::BRESENHAMCAP - 1], high - Help::BRESENHAMCAP + 1);
+
+  // Walked from the far end and cut: the cells must be those of the whole walk
+  // nearest the first end, as a plain walk of the same line finds them.
+  struct Line {
+    std::int64_t x0, y0, x1, y1;
+  } lines[] = {{200000, 0, 0, 65537}, {5, 150000, -2, 0}, {100000, -5000, 0, 3000}, {0, 9, -70000, 0}};
+  for (const Line& l : lines) {
+    bool steep = std::llabs(l.y1 - l.y0) > std::llabs(l.x1 - l.x0);
+    std::int64_t major1 = steep ? l.y1 : l.x1, minor1 = steep ? l.x1 : l.y1;
+    std::int64_t major0 = steep ? l.y0 : l.x0, minor0 = steep ? l.x0 : l.y0;
+    std::int64_t dM = major0 - major1, dm = std::llabs(minor0 - minor1), error = dM / 2, m = minor1;
+    std::vector<std::pair<std::int64_t, std::int64_t>> tail;  // the walk's last cells, the first end last
+    for (std::int64_t M = major1; M <= major0; ++M) {
+      if (M > major0 - Help::BRESENHAMCAP) tail.emplace_back(steep ? m : M, steep ? M : m);
+      error -= dm;
+      if (error < 0) {
+        m += minor0 > minor1 ? 1 : -1;
+        error += dM;
+      }
+    }
+    Help::bresenhamline(std::int32_t(l.x0), std::int32_t(l.y0), std::int32_t(l.x1), std::int32_t(l.y1));
+    ASSERT_EQ(Help::bressize, std::int32_t(tail.size())) << l.x0 << "," << l.y0;
+    for (std::int32_t i = 0; i < Help::bressize; ++i) {
+      auto [x, y] = tail[tail.size() - 1 - std::size_t(i)];
+      ASSERT_EQ(Help::bresx[i], x) << l.x0 << "," << l.y0 << " cell " << i;
+      ASSERT_EQ(Help::bresy[i], y) << l.x0 << "," << l.y0 << " cell " << i;
+    }
+  }
 }
 
 TEST(Help, GlowCountersOverTime) {

@@ -4,8 +4,13 @@
 
 #include <climits>
 #include <cstdlib>
+#include <functional>
+#include <sstream>
 
+#include "corvane/Help.h"
 #include "corvane/Kindfixture.h"
+#include "corvane/Textbox.h"
+#include "objs/Particlelogic.h"
 #include "support/Logcapture.h"
 
 using corvane::Obj;
@@ -447,4 +452,74 @@ TEST(Obj, PlayerAndTestKindLiveThroughUpdateAndAnimate) {
   Obj::cleanup();
   EXPECT_EQ(Obj::nentity, 2);
   EXPECT_EQ(Obj::createentity(1, 1, "crate", "gold"), crates[1]);
+}
+
+namespace {
+
+// What the pools and the overlap scratch hold, to see that nothing changed.
+std::string poolstate() {
+  const config::Entclass& e = ent(0);
+  const auto& p = Obj::particles[0];
+  const auto& placement = Obj::initentities[0];
+  const auto& r = Obj::temprect;
+  std::ostringstream s;
+  s << Obj::nentity << " " << e.xp << "," << e.yp << " v" << e.vx << "," << e.vy << " a" << e.ax << "," << e.ay
+    << " f" << e.drawframe << " n" << e.newxp << " | " << Obj::nparticles << " " << p.xp << " " << p.life << " | "
+    << Obj::ninitentities << " " << placement.para1_selection << " | " << Obj::nblocks << " | " << r.x << ","
+    << r.y << "," << r.width << "," << r.height;
+  return s.str();
+}
+
+}  // namespace
+
+TEST(Obj, EveryOperationTakingAnIndexIgnoresOneOutsideThePool) {
+  Freshpool pool;
+  auto& player = registerkind<Recordingkind>("player", 0);
+  player.addpara1("a");
+  ASSERT_EQ(Obj::createentity(3, 4, "player", "2", "1"), 0);
+  ent(0).tile = 7;
+  Obj::createparticle(1, 2, "pixel");
+  Obj::createinitentity(1, 1, "player", "a");
+  Obj::createblock(Obj::BLOCK, 0, 0, 12, 12);
+  Obj::rectset(1, 2, 3, 4);
+  corvane::Textbox::init();
+  corvane::Textbox::m = 0;
+
+  using Call = std::function<double(std::int32_t)>;
+  const struct {
+    const char* name;
+    Call call;
+    double neutral;
+  } operations[] = {
+      {"updateentities", [](std::int32_t i) { return double(Obj::updateentities(i)); }, 1},
+      {"animateentities", [](std::int32_t i) { return Obj::animateentities(i), 0.0; }, 0},
+      {"animate_default", [](std::int32_t i) { return Obj::animate_default(i), 0.0; }, 0},
+      {"randomwalk", [](std::int32_t i) { return Obj::randomwalk(i, 3), 0.0; }, 0},
+      {"entitycollide first", [](std::int32_t i) { return double(Obj::entitycollide(i, 0)); }, 0},
+      {"entitycollide second", [](std::int32_t i) { return double(Obj::entitycollide(0, i)); }, 0},
+      {"testwallsx", [](std::int32_t i) { return double(Obj::testwallsx(i, 0, 0)); }, 0},
+      {"testwallsy", [](std::int32_t i) { return double(Obj::testwallsy(i, 0, 0)); }, 0},
+      {"entitycollidefloor", [](std::int32_t i) { return double(Obj::entitycollidefloor(i)); }, 0},
+      {"updateentitylogic", [](std::int32_t i) { return Obj::updateentitylogic(i), 0.0; }, 0},
+      {"entitymapcollision", [](std::int32_t i) { return Obj::entitymapcollision(i), 0.0; }, 0},
+      {"applyfriction", [](std::int32_t i) { return Obj::applyfriction(i, 1, 1), 0.0; }, 0},
+      {"stopmovement", [](std::int32_t i) { return Obj::stopmovement(i), 0.0; }, 0},
+      {"removeblock", [](std::int32_t i) { return Obj::removeblock(i), 0.0; }, 0},
+      {"copyinitentity target", [](std::int32_t i) { return Obj::copyinitentity(i, 0), 0.0; }, 0},
+      {"copyinitentity source", [](std::int32_t i) { return Obj::copyinitentity(0, i), 0.0; }, 0},
+      {"removeinitentity", [](std::int32_t i) { return Obj::removeinitentity(i), 0.0; }, 0},
+      {"setpara1selection", [&](std::int32_t i) { return player.setpara1selection(i), 0.0; }, 0},
+      {"getarctan", [](std::int32_t i) { return corvane::Help::getarctan(i, 0); }, 0},
+      {"getarctan_rad", [](std::int32_t i) { return corvane::Help::getarctan_rad(0, i); }, 0},
+      {"initparticle", [](std::int32_t i) { return objs::Particlelogic::initparticle(i), 0.0; }, 0},
+      {"updateparticle", [](std::int32_t i) { return objs::Particlelogic::updateparticle(i), 0.0; }, 0},
+      {"textboxposition", [](std::int32_t i) { return corvane::Textbox::textboxposition(i), 0.0; }, 0},
+  };
+  const std::string before = poolstate();
+  for (const auto& op : operations)
+    for (std::int32_t index : {-1, Obj::POOLSIZE, 1000000, INT_MIN}) {
+      EXPECT_EQ(op.call(index), op.neutral) << op.name << "(" << index << ")";
+      EXPECT_EQ(poolstate(), before) << op.name << "(" << index << ")";
+    }
+  EXPECT_EQ(player.calls.size(), 1u) << "only the creation reached the kind";
 }

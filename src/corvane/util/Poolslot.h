@@ -18,6 +18,13 @@ std::int32_t claimslot(const std::vector<Record>& pool, std::int32_t& count) {
   return count++;
 }
 
+// The record at index i, or null for an index outside the pool. Callers hand on
+// indices they were given, and -1 (the "none" of the lookups) among them.
+template <class Record>
+Record* recordat(std::vector<Record>& pool, std::int32_t i) {
+  return i >= 0 && static_cast<std::size_t>(i) < pool.size() ? &pool[static_cast<std::size_t>(i)] : nullptr;
+}
+
 // Lowers count past the inactive records at its top; inactive records below the
 // highest live one stay.
 template <class Record>
