@@ -17,11 +17,16 @@ inline void require(bool holds) {
   if (!holds) std::abort();
 }
 
-// A fresh folder under the system's temporary folder, removed when the run ends.
+// A fresh folder, removed when the run ends: in memory where the system has such a
+// folder, since some readers are fed through a file (and the save store syncs every
+// write to the disk), else in the temporary folder.
 inline const std::filesystem::path& scratch() {
   struct Folder {
     Folder() {
-      std::string pattern = (std::filesystem::temp_directory_path() / "quandrel-fuzz-XXXXXX").string();
+      std::error_code ignored;
+      std::filesystem::path base =
+          std::filesystem::is_directory("/dev/shm", ignored) ? "/dev/shm" : std::filesystem::temp_directory_path();
+      std::string pattern = (base / "quandrel-fuzz-XXXXXX").string();
       require(mkdtemp(pattern.data()) != nullptr);
       path = pattern;
     }
