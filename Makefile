@@ -51,16 +51,20 @@ bench: deps
 # Only `make fuzz` needs these: clang with its fuzzer and sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_TIME ?= 60
+# One target per fuzz/<name>_fuzz.cpp, each with its seeds in fuzz/seeds/<name>/.
+FUZZ_TARGETS := $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
 
-# Runs the map-string reader's fuzz target for FUZZ_TIME seconds under the sanitizers.
+# Runs each fuzz target in turn for FUZZ_TIME seconds under the sanitizers.
 fuzz: deps
 	$(call install-missing,$(FUZZ_PACKAGES))
 	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUANDREL_SANITIZE=ON -DQUANDREL_FUZZ=ON -DQUANDREL_TESTS=OFF
-	cmake --build build/fuzz -j $(JOBS) --target mapstring_fuzz
-	mkdir -p build/fuzz/corpus/mapstring
-	$(HEADLESS) ./build/fuzz/mapstring_fuzz build/fuzz/corpus/mapstring fuzz/seeds/mapstring \
-	  -max_total_time=$(FUZZ_TIME) -close_fd_mask=1
+	cmake --build build/fuzz -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$t; \
+	  $(HEADLESS) ./build/fuzz/$${t}_fuzz build/fuzz/corpus/$$t fuzz/seeds/$$t \
+	    -max_total_time=$(FUZZ_TIME) -close_fd_mask=1; \
+	done
 
 # Remakes the compiled-in noise table and prints how close it comes to the figures it
 # aims at. Never part of a build: the table is committed data and its test pins it.

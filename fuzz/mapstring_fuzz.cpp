@@ -4,37 +4,23 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
-#include "corvane/Obj.h"
-#include "corvane/World.h"
-#include "vantor/Gfx.h"
+#include "Fuzzsupport.h"
+#include "Mapfuzz.h"
 
 using corvane::Obj;
 using corvane::World;
-
-namespace {
-
-void require(bool holds) {
-  if (!holds) std::abort();
-}
-
-}  // namespace
+using fuzzsupport::require;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vantor::Gfx::screenwidth = 384;
-  vantor::Gfx::screenheight = 240;
-  World::init();
-  Obj::init();
+  mapfuzz::startworld();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Each input starts from empty pools, as a room change leaves them.
-  Obj::removeallblocks();
-  Obj::nentity = 0;
-  World::loadmapfromstring("", "fuzz", std::string(reinterpret_cast<const char*>(data), size));
+  mapfuzz::emptypools();
+  World::loadmapfromstring("", "fuzz", std::string(fuzzsupport::text(data, size)));
 
   require(World::mapwidth >= 0 && World::mapheight >= 0);
   require(std::int64_t{World::mapwidth} * World::mapheight <= World::LAYERSIZE);
