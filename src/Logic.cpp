@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "corvane/Help.h"
+#include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "gamecontrol/Draw.h"
@@ -20,6 +21,7 @@
 #include "modernversion/Modern.h"
 #include "vantor/Music.h"
 
+using corvane::ent;
 using corvane::Help;
 using corvane::Obj;
 using corvane::World;
@@ -45,7 +47,6 @@ constexpr std::int32_t GLITCHDISTANCE = 4;
 constexpr std::int32_t WORLDCENTRE = 50;
 constexpr std::int32_t GEMDELAY = 5;
 
-config::Entclass& ent(std::int32_t i) { return Obj::entities[static_cast<std::size_t>(i)]; }
 
 // Calls f(i, record) for every active record below the count read once now.
 template <class F>
@@ -381,7 +382,8 @@ void Logic::updatetimersandanimations() {
   if (Game::messagedelay > 0) --Game::messagedelay;
   if (gamecontrol::Openworld::viewmap > 0) --gamecontrol::Openworld::viewmap;
   animationstep(gameactions(), true);
-  if (countdown(gamecontrol::Inventory::useitemcountdown)) gamecontrol::Use::doitemaction(gamecontrol::Inventory::itemtouse);
+  using gamecontrol::Inventory;
+  if (countdown(Inventory::useitemcountdown)) gamecontrol::Use::doitemaction(Inventory::itemtouse);
   if (countdown(Game::highlightcooldown)) Localworld::clearhighlight();
   if (gamecontrol::Menu::textmode == 1 &&
       (gamecontrol::Menu::showscript == "pellamletter" || gamecontrol::Menu::showscript == "alpha_secret"))

@@ -8,6 +8,7 @@
 
 #include "corvane/Astar.h"
 #include "corvane/Help.h"
+#include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
@@ -15,6 +16,8 @@
 #include "gamecontrol/Use.h"
 
 namespace gamecontrol {
+
+using corvane::ent;
 
 using corvane::Astar;
 using corvane::Help;
@@ -25,7 +28,6 @@ namespace {
 
 constexpr std::int32_t SPEEDFRAMES = 12;
 
-config::Entclass& ent(std::int32_t i) { return Obj::entities[static_cast<std::size_t>(i)]; }
 
 using Turn = std::int32_t (*)(std::int32_t, std::int32_t);
 std::int32_t cw(std::int32_t d, std::int32_t n = 1) { return Help::clockwise(d, n); }

@@ -1,6 +1,7 @@
 #include "objs/Ent_player.h"
 
 #include "corvane/Help.h"
+#include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "gamecontrol/Draw.h"
@@ -11,6 +12,7 @@
 
 namespace objs {
 
+using corvane::ent;
 using corvane::Help;
 using gamecontrol::Game;
 using vantor::Col;
@@ -24,7 +26,6 @@ constexpr std::int32_t CLOAKEDFRAME = 8;
 constexpr std::int32_t DEADGLYPH = '#';
 constexpr std::int32_t WALKINGDELAY = 4;
 
-config::Entclass& ent(std::int32_t i) { return corvane::Obj::entities[static_cast<std::size_t>(i)]; }
 
 // Hurt, the glyph flashes between two colours, faster the closer to death.
 struct Healthcolours {
