@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "corvane/Help.h"
 #include "corvane/Ent.h"
+#include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "gamecontrol/Draw.h"
@@ -41,12 +41,10 @@ namespace {
 constexpr std::int32_t SLIDE = 12;
 constexpr std::int32_t SLIDERATE = 4;
 constexpr std::int32_t TURNDELAY = 3;
-constexpr std::int32_t SPEEDFRAMES = 12;
 constexpr std::int32_t BANANASTUN = 30;
 constexpr std::int32_t GLITCHDISTANCE = 4;
 constexpr std::int32_t WORLDCENTRE = 50;
 constexpr std::int32_t GEMDELAY = 5;
-
 
 // Calls f(i, record) for every active record below the count read once now.
 template <class F>
@@ -129,10 +127,14 @@ void runcountstep(const Countstep& step) {
 
 const std::unordered_map<std::string, Countstep>& endingsteps() {
   static const std::unordered_map<std::string, Countstep> table{
-      {"start", {4, "", "start2"}},           {"start2", {29, "", "start3"}},
-      {"start3", {119, "ticker", "start4"}},  {"start4", {29, "ticker", "start5"}},
-      {"countcash2", {29, "victory", "nocash2"}}, {"nocash", {59, "victory", "nocash2"}},
-      {"nocash2", {59, "ticker", "nocash3"}}, {"nocash3", {29, "ticker", "pressspace"}},
+      {"start", {4, "", "start2"}},
+      {"start2", {29, "", "start3"}},
+      {"start3", {119, "ticker", "start4"}},
+      {"start4", {29, "ticker", "start5"}},
+      {"countcash2", {29, "victory", "nocash2"}},
+      {"nocash", {59, "victory", "nocash2"}},
+      {"nocash2", {59, "ticker", "nocash3"}},
+      {"nocash3", {29, "ticker", "pressspace"}},
   };
   return table;
 }
@@ -184,7 +186,7 @@ void countcash() {
 
 void cancelturn() {
   Game::turn = "playermove";
-  Game::speedframe = (Game::speedframe + SPEEDFRAMES - 1) % SPEEDFRAMES;
+  Game::speedframe = (Game::speedframe + Game::SPEEDFRAMES - 1) % Game::SPEEDFRAMES;
   Localworld::updatelighting();
   foractive([](std::int32_t, config::Entclass& e) {
     if (e.userevertdir) e.dir = e.revertdir;
@@ -354,8 +356,7 @@ void Logic::dopopuplogic() {
   if (!Modern::popupwindow) return;
   const std::string& mode = Modern::popupmode;
   const bool dropping = mode == "newitem_drop";
-  if (!dropping && mode != "itemshopkeeper" && mode != "shopkeeper" && mode != "soldoutshopkeeper" &&
-      mode != "newitem")
+  if (!dropping && mode != "itemshopkeeper" && mode != "shopkeeper" && mode != "soldoutshopkeeper" && mode != "newitem")
     return;
   if (Modern::popupstate == 0) {
     if (++Modern::popuplerp >= Modern::popupspeed) Modern::popupstate = 1;
@@ -415,8 +416,7 @@ bool Logic::endturn() {
   if (Game::timestop <= 0) Game::updatereinforcements();
   if (AIDirector::glitchmode && !AIDirector::outside) AIDirector::glitch();
   if (AIDirector::outside) {
-    const std::int32_t d =
-        std::max(std::abs(Modern::worldx - WORLDCENTRE), std::abs(Modern::worldy - WORLDCENTRE));
+    const std::int32_t d = std::max(std::abs(Modern::worldx - WORLDCENTRE), std::abs(Modern::worldy - WORLDCENTRE));
     if (d >= GLITCHDISTANCE) AIDirector::glitchoutside(d);
   }
   Modern::playerjustteleported = false;

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "corvane/Astar.h"
-#include "corvane/Help.h"
 #include "corvane/Ent.h"
+#include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
@@ -25,9 +25,6 @@ using corvane::Obj;
 using corvane::World;
 
 namespace {
-
-constexpr std::int32_t SPEEDFRAMES = 12;
-
 
 using Turn = std::int32_t (*)(std::int32_t, std::int32_t);
 std::int32_t cw(std::int32_t d, std::int32_t n = 1) { return Help::clockwise(d, n); }

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "corvane/Help.h"
 #include "corvane/Ent.h"
+#include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
@@ -20,7 +20,6 @@ using corvane::Obj;
 using corvane::World;
 
 namespace {
-
 
 struct Heading {
   std::int32_t dir;

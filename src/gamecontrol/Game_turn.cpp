@@ -17,7 +17,6 @@ using corvane::Obj;
 
 namespace {
 
-
 void clearonceperturnflags() {
   for (std::int32_t j = 0; j < Obj::nentity; ++j) {
     ent(j).alerted_thisframe = false;

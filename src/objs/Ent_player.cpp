@@ -1,7 +1,7 @@
 #include "objs/Ent_player.h"
 
-#include "corvane/Help.h"
 #include "corvane/Ent.h"
+#include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "gamecontrol/Draw.h"
@@ -25,7 +25,6 @@ constexpr std::int32_t FRAMESPERDIRECTION = 16;
 constexpr std::int32_t CLOAKEDFRAME = 8;
 constexpr std::int32_t DEADGLYPH = '#';
 constexpr std::int32_t WALKINGDELAY = 4;
-
 
 // Hurt, the glyph flashes between two colours, faster the closer to death.
 struct Healthcolours {
@@ -53,8 +52,7 @@ void colourbystatus(config::Entclass& e) {
 
 Ent_player::Ent_player() { name = "player"; }
 
-void Ent_player::create(std::int32_t i, double, double, const std::string&, const std::string&,
-                        const std::string&) {
+void Ent_player::create(std::int32_t i, double, double, const std::string&, const std::string&, const std::string&) {
   config::Entclass& e = ent(i);
   e.rule = "player";
   e.tileset = "terminal";
