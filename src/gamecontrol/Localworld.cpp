@@ -10,6 +10,8 @@ namespace gamecontrol {
 using corvane::Help;
 using corvane::World;
 
+bool Localworld::onfire = false;
+
 void Localworld::initcollisionarray() {
   for (std::int32_t solid : {BACKGROUND, WALL, DOOR, LOCKEDDOOR, OUTSIDE_EDGE, OUTSIDE_ABYSS}) World::sc(solid);
 }
@@ -28,5 +30,15 @@ std::int32_t Localworld::xstep(std::int32_t dir, std::int32_t dist) {
 std::int32_t Localworld::ystep(std::int32_t dir, std::int32_t dist) {
   return dir == Help::UP ? -dist : dir == Help::DOWN ? dist : 0;
 }
+
+void Localworld::updatelighting() {}
+
+void Localworld::setroomfog(std::int32_t) {}
+
+void Localworld::clearhighlight() {}
+
+void Localworld::updatefire() {}
+
+void Localworld::incinerate() {}
 
 }  // namespace gamecontrol

@@ -1,6 +1,7 @@
 #pragma once
 // The floor: tiles, light, sight, fog and fire. For now the tile kinds, the solid
-// kinds, loading a level by name and the direction steps.
+// kinds, loading a level by name, the direction steps and the entry points of
+// light, fog and fire.
 
 #include <cstdint>
 #include <string>
@@ -33,6 +34,9 @@ struct Localworld {
   static constexpr std::int32_t ROOFBACKGROUND = 21;
   static constexpr std::int32_t ROOFSTARS = 22;
 
+  // Some cell of the floor burns.
+  static bool onfire;
+
   // Marks the solid kinds in the tile map: a closed door is solid, an open one not.
   static void initcollisionarray();
   // The level file, else the built-in map of that name, else the current map
@@ -43,6 +47,18 @@ struct Localworld {
   // RIGHT, ystep -dist for UP and dist for DOWN; 0 for anything else.
   static std::int32_t xstep(std::int32_t dir, std::int32_t dist = 1);
   static std::int32_t ystep(std::int32_t dir, std::int32_t dist = 1);
+
+  // Filled with light and sight: every enemy's light and laser pattern, the
+  // player's view and who sees the player.
+  static void updatelighting();
+  // Filled with light and sight: every cell seen (1) or unseen (0).
+  static void setroomfog(std::int32_t seen);
+  // Filled with light and sight: the flash of highlighted cells ends.
+  static void clearhighlight();
+  // Filled with fire: heat gathers and spreads.
+  static void updatefire();
+  // Filled with fire: what stands in burning cells burns.
+  static void incinerate();
 };
 
 }  // namespace gamecontrol

@@ -13,6 +13,8 @@ struct Script {
   // The lines of the loaded script from index 0; only the first scriptlength count.
   static vantor::Growable<std::string> commands;
   static std::int32_t scriptlength;
+  // A dialogue script is running; the rules' fade logic waits for it.
+  static bool running;
 
   // Appends one line to the script being loaded.
   static void s(const std::string& line);

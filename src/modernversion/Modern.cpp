@@ -1,0 +1,46 @@
+#include "modernversion/Modern.h"
+
+namespace modernversion {
+
+std::int32_t Modern::hpflash = 0;
+std::int32_t Modern::keyflash = 0;
+std::int32_t Modern::gemflash = 0;
+std::int32_t Modern::waitflash = 0;
+std::int32_t Modern::flashtime = 10;
+std::int32_t Modern::worldx = 50;
+std::int32_t Modern::worldy = 50;
+std::int32_t Modern::endlevelanimationstate = 0;
+std::int32_t Modern::endlevelanimationdelay = 0;
+std::int32_t Modern::endlevelanimationspeed = 1;
+std::int32_t Modern::endlevelanimationx = 0;
+std::int32_t Modern::endlevelanimationy = 0;
+std::string Modern::endlevelanimationaction = "next";
+bool Modern::playeronstairs = false;
+bool Modern::playerjustteleported = false;
+vantor::Growable<std::string> Modern::inventory;
+vantor::Growable<std::int32_t> Modern::inventory_num;
+std::int32_t Modern::inventoryslots = 3;
+std::int32_t Modern::currentslot = 0;
+std::int32_t Modern::oldcurrentslot = 0;
+const gamecontrol::Itemclass* Modern::currentitem = nullptr;
+bool Modern::popupwindow = false;
+std::string Modern::popupmode;
+std::int32_t Modern::popupstate = 0;
+std::int32_t Modern::popuplerp = 0;
+std::int32_t Modern::popupspeed = 20;
+const gamecontrol::Itemclass* Modern::popupitem = nullptr;
+std::int32_t Modern::shopkeepcol = 0;
+std::int32_t Modern::currentshopkeeper = 0;
+
+bool Modern::checkfortowerexit() { return false; }
+void Modern::pickupitem(const config::Entclass&) {}
+void Modern::popup(const std::string&, const gamecontrol::Itemclass*) {}
+void Modern::updatekeygemrate() {}
+void Modern::usestairs() {}
+void Modern::useitem(config::Entclass&, const std::string&) {}
+void Modern::start() {}
+void Modern::restart() {}
+void Modern::outsideworld() {}
+void Modern::usestairs_afteranimation() {}
+
+}  // namespace modernversion

@@ -1,0 +1,85 @@
+#pragma once
+// Run control: starting and restarting a run, stairs, leaving the tower, the
+// outside screens, pop-ups, the inventory and the end-of-level animation that
+// carries every change of screen. For now the run state the rules read and write;
+// the operations come with the run director.
+
+#include <cstdint>
+#include <string>
+
+#include "config/Entclass.h"
+#include "gamecontrol/Itemclass.h"
+#include "vantor/Lang.h"
+
+namespace modernversion {
+
+struct Modern {
+  // Stun lengths in turns and the reach of a directional light in cells.
+  static constexpr std::int32_t STANDARDSTUNTIME = 30;
+  static constexpr std::int32_t LONGSTUNTIME = 60;
+  static constexpr std::int32_t TORCHRANGE = 6;
+
+  // Updates left of the status bar's flashes; a flash starts at flashtime.
+  static std::int32_t hpflash, keyflash, gemflash, waitflash;
+  static std::int32_t flashtime;
+  // The current outside screen; (50, 50) is the tower's own.
+  static std::int32_t worldx, worldy;
+
+  // The closing (above 0) or opening (below 0) counter of the end-of-level
+  // animation, and the action run once the screen is closed.
+  static std::int32_t endlevelanimationstate;
+  static std::int32_t endlevelanimationdelay;
+  static std::int32_t endlevelanimationspeed;
+  static std::int32_t endlevelanimationx, endlevelanimationy;
+  static std::string endlevelanimationaction;
+
+  // No damage is taken while either is set.
+  static bool playeronstairs;
+  static bool playerjustteleported;
+
+  // Item name and count per slot, "" for a free slot; one entry past the usable
+  // slots holds a pick-up that found them full.
+  static vantor::Growable<std::string> inventory;
+  static vantor::Growable<std::int32_t> inventory_num;
+  static std::int32_t inventoryslots;
+  static std::int32_t currentslot;
+  static std::int32_t oldcurrentslot;
+  // The item record last looked up; none at first.
+  static const gamecontrol::Itemclass* currentitem;
+
+  static bool popupwindow;
+  static std::string popupmode;
+  // 0 appearing, 1 shown, 2 disappearing, 3 disappearing after a refused purchase.
+  static std::int32_t popupstate;
+  static std::int32_t popuplerp;
+  static std::int32_t popupspeed;
+  static const gamecontrol::Itemclass* popupitem;
+
+  // The shopkeeper being traded with: its colour and pool index.
+  static std::int32_t shopkeepcol;
+  static std::int32_t currentshopkeeper;
+
+  // Filled by run control: at the end of every turn, the next outside screen when
+  // the player stepped off one, the fall when the player left the tower.
+  static bool checkfortowerexit();
+  // Filled by run control: the item entity's item into the inventory.
+  static void pickupitem(const config::Entclass& e);
+  // Filled by run control: opens the pop-up.
+  static void popup(const std::string& mode, const gamecontrol::Itemclass* item);
+  // Filled by run control: the gem price of a key by its price level.
+  static void updatekeygemrate();
+  // Filled by run control: the player takes the stairs.
+  static void usestairs();
+  // Filled by run control: the entity uses the named item from the current slot.
+  static void useitem(config::Entclass& entity, const std::string& name);
+  // Filled by run control: a new run on floor 1.
+  static void start();
+  // Filled by run control: the run again from floor 1.
+  static void restart();
+  // Filled by run control: the outside screen beside the tower.
+  static void outsideworld();
+  // Filled by run control: the next floor.
+  static void usestairs_afteranimation();
+};
+
+}  // namespace modernversion
