@@ -61,8 +61,6 @@ const Palette& palettenamed(const std::string& name) {
 
 constexpr std::int32_t WALLGLYPH = 192;
 constexpr std::int32_t FLOORGLYPH = 224;
-// Fire burns from this heat on; below it a cell only gathers heat.
-constexpr std::int32_t BURNING = 100;
 // A burning cell shows a flame where the noise under it rises above this.
 constexpr std::int32_t FLAMENOISE = 150;
 constexpr std::int32_t FLAMEGLYPH = 37;
@@ -97,7 +95,7 @@ bool readcell(std::int32_t x, std::int32_t y) {
   return World::inmap(x, y);
 }
 
-bool seenandburning() { return Localworld::fire >= BURNING && Localworld::fog == 1; }
+bool seenandburning() { return Localworld::fire >= Localworld::BURNING && Localworld::fog == 1; }
 
 // The noise under a burning cell, drifting with the slow glow.
 std::int32_t flamenoise(std::int32_t x, std::int32_t y) {

@@ -40,6 +40,8 @@ struct Localworld {
 
   // Some cell of the floor burns.
   static bool onfire;
+  // A cell burns from this heat on; below it it only gathers heat.
+  static constexpr std::int32_t BURNING = 100;
 
   // The look of tile kind k is worldblock[k]; the records past ROOFSTARS stay blank.
   static constexpr std::int32_t WORLDBLOCKS = 100;

@@ -251,3 +251,13 @@ TEST(Localworld, BurningCellsFlickerWhereTheNoiseRisesAbove150) {
   EXPECT_EQ(Localworld::colourmap(x, y, Localworld::FLOOR), 0);
   EXPECT_EQ(Localworld::backcolourmap(x, y, Localworld::FLOOR), 0x112945);
 }
+
+TEST(Localworld, ScMakesAKindSolidAndCGivesACharactersCode) {
+  Litfloor floor(3, 1);
+  World::placetile(1, 0, Localworld::KEY);
+  Localworld::sc(Localworld::KEY);
+  EXPECT_TRUE(World::collide(1, 0));
+  EXPECT_FALSE(World::collide(0, 0));
+  EXPECT_EQ(Localworld::c("#x"), 35);
+  EXPECT_EQ(Localworld::c(""), 0);
+}
