@@ -164,7 +164,8 @@ void Localworld::init() {
     worldblock[static_cast<std::size_t>(look.kind)].set(look.glyph, look.glyph, look.frontlit, look.frontfog);
   for (std::int32_t kind : {BACKGROUND, OUTSIDE_EDGE, OUTSIDE_ABYSS, ROOFBACKGROUND, ROOFSTARS, ROOFSIDE})
     worldblock[static_cast<std::size_t>(kind)].flamable = -1;
-  for (std::int32_t kind : {OUTSIDE_GROUND, BLOOD, RUBBLE, BANANAPEEL}) worldblock[static_cast<std::size_t>(kind)].flamable = 15;
+  for (std::int32_t kind : {OUTSIDE_GROUND, BLOOD, RUBBLE, BANANAPEEL})
+    worldblock[static_cast<std::size_t>(kind)].flamable = 15;
   changepalette("blue");
 }
 

@@ -108,12 +108,10 @@ struct Localworld {
   // One beam of a torch cone, from (x, y) along dir: each step marks its cell and,
   // while their flags hold, the cells beside it; only solid cells stop it. With a
   // spread, a side stops widening after its first solid side cell.
-  static void directionallight(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t ent,
-                               std::int32_t length, std::int32_t spread, bool anticlockwiseside,
-                               bool clockwiseside);
-  static void directionallaser(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t ent,
-                               std::int32_t length, std::int32_t spread, bool anticlockwiseside,
-                               bool clockwiseside);
+  static void directionallight(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t ent, std::int32_t length,
+                               std::int32_t spread, bool anticlockwiseside, bool clockwiseside);
+  static void directionallaser(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t ent, std::int32_t length,
+                               std::int32_t spread, bool anticlockwiseside, bool clockwiseside);
   // A straight beam, one cell wide.
   static void mirtdirectionallight(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t ent,
                                    std::int32_t length);

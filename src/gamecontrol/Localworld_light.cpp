@@ -100,8 +100,7 @@ void torch(std::int32_t i, Beam cast) {
 
 void ahead(std::int32_t i, Straight cast) {
   const config::Entclass& e = ent(i);
-  cast(e.xp + Localworld::xstep(e.dir), e.yp + Localworld::ystep(e.dir), e.dir, i,
-       modernversion::Modern::TORCHRANGE);
+  cast(e.xp + Localworld::xstep(e.dir), e.yp + Localworld::ystep(e.dir), e.dir, i, modernversion::Modern::TORCHRANGE);
 }
 
 // Every cell of the square of the reach around the entity whose offset passes the
@@ -144,7 +143,8 @@ const std::unordered_map<std::string_view, Pattern>& patterns() {
   static const std::unordered_map<std::string_view, Pattern> table = {
       {"close",
        [](std::int32_t i) {
-         square(i, CLOSESIGHT, fogonly, [](std::int32_t dx, std::int32_t dy) { return std::abs(dx) + std::abs(dy) < 9; });
+         square(i, CLOSESIGHT, fogonly,
+                [](std::int32_t dx, std::int32_t dy) { return std::abs(dx) + std::abs(dy) < 9; });
        }},
       {"directional", [](std::int32_t i) { torch(i, L::directionallight); }},
       {"laserdirectional", [](std::int32_t i) { torch(i, L::directionallaser); }},
@@ -164,7 +164,8 @@ const std::unordered_map<std::string_view, Pattern>& patterns() {
       {"bubble",
        [](std::int32_t i) {
          const std::int32_t p = ent(i).para;
-         square(i, p, L::lightpoint, [p](std::int32_t dx, std::int32_t dy) { return std::abs(dx) + std::abs(dy) < 2 * p - 1; });
+         square(i, p, L::lightpoint,
+                [p](std::int32_t dx, std::int32_t dy) { return std::abs(dx) + std::abs(dy) < 2 * p - 1; });
        }},
       // A bombbot's glow shows on the floor but sees nobody, through walls.
       {"bombbot",

@@ -1,6 +1,6 @@
 #pragma once
-// Small floors drawn as text for the light and facing rules ('#' wall, '.' floor),
-// over fresh pools, and the light layers drawn back as text.
+// Small floors drawn as text ('#' wall, '.' floor) over fresh pools with no kinds
+// registered, for the light and facing rules, and the light layers drawn as text.
 
 #include <cstdint>
 #include <string>
@@ -12,8 +12,8 @@
 
 namespace floorfixture {
 
-struct Floor : worldfixture::Freshworld {
-  explicit Floor(const gridfixture::Rows& rows) { gridfixture::loadmap(rows); }
+struct Plainfloor : worldfixture::Freshworld {
+  explicit Plainfloor(const gridfixture::Rows& rows) { gridfixture::loadmap(rows); }
 
   // A live record of the rule at the cell, facing dir, with the light pattern.
   static std::int32_t place(const std::string& rule, std::int32_t x, std::int32_t y, const std::string& lightsource,

@@ -7,11 +7,12 @@
 #include "gamecontrol/Floorfixture.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Localworld.h"
+#include "support/Turnkit.h"
 
 using corvane::Help;
 using corvane::Rand;
 using corvane::World;
-using floorfixture::Floor;
+using floorfixture::Plainfloor;
 using gamecontrol::Game;
 using gamecontrol::Localworld;
 using gridfixture::Rows;
@@ -19,8 +20,10 @@ using kindfixture::ent;
 
 namespace {
 
-// Facing and walks start from a random direction, so each is tried this often.
-constexpr int TRIES = 24;
+constexpr std::int32_t DIRECTIONS[] = {Help::UP, Help::DOWN, Help::LEFT, Help::RIGHT};
+
+// The next random direction drawn is dir.
+void drawsdirection(std::int32_t dir) { testsupport::feedsystemrandom({(dir + 0.5) / 4}); }
 
 bool solidbehind(std::int32_t i) {
   const config::Entclass& e = ent(i);
@@ -35,9 +38,9 @@ std::string cell(std::int32_t i) { return std::to_string(ent(i).xp) + "," + std:
 TEST(Game, CameraFramesFollowSectorsOf45Degrees) {
   struct Case {
     std::int32_t angle, frame;
-  } cases[] = {{0, 0},    {22, 0},   {23, 1},   {67, 1},   {68, 2},   {112, 2},  {113, 3},
-               {157, 3},  {158, 16}, {202, 16}, {203, 17}, {247, 17}, {248, 18}, {292, 18},
-               {293, 19}, {337, 19}, {338, 0},  {359, 0},  {360, 0},  {-45, 19}, {450, 2}, {-721, 0}};
+  } cases[] = {{0, 0},    {22, 0},   {23, 1},   {67, 1},   {68, 2},   {112, 2},  {113, 3},  {157, 3},
+               {158, 16}, {202, 16}, {203, 17}, {247, 17}, {248, 18}, {292, 18}, {293, 19}, {337, 19},
+               {338, 0},  {359, 0},  {360, 0},  {-45, 19}, {450, 2},  {-721, 0}};
   for (const Case& c : cases) EXPECT_EQ(Game::cameraframe(c.angle), c.frame) << c.angle;
 }
 
@@ -56,40 +59,52 @@ TEST(Game, SolidNeighboursMakeAWallADeadEndOrACorner) {
       {"diagonals do not count", {"#.#", "...", "#.#"}, false, false, false},
   };
   for (const Case& c : cases) {
-    Floor floor(c.rows);
-    std::int32_t i = Floor::place("enemy", 1, 1, "none");
+    Plainfloor floor(c.rows);
+    std::int32_t i = Plainfloor::place("enemy", 1, 1, "none");
     EXPECT_EQ(Game::adjacenttowall(i), c.wall) << c.what;
     EXPECT_EQ(Game::surroundedbywalls(i), c.deadend) << c.what;
     EXPECT_EQ(Game::adjacenttocorner(i), c.corner) << c.what;
   }
-  Floor floor({".."});
-  EXPECT_FALSE(Game::adjacenttowall(Floor::place("enemy", 0, 0, "none"))) << "off the map is open";
+  Plainfloor floor({".."});
+  EXPECT_FALSE(Game::adjacenttowall(Plainfloor::place("enemy", 0, 0, "none"))) << "off the map is open";
 }
 
 TEST(Game, AttachToWallWalksUpToAWallAndTurnsItsBack) {
-  for (int k = 0; k < TRIES; ++k) {
-    Floor floor({"#####", "#...#", "#...#", "#...#", "#####"});
-    std::int32_t i = Floor::place("enemy", 2, 2, "none");
+  struct Case {
+    std::int32_t drawn;
+    const char* cell;
+    std::int32_t dir;
+  } cases[] = {{Help::UP, "2,1", Help::DOWN},
+               {Help::DOWN, "2,3", Help::UP},
+               {Help::LEFT, "1,2", Help::RIGHT},
+               {Help::RIGHT, "3,2", Help::LEFT}};
+  for (const Case& c : cases) {
+    Plainfloor floor({"#####", "#...#", "#...#", "#...#", "#####"});
+    std::int32_t i = Plainfloor::place("enemy", 2, 2, "none");
+    drawsdirection(c.drawn);
     Game::attachtowall(i);
-    EXPECT_TRUE(solidbehind(i)) << cell(i) << " facing " << ent(i).dir;
-    EXPECT_EQ(std::abs(ent(i).xp - 2) + std::abs(ent(i).yp - 2), 1);
+    EXPECT_EQ(cell(i), c.cell) << c.drawn;
+    EXPECT_EQ(ent(i).dir, c.dir) << c.drawn;
   }
-  Floor floor({"#####", "#...#", "#####"});
-  std::int32_t i = Floor::place("enemy", 2, 1, "none", Help::LEFT);
+  Plainfloor floor({"#####", "#...#", "#####"});
+  std::int32_t i = Plainfloor::place("enemy", 2, 1, "none", Help::LEFT);
   Game::attachtowall(i);
   EXPECT_EQ(cell(i), "2,1") << "already against a wall";
   EXPECT_EQ(ent(i).dir, Help::LEFT);
 }
 
 TEST(Game, AWalkThatMeetsNoWallStopsOnTheMapsLastCell) {
-  for (int k = 0; k < TRIES; ++k) {
-    Floor floor(floorfixture::open(5, 5));
-    std::int32_t i = Floor::place("enemy", 2, 2, "none");
+  struct Case {
+    std::int32_t drawn;
+    const char* cell;
+  } cases[] = {{Help::UP, "2,0"}, {Help::DOWN, "2,4"}, {Help::LEFT, "0,2"}, {Help::RIGHT, "4,2"}};
+  for (const Case& c : cases) {
+    Plainfloor floor(floorfixture::open(5, 5));
+    std::int32_t i = Plainfloor::place("enemy", 2, 2, "none");
+    drawsdirection(c.drawn);
     Game::attachtowall(i);
-    const config::Entclass& e = ent(i);
-    std::int32_t behindx = e.xp - Localworld::xstep(e.dir), behindy = e.yp - Localworld::ystep(e.dir);
-    EXPECT_TRUE(World::inmap(e.xp, e.yp)) << cell(i);
-    EXPECT_FALSE(World::inmap(behindx, behindy)) << cell(i) << " facing " << e.dir;
+    EXPECT_EQ(cell(i), c.cell) << c.drawn;
+    EXPECT_EQ(ent(i).dir, Help::oppositedirection(c.drawn)) << c.drawn;
   }
 }
 
@@ -97,45 +112,55 @@ TEST(Game, FaceAwayFromWallFacesTheOpenSideOfADeadEndAndAwayFromAWall) {
   struct Case {
     const char* what;
     Rows rows;
-    std::int32_t dir;
+    std::int32_t up, down, left, right;  // the facing for each direction drawn
   } cases[] = {
-      {"dead end open below", {"###", "#.#", "#.#"}, Help::DOWN},
-      {"dead end open to the left", {"###", "..#", "###"}, Help::LEFT},
-      {"one wall on the right", {"...", "..#", "..."}, Help::LEFT},
-      {"one wall above", {".#.", "...", "..."}, Help::DOWN},
+      {"dead end open below", {"###", "#.#", "#.#"}, Help::DOWN, Help::DOWN, Help::DOWN, Help::DOWN},
+      {"dead end open to the left", {"###", "..#", "###"}, Help::LEFT, Help::LEFT, Help::LEFT, Help::LEFT},
+      {"one wall on the right", {"...", "..#", "..."}, Help::LEFT, Help::LEFT, Help::LEFT, Help::LEFT},
+      // The first solid neighbour met turning clockwise from the drawn direction.
+      {"walls on the left and below", {"...", "#..", ".#."}, Help::UP, Help::UP, Help::RIGHT, Help::UP},
+      {"open ground: the reverse of the draw", {"...", "...", "..."}, Help::DOWN, Help::UP, Help::RIGHT, Help::LEFT},
   };
-  for (const Case& c : cases)
-    for (int k = 0; k < TRIES; ++k) {
-      Floor floor(c.rows);
-      std::int32_t i = Floor::place("enemy", 1, 1, "none");
+  for (const Case& c : cases) {
+    const std::int32_t faced[] = {c.up, c.down, c.left, c.right};
+    for (std::int32_t drawn : DIRECTIONS) {
+      Plainfloor floor(c.rows);
+      std::int32_t i = Plainfloor::place("enemy", 1, 1, "none");
+      drawsdirection(drawn);
       Game::faceawayfromwall(i);
-      EXPECT_EQ(ent(i).dir, c.dir) << c.what;
+      EXPECT_EQ(ent(i).dir, faced[drawn]) << c.what << ", drawn " << drawn;
       EXPECT_EQ(cell(i), "1,1") << c.what;
     }
-  // With walls on two sides it turns from the first one met clockwise.
-  bool faced[4] = {};
-  for (int k = 0; k < TRIES * 4; ++k) {
-    Floor floor({"...", "#..", ".#."});
-    std::int32_t i = Floor::place("enemy", 1, 1, "none");
-    Game::faceawayfromwall(i);
-    faced[ent(i).dir] = true;
   }
-  EXPECT_TRUE(faced[Help::UP] && faced[Help::RIGHT]);
-  EXPECT_FALSE(faced[Help::DOWN] || faced[Help::LEFT]);
 }
 
 TEST(Game, AttachToCornerSlidesAlongTheWallIntoACorner) {
-  for (int k = 0; k < TRIES; ++k) {
-    Floor floor({"#######", "#.....#", "#.....#", "#.....#", "#######"});
-    Rand::setseed(k + 1);
-    std::int32_t i = Floor::place("enemy", 3, 2, "none");
+  struct Case {
+    std::int32_t drawn;
+    std::int32_t seed;
+    const char* cell;
+    std::int32_t dir;
+  } cases[] = {
+      // Seed 1 draws below 0.5 first: the slide goes clockwise from the facing.
+      {Help::UP, 1, "1,1", Help::DOWN},     // up to the wall, facing down, then left
+      {Help::LEFT, 1, "1,3", Help::RIGHT},  // left to the wall, facing right, then down
+      // Seed 100000 draws above 0.5 first: anticlockwise.
+      {Help::DOWN, 100000, "1,3", Help::UP},     // down to the wall, facing up, then left
+      {Help::RIGHT, 100000, "5,3", Help::LEFT},  // right to the wall, facing left, then down
+  };
+  for (const Case& c : cases) {
+    Plainfloor floor({"#######", "#.....#", "#.....#", "#.....#", "#######"});
+    Rand::setseed(c.seed);
+    drawsdirection(c.drawn);
+    std::int32_t i = Plainfloor::place("enemy", 3, 2, "none");
     Game::attachtocorner(i);
-    EXPECT_TRUE(Game::adjacenttocorner(i)) << cell(i);
-    EXPECT_TRUE(solidbehind(i)) << cell(i) << " facing " << ent(i).dir;
+    EXPECT_EQ(cell(i), c.cell) << c.drawn;
+    EXPECT_EQ(ent(i).dir, c.dir) << c.drawn;
+    EXPECT_TRUE(solidbehind(i)) << c.drawn;
   }
-  Floor floor({"#####", ".....", "#####"});
+  Plainfloor floor({"#####", ".....", "#####"});
   Rand::setseed(7);
-  std::int32_t i = Floor::place("enemy", 2, 1, "none", Help::UP);
+  std::int32_t i = Plainfloor::place("enemy", 2, 1, "none", Help::UP);
   Game::attachtocorner(i);
   EXPECT_EQ(cell(i), "2,1") << "a corridor is a corner";
   EXPECT_EQ(ent(i).dir, Help::UP);
@@ -145,9 +170,9 @@ TEST(Game, AttachToCornerSlidesAlongTheWallIntoACorner) {
 TEST(Game, AttachToCornerMakesOnePassMoreThanItsTries) {
   // On an open map no pass finds a corner, and each pass draws once for its slide.
   auto draws = [](std::int32_t tries) {
-    Floor floor(floorfixture::open(6, 6));
+    Plainfloor floor(floorfixture::open(6, 6));
     Rand::setseed(99);
-    std::int32_t i = Floor::place("enemy", 2, 3, "none");
+    std::int32_t i = Plainfloor::place("enemy", 2, 3, "none");
     Game::attachtocorner(i, tries);
     std::int32_t after = Rand::seed;
     EXPECT_TRUE(World::inmap(ent(i).xp, ent(i).yp));

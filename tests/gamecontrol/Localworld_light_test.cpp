@@ -10,9 +10,9 @@
 using corvane::Help;
 using corvane::World;
 using floorfixture::count;
-using floorfixture::Floor;
 using floorfixture::marks;
 using floorfixture::open;
+using floorfixture::Plainfloor;
 using gamecontrol::Game;
 using gamecontrol::Localworld;
 using gridfixture::Rows;
@@ -33,9 +33,9 @@ struct Watchkind : kindfixture::Recordingkind {
 };
 
 // The kinds of start-up: the player's first, then the enemies'.
-struct Watchedfloor : Floor {
+struct Watchedfloor : Plainfloor {
   explicit Watchedfloor(const Rows& rows)
-      : Floor(rows),
+      : Plainfloor(rows),
         player(kindfixture::registerkind<Watchkind>("player")),
         enemy(kindfixture::registerkind<Watchkind>("enemy")) {}
   Watchkind& player;
@@ -52,8 +52,8 @@ std::string joined(const std::vector<std::string>& calls) {
 
 TEST(Localworld, ATorchLightsItsConeUntilWallsStopIt) {
   {
-    Floor floor(open(11, 7));
-    Floor::place("enemy", 1, 3, "directional", Help::RIGHT);
+    Plainfloor floor(open(11, 7));
+    Plainfloor::place("enemy", 1, 3, "directional", Help::RIGHT);
     Localworld::updatelighting();
     EXPECT_EQ(marks(World::lighting), (Rows{"...........",  //
                                             "...******..",  //
@@ -65,17 +65,17 @@ TEST(Localworld, ATorchLightsItsConeUntilWallsStopIt) {
     EXPECT_EQ(count(World::laser), 0);
   }
   {
-    Floor floor(open(11, 7));
+    Plainfloor floor(open(11, 7));
     World::placetile(4, 3, Localworld::WALL);
-    Floor::place("enemy", 3, 3, "directional", Help::RIGHT);
+    Plainfloor::place("enemy", 3, 3, "directional", Help::RIGHT);
     Localworld::updatelighting();
     EXPECT_EQ(count(World::lighting), 1);
     EXPECT_EQ(Localworld::lightat(4, 3), 1) << "the wall itself is lit";
   }
   {
     // Along a corridor both side beams are skipped: the diagonal cells are walls.
-    Floor floor({"##########", "..........", "##########"});
-    Floor::place("enemy", 0, 1, "laserdirectional", Help::RIGHT);
+    Plainfloor floor({"##########", "..........", "##########"});
+    Plainfloor::place("enemy", 0, 1, "laserdirectional", Help::RIGHT);
     Localworld::updatelighting();
     EXPECT_EQ(marks(World::laser), (Rows{"#******###",  //
                                          ".******...",  //
@@ -83,14 +83,14 @@ TEST(Localworld, ATorchLightsItsConeUntilWallsStopIt) {
   }
   {
     // A side beam stops widening past its first wall beside it, which it still lights.
-    Floor floor({"...........",  //
-                 "....#......",  //
-                 "...........",  //
-                 "...........",  //
-                 "...........",  //
-                 "...........",  //
-                 "..........."});
-    Floor::place("enemy", 1, 3, "directional", Help::RIGHT);
+    Plainfloor floor({"...........",  //
+                      "....#......",  //
+                      "...........",  //
+                      "...........",  //
+                      "...........",  //
+                      "...........",  //
+                      "..........."});
+    Plainfloor::place("enemy", 1, 3, "directional", Help::RIGHT);
     Localworld::updatelighting();
     EXPECT_EQ(Localworld::lightat(4, 1), 1);
     EXPECT_EQ(marks(World::lighting), (Rows{"...........",  //
@@ -106,8 +106,8 @@ TEST(Localworld, ATorchLightsItsConeUntilWallsStopIt) {
 TEST(Localworld, CamerasAndSentinelsCastRays) {
   {
     // Far enough from the top that no ray aims above the map: the aim truncates toward 0.
-    Floor floor(open(11, 9));
-    std::int32_t c = Floor::place("enemy", 1, 5, "camera");
+    Plainfloor floor(open(11, 9));
+    std::int32_t c = Plainfloor::place("enemy", 1, 5, "camera");
     ent(c).camerapower = 8;
     Localworld::updatelighting();
     EXPECT_EQ(marks(World::lighting), (Rows{"...........",  //
@@ -121,19 +121,19 @@ TEST(Localworld, CamerasAndSentinelsCastRays) {
                                             "..........."}));
   }
   {
-    Floor floor(open(17, 17));
-    std::int32_t s = Floor::place("enemy", 8, 8, "lasersentinal");
+    Plainfloor floor(open(17, 17));
+    std::int32_t s = Plainfloor::place("enemy", 8, 8, "lasersentinal");
     ent(s).camerapower = 8;
     Localworld::updatelighting();
     EXPECT_EQ(count(World::laser), 33);
-    EXPECT_EQ(Localworld::laserat(8, 1) + Localworld::laserat(8, 15) + Localworld::laserat(1, 8) +
-                  Localworld::laserat(15, 8),
-              4)
+    EXPECT_EQ(
+        Localworld::laserat(8, 1) + Localworld::laserat(8, 15) + Localworld::laserat(1, 8) + Localworld::laserat(15, 8),
+        4)
         << "arms reach 7 cells";
   }
   {
     // One step of 7.5 degrees: the arm aims at (x + 15, y - 3) and bends up after 3 cells.
-    Floor floor(open(20, 9));
+    Plainfloor floor(open(20, 9));
     Localworld::raytrace(2, 5, 8, -1, 7.5);
     EXPECT_EQ(Help::bresx[Help::bressize - 1], 17);
     EXPECT_EQ(Help::bresy[Help::bressize - 1], 2);
@@ -142,7 +142,7 @@ TEST(Localworld, CamerasAndSentinelsCastRays) {
   }
   {
     // At 90 degrees the cosine is a hair below 0: the aim is one column left, the marks are not.
-    Floor floor(open(9, 12));
+    Plainfloor floor(open(9, 12));
     Localworld::laserraytrace(3, 10, 4, -1, 90);
     EXPECT_EQ(Help::bresx[Help::bressize - 1], 2);
     EXPECT_EQ(Help::bresy[Help::bressize - 1], 2);
@@ -151,8 +151,8 @@ TEST(Localworld, CamerasAndSentinelsCastRays) {
     EXPECT_EQ(marks(World::laser), expected);
   }
   {
-    Floor floor({"...", ".#.", "..."});
-    std::int32_t c = Floor::place("enemy", 1, 1, "camera");
+    Plainfloor floor({"...", ".#.", "..."});
+    std::int32_t c = Plainfloor::place("enemy", 1, 1, "camera");
     ent(c).camerapower = 8;
     Localworld::updatelighting();
     EXPECT_EQ(count(World::lighting), 1) << "a camera inside a wall";
@@ -184,8 +184,8 @@ TEST(Localworld, EveryPatternMarksItsCellsInItsLayer) {
       {"Directional", 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    Floor floor(open(17, 17));
-    std::int32_t i = Floor::place("enemy", 8, 8, c.lightsource, Help::RIGHT);
+    Plainfloor floor(open(17, 17));
+    std::int32_t i = Plainfloor::place("enemy", 8, 8, c.lightsource, Help::RIGHT);
     ent(i).para = c.para;
     ent(i).camerapower = 8;
     Localworld::updatelighting();
@@ -199,8 +199,8 @@ TEST(Localworld, EveryPatternMarksItsCellsInItsLayer) {
 }
 
 TEST(Localworld, WhatThePlayerSawStaysSeen) {
-  Floor floor(open(12, 12));
-  std::int32_t p = Floor::place("player", 0, 0, "close");
+  Plainfloor floor(open(12, 12));
+  std::int32_t p = Plainfloor::place("player", 0, 0, "close");
   Localworld::updatelighting();
   EXPECT_EQ(count(World::fog), 33) << "only the cells inside the map";
   ent(p).xp = 11;
@@ -214,7 +214,7 @@ TEST(Localworld, WhatThePlayerSawStaysSeen) {
 }
 
 TEST(Localworld, LayersAreRebuiltFlashesRestartAndMarksOffTheMapAreIgnored) {
-  Floor floor(open(5, 5));
+  Plainfloor floor(open(5, 5));
   Game::highlightcooldown = 3;
   Localworld::highlightpoint(7, 1);
   EXPECT_EQ(Game::highlightcooldown, 20) << "off the map the flash still restarts";
@@ -247,8 +247,8 @@ TEST(Localworld, AnEnemyWhosePatternReachesThePlayerIsAlertedAndSeesThePlayerOnc
   };
   for (const Case& c : cases) {
     Watchedfloor floor(open(11, 7));
-    Floor::place("player", 5, 3, "close");
-    Floor::place("enemy", 1, 3, "directional", Help::RIGHT);
+    Plainfloor::place("player", 5, 3, "close");
+    Plainfloor::place("enemy", 1, 3, "directional", Help::RIGHT);
     floor.enemy.calls.clear();
     Game::cloaked = c.cloaked;
     Game::timestop = c.timestop;
@@ -261,8 +261,8 @@ TEST(Localworld, AnEnemyWhosePatternReachesThePlayerIsAlertedAndSeesThePlayerOnc
 
 TEST(Localworld, ACameraCrossingThePlayerManyTimesAlertsOnceUntilThePlayerMoves) {
   Watchedfloor floor(open(11, 7));
-  Floor::place("player", 4, 3, "none");
-  std::int32_t c = Floor::place("enemy", 1, 3, "camera");
+  Plainfloor::place("player", 4, 3, "none");
+  std::int32_t c = Plainfloor::place("enemy", 1, 3, "camera");
   ent(c).camerapower = 8;
   Localworld::updatelighting();
   Localworld::updatelighting();
@@ -288,9 +288,9 @@ TEST(Localworld, OnlyLightAndLaserPatternsThatReachThePlayerAlert) {
   };
   for (const Case& c : cases) {
     Watchedfloor floor(open(11, 7));
-    Floor::place("player", 5, 3, "none");
-    Floor::place("enemy", 9, 0, "none");
-    Floor::place("enemy", c.x, 3, c.lightsource, Help::RIGHT);
+    Plainfloor::place("player", 5, 3, "none");
+    Plainfloor::place("enemy", 9, 0, "none");
+    Plainfloor::place("enemy", c.x, 3, c.lightsource, Help::RIGHT);
     if (c.wall) World::placetile(3, 3, Localworld::WALL);
     floor.enemy.calls.clear();
     Localworld::updatelighting();
@@ -300,9 +300,9 @@ TEST(Localworld, OnlyLightAndLaserPatternsThatReachThePlayerAlert) {
 
 TEST(Localworld, EnemiesSeeThePlayerInPoolOrderAndNobodyWithoutAPlayer) {
   Watchedfloor floor(open(11, 7));
-  Floor::place("enemy", 9, 3, "directional", Help::LEFT);
-  Floor::place("player", 5, 3, "none");
-  Floor::place("enemy", 1, 3, "directional", Help::RIGHT);
+  Plainfloor::place("enemy", 9, 3, "directional", Help::LEFT);
+  Plainfloor::place("player", 5, 3, "none");
+  Plainfloor::place("enemy", 1, 3, "directional", Help::RIGHT);
   floor.enemy.calls.clear();
   Localworld::updatelighting();
   EXPECT_EQ(joined(floor.enemy.calls), "alert 0; insight 0; alert 2; insight 2; ");

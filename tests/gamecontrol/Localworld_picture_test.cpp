@@ -18,7 +18,7 @@
 
 using corvane::Help;
 using corvane::World;
-using floorfixture::Floor;
+using floorfixture::Plainfloor;
 using gamecontrol::Localworld;
 using vantor::Gfx;
 
@@ -93,19 +93,20 @@ void drawcell(std::int32_t x, std::int32_t y) {
 
 TEST(Localworld, AFloorUnderATorchAndALaserDrawsFromTheCellLookups) {
   const gridfixture::Rows rows = {
-      "######################   ",  //
-      "#........#..........k#   ",  //
+      "######################   ",   //
+      "#........#..........k#   ",   //
       "#...\"....#...........#   ",  //
-      "#........+......L....#   ",  //
-      "#........#...........#   ",  //
-      "####o#####..>........#   ",  //
-      "#........#...........#   ",  //
-      "#........#...........#   ",  //
-      "#........###.####....#   ",  //
-      "#....................#   ",  //
-      "######################   ",  //
+      "#........+......L....#   ",   //
+      "#........#...........#   ",   //
+      "####o#####..>........#   ",   //
+      "#........#...........#   ",   //
+      "#........#...........#   ",   //
+      "#........###.####....#   ",   //
+      "#....................#   ",   //
+      "######################   ",   //
   };
-  Floor floor(floorfixture::open(static_cast<std::int32_t>(rows[0].size()), static_cast<std::int32_t>(rows.size())));
+  Plainfloor floor(
+      floorfixture::open(static_cast<std::int32_t>(rows[0].size()), static_cast<std::int32_t>(rows.size())));
   for (std::size_t y = 0; y < rows.size(); ++y)
     for (std::size_t x = 0; x < rows[y].size(); ++x)
       World::placetile(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), kindof(rows[y][x]));
@@ -118,18 +119,20 @@ TEST(Localworld, AFloorUnderATorchAndALaserDrawsFromTheCellLookups) {
   Localworld::setroomfog(1);
   for (std::int32_t y = 0; y < World::mapheight; ++y)
     for (std::int32_t x = 15; x < World::mapwidth; ++x) World::fog.set(World::cellindex(x, y), 0);
-  Floor::place("player", 12, 4, "close");
-  Floor::place("enemy", 2, 3, "directional", Help::RIGHT);
-  Floor::place("enemy", 12, 9, "laser_narrow", Help::UP);
+  Plainfloor::place("player", 12, 4, "close");
+  Plainfloor::place("enemy", 2, 3, "directional", Help::RIGHT);
+  Plainfloor::place("enemy", 12, 9, "laser_narrow", Help::UP);
   Localworld::updatelighting();
   Localworld::highlightpoint(5, 7);
   Localworld::highlightpoint(6, 7);
   gamecontrol::Game::highlightcooldown = 12;
 
-  testsupport::frame([] {
-    for (std::int32_t y = -1; y <= World::mapheight; ++y)
-      for (std::int32_t x = -1; x <= World::mapwidth; ++x) drawcell(x, y);
-  }, gamecontrol::Game::backgroundcolour);
+  testsupport::frame(
+      [] {
+        for (std::int32_t y = -1; y <= World::mapheight; ++y)
+          for (std::int32_t x = -1; x <= World::mapwidth; ++x) drawcell(x, y);
+      },
+      gamecontrol::Game::backgroundcolour);
   EXPECT_TRUE(matchesgolden(testsupport::picture(), "gamecontrol", "litfloor"));
   vantor::Data::embeddedassets.clear();
   vantor::Data::embeddedassets_original.clear();

@@ -6,7 +6,7 @@
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
 #include "support/Logcapture.h"
-#include "vantor/Core.h"
+#include "support/Turnkit.h"
 
 using corvane::World;
 using gamecontrol::Localworld;
@@ -155,8 +155,8 @@ TEST(Localworld, LookupsGiveTheColoursOfLitRememberedUnseenLaseredAndHighlighted
       {"remembered floor", Localworld::FLOOR, 0, 1, 0, 0, 0, 224, 0x2B45AB, 0, 0x112945, false},
       {"lit floor", Localworld::FLOOR, 1, 1, 0, 0, 0, 224, 0x375ED5, 1, 0x113F79, true},
       {"floor in a laser", Localworld::FLOOR, 0, 1, 1, 0, 0, 224, rgb(255, 18, 42), 2, rgb(64, 18, 42), true},
-      {"floor as the flash starts", Localworld::FLOOR, 0, 1, 0, 1, 20, 224, rgb(99, 169, 255), 2,
-       rgb(30, 113, 217), true},
+      {"floor as the flash starts", Localworld::FLOOR, 0, 1, 0, 1, 20, 224, rgb(99, 169, 255), 2, rgb(30, 113, 217),
+       true},
       {"floor half way through the flash", Localworld::FLOOR, 0, 1, 0, 1, 10, 224, rgb(67, 116, 255), 2,
        rgb(20, 77, 149), true},
       {"a flash outruns a laser and light", Localworld::FLOOR, 1, 1, 1, 1, 0, 224, 0x375ED5, 2, 0x113F79, true},
@@ -200,56 +200,76 @@ TEST(Localworld, CellsOffTheMapReadAsNeverSeen) {
     EXPECT_EQ(Localworld::foregroundcolour_needschanging, 2);
     EXPECT_EQ(Localworld::backcolourmap(x, y, Localworld::WALL), 0x1C3C0E);
     EXPECT_FALSE(Localworld::backgroundcolour_needschanging);
-    for (auto* at : {Localworld::fogat, Localworld::lightat, Localworld::highlightat, Localworld::laserat,
-                     Localworld::fireat})
+    for (auto* at :
+         {Localworld::fogat, Localworld::lightat, Localworld::highlightat, Localworld::laserat, Localworld::fireat})
       EXPECT_EQ(at(x, y), 0);
   }
   EXPECT_EQ(Localworld::fireat(0, 0), 120);
   EXPECT_EQ(Localworld::fogat(0, 0), 1);
 }
 
-TEST(Localworld, BurningCellsFlickerWhereTheNoiseRisesAbove150) {
-  Litfloor floor;
-  // Cells whose noise sample is exactly 151 and exactly 150 (the glow at rest).
-  std::pair<std::int32_t, std::int32_t> at151{-1, -1}, at150{-1, -1};
+// The first cell of the map whose noise sample (the glow at rest) passes the test.
+template <class Test>
+std::pair<std::int32_t, std::int32_t> cellwithnoise(Test test) {
   for (std::int32_t y = 0; y < World::mapheight; ++y)
-    for (std::int32_t x = 0; x < World::mapwidth; ++x) {
-      std::int32_t n = gamecontrol::Draw::getperlin(16 * x, 16 * y);
-      if (n == 151) at151 = {x, y};
-      if (n == 150) at150 = {x, y};
-    }
-  ASSERT_NE(at151.first, -1);
-  ASSERT_NE(at150.first, -1);
-  std::int32_t now = 0;
-  auto previous = vantor::Core::timer;
-  vantor::Core::timer = [&now] { return now; };
-  for (auto [x, y] : {at151, at150}) {
-    Litfloor::setcell(World::fire, x, y, 100);
-    Litfloor::setcell(World::lighting, x, y, 1);
-  }
-  const auto [x, y] = at151;
-  std::string glyphs;
-  for (now = 0; now < 1300; now += 100) glyphs += std::to_string(Localworld::charmap(x, y, Localworld::FLOOR)) + " ";
-  EXPECT_EQ(glyphs, "37 37 38 38 39 39 37 37 38 38 39 39 37 ") << "seen or not";
-  EXPECT_EQ(Localworld::charmap(at150.first, at150.second, Localworld::FLOOR), 0) << "unseen, no flame";
-  Litfloor::setcell(World::fog, at150.first, at150.second, 1);
-  EXPECT_EQ(Localworld::charmap(at150.first, at150.second, Localworld::FLOOR), 224);
-  vantor::Core::timer = previous;
+    for (std::int32_t x = 0; x < World::mapwidth; ++x)
+      if (test(gamecontrol::Draw::getperlin(16 * x, 16 * y))) return {x, y};
+  ADD_FAILURE() << "no cell with such noise";
+  return {0, 0};
+}
 
-  // Noise 151 makes the flame red; over a lit cell it adds to the kind's colour.
-  Litfloor::setcell(World::fog, x, y, 1);
-  EXPECT_EQ(Localworld::colourmap(x, y, Localworld::STAIRS), gamecontrol::Draw::addcolours(0xE77AF6, rgb(255, 0, 0)));
-  EXPECT_EQ(Localworld::foregroundcolour_needschanging, 2);
-  for (int k = 0; k < 20; ++k) {
-    std::int32_t back = Localworld::backcolourmap(x, y, Localworld::FLOOR);
-    EXPECT_GE(back >> 16, 0x11 + 32);
-    EXPECT_LE(back >> 16, 0x11 + 47);
-    EXPECT_EQ(back & 0xFFFF, 0x3F79);
+TEST(Localworld, BurningCellsShowFlamesWhereTheNoiseRisesAbove150) {
+  Litfloor floor;
+  testsupport::Fakeclock clock;
+  const auto [x, y] = cellwithnoise([](std::int32_t n) { return n == 151; });
+  const auto [calmx, calmy] = cellwithnoise([](std::int32_t n) { return n == 150; });
+  for (auto [cx, cy] : {std::pair{x, y}, {calmx, calmy}}) {
+    Litfloor::setcell(World::fire, cx, cy, Localworld::BURNING);
+    Litfloor::setcell(World::lighting, cx, cy, 1);
   }
-  // Unseen, a burning cell keeps the unseen colours.
-  Litfloor::setcell(World::fog, x, y, 0);
-  EXPECT_EQ(Localworld::colourmap(x, y, Localworld::FLOOR), 0);
-  EXPECT_EQ(Localworld::backcolourmap(x, y, Localworld::FLOOR), 0x112945);
+  std::string glyphs;
+  for (clock.now = 0; clock.now < 1300; clock.now += 100)
+    glyphs += std::to_string(Localworld::charmap(x, y, Localworld::FLOOR)) + " ";
+  EXPECT_EQ(glyphs, "37 37 38 38 39 39 37 37 38 38 39 39 37 ") << "flames show on unseen cells too";
+  EXPECT_EQ(Localworld::charmap(calmx, calmy, Localworld::FLOOR), 0);
+  Litfloor::setcell(World::fog, calmx, calmy, 1);
+  EXPECT_EQ(Localworld::charmap(calmx, calmy, Localworld::FLOOR), 224);
+  Litfloor::setcell(World::fire, calmx, calmy, Localworld::BURNING - 1);
+  EXPECT_EQ(Localworld::colourmap(calmx, calmy, Localworld::FLOOR), 0x375ED5) << "heat alone does not show";
+}
+
+TEST(Localworld, SeenBurningCellsTakeTheFlameColourOfTheirNoise) {
+  struct Case {
+    const char* what;
+    std::int32_t lowest, highest;  // noise
+    std::int32_t light, laser, highlight;
+    std::int32_t front, back;
+  } cases[] = {
+      {"dark red flame, its brightness drawn", 0, 119, 0, 0, 0, rgb(96, 0, 0), rgb(40, 0, 0)},
+      {"red flame", 120, 159, 0, 0, 0, rgb(255, 0, 0), rgb(40, 0, 0)},
+      {"yellow flame", 160, 199, 0, 0, 0, rgb(255, 255, 0), rgb(40, 0, 0)},
+      {"over a lit cell", 0, 119, 1, 0, 0, rgb(96 + 0x37, 0x5E, 0xD5), rgb(40 + 0x11, 0x3F, 0x79)},
+      {"in a laser", 0, 119, 1, 1, 0, rgb(255, 18, 42), rgb(64 + 40, 18, 42)},
+      {"flashing", 0, 119, 1, 1, 1, rgb(99 + 96, 169, 255), rgb(72, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    Litfloor floor;
+    testsupport::feedsystemrandom({0.5});
+    Game::highlightcooldown = 20;
+    const auto [x, y] = cellwithnoise([&](std::int32_t n) { return n >= c.lowest && n <= c.highest; });
+    Litfloor::setcell(World::fire, x, y, 250);
+    Litfloor::setcell(World::fog, x, y, 1);
+    Litfloor::setcell(World::lighting, x, y, c.light);
+    Litfloor::setcell(World::laser, x, y, c.laser);
+    Litfloor::setcell(World::highlight, x, y, c.highlight);
+    EXPECT_EQ(Localworld::colourmap(x, y, Localworld::FLOOR), c.front) << c.what;
+    EXPECT_EQ(Localworld::foregroundcolour_needschanging, 2) << c.what;
+    EXPECT_EQ(Localworld::backcolourmap(x, y, Localworld::FLOOR), c.back) << c.what;
+    EXPECT_TRUE(Localworld::backgroundcolour_needschanging) << c.what;
+    Litfloor::setcell(World::fog, x, y, 0);
+    EXPECT_EQ(Localworld::colourmap(x, y, Localworld::FLOOR), 0) << c.what << ", unseen";
+    EXPECT_EQ(Localworld::backcolourmap(x, y, Localworld::FLOOR), 0x112945) << c.what << ", unseen";
+  }
 }
 
 TEST(Localworld, ScMakesAKindSolidAndCGivesACharactersCode) {

@@ -9,8 +9,7 @@ void Worldblockclass::set(std::int32_t charlit, std::int32_t charfog, std::int32
   setcol(frontlit, frontfog, backlit, backfog);
 }
 
-void Worldblockclass::setcol(std::int32_t frontlit, std::int32_t frontfog, std::int32_t backlit,
-                             std::int32_t backfog) {
+void Worldblockclass::setcol(std::int32_t frontlit, std::int32_t frontfog, std::int32_t backlit, std::int32_t backfog) {
   front_lit = frontlit;
   front_fog = frontfog;
   back_lit = backlit;
