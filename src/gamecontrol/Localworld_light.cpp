@@ -2,6 +2,7 @@
 // layers, the player's view over the fog, and who sees the player.
 
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,7 +28,10 @@ using Beam = void (*)(std::int32_t x, std::int32_t y, std::int32_t dir, std::int
 using Straight = void (*)(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t ent, std::int32_t length);
 using Ray = void (*)(std::int32_t x, std::int32_t y, std::int32_t power, std::int32_t ent, double angle);
 
+// The player sees 5 cells each way, short of the square's corners: a diamond of
+// the cells fewer than 9 steps away.
 constexpr std::int32_t CLOSESIGHT = 5;
+constexpr std::int32_t CLOSESTEPS = 9;
 constexpr std::int32_t CAMERARAYS = 36;
 constexpr std::int32_t BOMBBOTREACH = 3;
 // A sentinel's direction counts steps of this many degrees.
@@ -144,7 +148,7 @@ const std::unordered_map<std::string_view, Pattern>& patterns() {
       {"close",
        [](std::int32_t i) {
          square(i, CLOSESIGHT, fogonly,
-                [](std::int32_t dx, std::int32_t dy) { return std::abs(dx) + std::abs(dy) < 9; });
+                [](std::int32_t dx, std::int32_t dy) { return std::abs(dx) + std::abs(dy) < CLOSESTEPS; });
        }},
       {"directional", [](std::int32_t i) { torch(i, L::directionallight); }},
       {"laserdirectional", [](std::int32_t i) { torch(i, L::directionallaser); }},
