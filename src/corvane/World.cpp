@@ -57,12 +57,6 @@ namespace {
 constexpr std::int32_t ROWS = 100;
 constexpr std::int32_t OVERVIEWSIZE = 1000;
 
-bool inmap(std::int32_t x, std::int32_t y) {
-  return x >= 0 && y >= 0 && x < World::mapwidth && y < World::mapheight;
-}
-
-std::int32_t cellindex(std::int32_t x, std::int32_t y) { return x + World::vmult[y]; }
-
 void zeroes(vantor::Growable<std::int32_t>& layer, std::int32_t size) { layer.vec().assign(static_cast<std::size_t>(size), 0); }
 
 }  // namespace
@@ -148,6 +142,10 @@ void World::sc(std::int32_t t) {
 void World::setrowcollision(std::int32_t r) {
   for (std::int32_t i = 0; i < 20; ++i) sc(vantor::wrapadd(vantor::wrapmul(r, 20), i));
 }
+
+bool World::inmap(std::int32_t x, std::int32_t y) { return x >= 0 && y >= 0 && x < mapwidth && y < mapheight; }
+
+std::int32_t World::cellindex(std::int32_t x, std::int32_t y) { return x + vmult[y]; }
 
 bool World::collide(std::int32_t x, std::int32_t y) {
   return inmap(x, y) && collisionarray[contents[cellindex(x, y)]] == 1;

@@ -75,6 +75,9 @@ struct World {
   static void sc(std::int32_t t);
   static void setrowcollision(std::int32_t r);
   static bool collide(std::int32_t x, std::int32_t y);
+  // Whether the cell lies on the map, and where it sits in every layer.
+  static bool inmap(std::int32_t x, std::int32_t y);
+  static std::int32_t cellindex(std::int32_t x, std::int32_t y);
   static bool anydoor(std::int32_t t);
   static void placetile(std::int32_t x, std::int32_t y, std::int32_t t);
   // The offsets are pixels: the cell is (x * 12 + xoffset) / 12, truncated toward zero.

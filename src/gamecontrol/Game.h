@@ -157,6 +157,23 @@ struct Game {
   static void findpathbetween(std::int32_t a, std::int32_t t);
   static void findpathtopoint(std::int32_t a, std::int32_t dx, std::int32_t dy, std::int32_t px, std::int32_t py);
 
+  // Enemies that belong against a wall. A cell off the map counts as open, and a walk
+  // along open cells stops on the last cell inside the map.
+  // Whether 1 or more, exactly 3 (a dead end), or 2 or more of the four neighbours
+  // are solid; a corridor counts as a corner.
+  static bool adjacenttowall(std::int32_t i);
+  static bool surroundedbywalls(std::int32_t i);
+  static bool adjacenttocorner(std::int32_t i);
+  // Away from any wall: walks a random way up to one and turns its back to it.
+  static void attachtowall(std::int32_t i);
+  // In a dead end faces the open side; else away from the first solid neighbour met
+  // turning clockwise from a random facing, or the reverse of that facing when none.
+  static void faceawayfromwall(std::int32_t i);
+  // Unless already in a corner: to a wall, then along it, tries + 1 passes at most.
+  static void attachtocorner(std::int32_t i, std::int32_t tries = 4);
+  // The glyph offset from the camera base glyph for an angle in degrees.
+  static std::int32_t cameraframe(std::int32_t angle);
+
   // Filled with attacks and status effects: the sound "stun", then the kind's stun.
   static void stunenemy(std::int32_t i, std::int32_t turns);
   // Filled with attacks and status effects: adjacent alerted enemies hit the player.

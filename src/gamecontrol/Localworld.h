@@ -1,10 +1,14 @@
 #pragma once
-// The floor: tiles, light, sight, fog and fire. For now the tile kinds, the solid
-// kinds, loading a level by name, the direction steps and the entry points of
-// light, fog and fire.
+// The floor: tiles, light, sight, fog and fire. The tile kinds with their look and
+// the floor's palette, the per-cell glyph and colours the map is drawn with, the
+// solid kinds, loading a level by name, the direction steps, every entity's light
+// and sight pattern with who sees the player, and the entry points of fire.
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "gamecontrol/misc/Worldblockclass.h"
 
 namespace gamecontrol {
 
@@ -36,6 +40,50 @@ struct Localworld {
 
   // Some cell of the floor burns.
   static bool onfire;
+  // A cell burns from this heat on; below it it only gathers heat.
+  static constexpr std::int32_t BURNING = 100;
+
+  // The look of tile kind k is worldblock[k]; the records past ROOFSTARS stay blank.
+  static constexpr std::int32_t WORLDBLOCKS = 100;
+  static std::vector<misc::Worldblockclass> worldblock;
+  // A palette gives its backgrounds to the kinds BACKGROUND to OUTSIDE_ABYSS only.
+  static constexpr std::int32_t numworldblocks = 14;
+  // Left by colourmap for the map drawing: 1 the kind's lit front colour, 0 its
+  // remembered one, 2 a colour worked out for the cell or an unseen cell.
+  static std::int32_t foregroundcolour_needschanging;
+  // Left by backcolourmap: false for the remembered or the unseen background.
+  static bool backgroundcolour_needschanging;
+  // The layers of the cell last looked up by charmap, colourmap or backcolourmap.
+  static std::int32_t light, fog, highlight, laser, fire;
+  // Updates a highlight flash lasts.
+  static constexpr std::int32_t HIGHLIGHTTIME = 20;
+  // The player's cell at the last light update; (-1, -1) without a player.
+  static std::int32_t playerx, playery;
+
+  // Once at start-up, after the run state: every kind's look, then the blue palette.
+  static void init();
+  // A palette by its exact name ("gray" and "grey" alike), any other name the blue
+  // one; the variant picks the glyphs of walls and floors.
+  static void changepalette(const std::string& name, std::int32_t variant = 0);
+  static void setbackcolours(std::int32_t lit, std::int32_t fogged);
+  static void setshadecolours(double r, double g, double b);
+  static void sc(std::int32_t t);
+  // The code of the text's first character, 0 for an empty text.
+  static std::int32_t c(const std::string& s);
+
+  // What the map drawing shows for a cell holding the tile kind: the glyph, its
+  // colour, the colour of a wall's south face and the background. Cells off the map
+  // read as never seen; a kind without a record looks blank.
+  static std::int32_t charmap(std::int32_t x, std::int32_t y, std::int32_t tile);
+  static std::int32_t colourmap(std::int32_t x, std::int32_t y, std::int32_t tile);
+  static std::int32_t colourmap_shade(std::int32_t x, std::int32_t y, std::int32_t tile);
+  static std::int32_t backcolourmap(std::int32_t x, std::int32_t y, std::int32_t tile);
+  // A cell's value in one layer, 0 off the map.
+  static std::int32_t fogat(std::int32_t x, std::int32_t y);
+  static std::int32_t lightat(std::int32_t x, std::int32_t y);
+  static std::int32_t highlightat(std::int32_t x, std::int32_t y);
+  static std::int32_t laserat(std::int32_t x, std::int32_t y);
+  static std::int32_t fireat(std::int32_t x, std::int32_t y);
 
   // Marks the solid kinds in the tile map: a closed door is solid, an open one not.
   static void initcollisionarray();
@@ -48,13 +96,40 @@ struct Localworld {
   static std::int32_t xstep(std::int32_t dir, std::int32_t dist = 1);
   static std::int32_t ystep(std::int32_t dir, std::int32_t dist = 1);
 
-  // Filled with light and sight: every enemy's light and laser pattern, the
-  // player's view and who sees the player.
+  // Rebuilds the light and laser layers from every active entity's pattern, in pool
+  // order, adds what the player sees to the fog, and alerts whoever sees the player.
   static void updatelighting();
-  // Filled with light and sight: every cell seen (1) or unseen (0).
-  static void setroomfog(std::int32_t seen);
-  // Filled with light and sight: the flash of highlighted cells ends.
+  // Single cells. Marking the player's cell in light or laser alerts ent (when not
+  // negative); cells off the map are left alone. A highlight restarts the flash.
+  static void lightpoint(std::int32_t x, std::int32_t y, std::int32_t ent);
+  static void laserpoint(std::int32_t x, std::int32_t y, std::int32_t ent);
+  static void fogpoint(std::int32_t x, std::int32_t y);
+  static void highlightpoint(std::int32_t x, std::int32_t y);
+  // One beam of a torch cone, from (x, y) along dir: each step marks its cell and,
+  // while their flags hold, the cells beside it; only solid cells stop it. With a
+  // spread, a side stops widening after its first solid side cell.
+  static void directionallight(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t ent, std::int32_t length,
+                               std::int32_t spread, bool anticlockwiseside, bool clockwiseside);
+  static void directionallaser(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t ent, std::int32_t length,
+                               std::int32_t spread, bool anticlockwiseside, bool clockwiseside);
+  // A straight beam, one cell wide.
+  static void mirtdirectionallight(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t ent,
+                                   std::int32_t length);
+  static void mirtdirectionallaser(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t ent,
+                                   std::int32_t length);
+  // A ray at an angle in degrees (0 right, 90 up), about power cells long.
+  static void raytrace(std::int32_t x, std::int32_t y, std::int32_t power, std::int32_t ent, double angle);
+  static void laserraytrace(std::int32_t x, std::int32_t y, std::int32_t power, std::int32_t ent, double angle);
+  // The kind of entity ent is alerted to the player, and sees the player, at most
+  // once each until the player's next move; never while cloaked or in stopped time.
+  static void alertedtoplayer(std::int32_t ent);
+  static void hasplayerinsight(std::int32_t ent);
+  static void clearlighting();
+  static void clearlaser();
+  // The flash of highlighted cells ends.
   static void clearhighlight();
+  // Every cell seen (1) or unseen (0).
+  static void setroomfog(std::int32_t seen);
   // Filled with fire: heat gathers and spreads.
   static void updatefire();
   // Filled with fire: what stands in burning cells burns.

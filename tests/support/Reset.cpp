@@ -56,7 +56,9 @@ const Freshstate& freshmodules() {
            Inventory::changedequippedarmor, Inventory::equippedweapon, Inventory::oldequippedweapon,
            Inventory::equippedgadget, Inventory::oldequippedgadget, Inventory::oldequippedarmor,
            Inventory::equippedarmor, Inventory::currentletter, Inventory::useitemcountdown, Inventory::itemtouse);
-    f.keep(Localworld::onfire);
+    f.keep(Localworld::onfire, Localworld::worldblock, Localworld::foregroundcolour_needschanging,
+           Localworld::backgroundcolour_needschanging, Localworld::light, Localworld::fog, Localworld::highlight,
+           Localworld::laser, Localworld::fire, Localworld::playerx, Localworld::playery);
     f.keep(Modern::hpflash, Modern::keyflash, Modern::gemflash, Modern::waitflash, Modern::flashtime, Modern::worldx,
            Modern::worldy, Modern::endlevelanimationstate, Modern::endlevelanimationdelay,
            Modern::endlevelanimationspeed, Modern::endlevelanimationx, Modern::endlevelanimationy,
