@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,12 @@ bool openwindow(const WindowSettings& settings) {
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The software renderer draws into the window's own surface. Left to itself SDL
+  // would show that surface through a GL texture, which without a graphics card
+  // means loading a shader compiler at start-up (most of the start-up time and
+  // memory) and running a second rasteriser every frame. The environment variable
+  // still wins over this.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -142,9 +149,22 @@ void pollevents(const EventHandler& onevent) {
   }
 }
 
+namespace {
+
+// Tools that time the game set this to have it leave after that many presented
+// frames; unset, empty or not a positive number, the game runs until closed.
+int framesbeforeexit() {
+  const char* value = std::getenv("QUANDREL_EXIT_AFTER_FRAMES");
+  return value ? std::max(0, std::atoi(value)) : 0;
+}
+
+}  // namespace
+
 int run(const FrameHandler& onframe, const EventHandler& onevent) {
   exitrequested = false;
   exitcode = 0;
+  const int exitafter = framesbeforeexit();
+  int presented = 0;
   std::uint64_t frequency = SDL_GetPerformanceFrequency();
   std::uint64_t nextframe = SDL_GetPerformanceCounter();
   while (!exitrequested) {
@@ -161,6 +181,7 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
     if (now > nextframe + 4 * step) nextframe = now + step;  // after a stall, don't race
     if (onframe) onframe();
     presentframe();
+    if (++presented == exitafter) requestexit(0);
   }
   return exitcode;
 }

@@ -64,6 +64,59 @@ bool turned(const SDL_Vertex (&t)[3]) {
   return u2 * ex1 - u1 * ex2 != 0 || v1 * ey2 - v2 * ey1 != 0;
 }
 
+// The software renderer tests every pixel of a filled triangle's bounding box
+// (and, blending, fills and blends a scratch picture that size), so a long slanted
+// sliver such as a line costs as much as its whole box. Such a triangle is drawn
+// in strips across its longer side, each clipped to the part of the strip the
+// triangle reaches; a clip only leaves pixels out, so each strip draws exactly the
+// pixels the whole triangle would draw there, and the strips do not overlap.
+constexpr int STRIP = 16;
+constexpr float LARGEBOX = 64 * 64;
+
+void fillinstrips(SDL_Renderer* r, const SDL_Vertex (&t)[3]) {
+  auto [left, right] = std::minmax({t[0].position.x, t[1].position.x, t[2].position.x});
+  auto [top, bottom] = std::minmax({t[0].position.y, t[1].position.y, t[2].position.y});
+  // Strips are cut along v, the longer side; u runs along each strip.
+  const bool columns = right - left > bottom - top;
+  auto u = [&](const SDL_Vertex& p) { return columns ? p.position.y : p.position.x; };
+  auto v = [&](const SDL_Vertex& p) { return columns ? p.position.x : p.position.y; };
+  const int first = static_cast<int>(std::floor(columns ? left : top));
+  const int last = static_cast<int>(std::ceil(columns ? right : bottom));
+  for (int lo = first; lo < last; lo += STRIP) {
+    const int hi = std::min(lo + STRIP, last);
+    float umin = INFINITY, umax = -INFINITY;
+    auto reach = [&](float at) {
+      umin = std::min(umin, at);
+      umax = std::max(umax, at);
+    };
+    for (int k = 0; k < 3; ++k) {
+      const SDL_Vertex &a = t[k], &b = t[(k + 1) % 3];
+      if (v(a) >= lo && v(a) <= hi) reach(u(a));
+      for (float edge : {static_cast<float>(lo), static_cast<float>(hi)})
+        if ((v(a) - edge) * (v(b) - edge) < 0) reach(u(a) + (edge - v(a)) * (u(b) - u(a)) / (v(b) - v(a)));
+    }
+    if (umin > umax) continue;
+    // A pixel beyond either side for the rounding of the renderer's own edge tests.
+    const int from = static_cast<int>(std::floor(umin)) - 1, to = static_cast<int>(std::ceil(umax)) + 1;
+    const SDL_Rect clip = columns ? SDL_Rect{lo, from, hi - lo, to - from} : SDL_Rect{from, lo, to - from, hi - lo};
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_RenderGeometry(r, nullptr, t, 3, nullptr, 0);
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+// A large box that the triangle covers a small part of. Half an upright rectangle
+// covers half its box and stays whole: the renderer fills two such halves in one
+// call as a rectangle, which blends with other rounding than a triangle.
+bool sliver(const SDL_Vertex (&t)[3]) {
+  auto [left, right] = std::minmax({t[0].position.x, t[1].position.x, t[2].position.x});
+  auto [top, bottom] = std::minmax({t[0].position.y, t[1].position.y, t[2].position.y});
+  const float box = (right - left) * (bottom - top);
+  const SDL_FPoint a = t[0].position, b = t[1].position, c = t[2].position;
+  const float twicearea = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+  return box > LARGEBOX && twicearea < box / 2;
+}
+
 // Switches the renderer without touching the remembered target.
 void pointrendererat(const Texture* target) { SDL_SetRenderTarget(sdl().renderer, TextureAccess::handle(target)); }
 
@@ -149,6 +202,12 @@ void drawtriangles(std::span<const Vertex> vertices, const Matrix& matrix, Paint
   if (raw) SDL_SetTextureScaleMode(raw, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   static std::vector<SDL_Vertex> out;
   out.clear();
+  // The software renderer blends a shape by filling a scratch picture the size of
+  // its bounding box and blending all of that, so a long slanted line costs as much
+  // as a full screen. An opaque colour comes out the same written straight in.
+  const bool software = sdl().wholepixelcorners;
+  const bool straightin = !raw && colour.a == SDL_ALPHA_OPAQUE && software;
+  if (straightin) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   auto flush = [&] {
     if (!out.empty()) SDL_RenderGeometry(r, raw, out.data(), static_cast<int>(out.size()), nullptr, 0);
     out.clear();
@@ -168,14 +227,18 @@ void drawtriangles(std::span<const Vertex> vertices, const Matrix& matrix, Paint
     // The software renderer copies two triangles that make an upright rectangle as
     // one rectangle, mirrored at most, so a picture turned a quarter would come out
     // mirrored. Such triangles go to it one at a time, in drawing order.
-    if (raw && sdl().wholepixelcorners && turned(triangle)) {
+    if (raw && software && turned(triangle)) {
       flush();
       SDL_RenderGeometry(r, raw, triangle, 3, nullptr, 0);
+    } else if (!raw && software && sliver(triangle)) {
+      flush();
+      fillinstrips(r, triangle);
     } else {
       out.insert(out.end(), triangle, triangle + 3);
     }
   }
   flush();
+  if (straightin) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 namespace {
