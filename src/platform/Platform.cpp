@@ -86,6 +86,7 @@ void closewindow() {
   s.window = nullptr;
   s.target = nullptr;
   s.screen = nullptr;
+  s.stagepicture = nullptr;  // went with the renderer
 }
 
 bool windowopen() { return sdl().window != nullptr; }

@@ -341,25 +341,105 @@ void setviewport(const Rect& viewport) { sdl().viewport = viewport; }
 
 Rect viewport() { return sdl().viewport; }
 
+namespace {
+
+// The software renderer scales the screen into the window and blends it over the
+// background at some seventy instructions a window pixel. This does the same sums
+// (nearest sampling from the middle of each step, the same rounding of the blend)
+// once per screen pixel, repeats them along the rows and copies whole rows down,
+// then hands the window a finished picture to copy. False, with nothing drawn,
+// where it does not apply: another renderer or window format, or a view port
+// reaching past the window, where the renderer clips its own way.
+bool drawstagebyhand(SDL_Rect dest) {
+  auto& s = sdl();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(s.renderer, &width, &height);
+  const bool inside = dest.x >= 0 && dest.y >= 0 && dest.w > 0 && dest.h > 0 && dest.x + dest.w <= width &&
+                      dest.y + dest.h <= height;
+  if (!s.wholepixelcorners || !inside || SDL_GetWindowPixelFormat(s.window) != SDL_PIXELFORMAT_RGB888) return false;
+  if (!s.stagepicture || s.stagepicturewidth != width || s.stagepictureheight != height) {
+    if (s.stagepicture) SDL_DestroyTexture(s.stagepicture);
+    s.stagepicture =
+        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    s.stagepicturewidth = width;
+    s.stagepictureheight = height;
+    if (!s.stagepicture) return false;
+  }
+  const Pixels screen = readpixels(s.screen);
+  if (screen.argb.empty()) return false;
+  void* locked = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(s.stagepicture, nullptr, &locked, &pitch) != 0) return false;
+  const std::uint32_t background = s.background & 0xFFFFFF;
+  const int sourcewidth = std::min(screen.width, s.stagewidth), sourceheight = std::min(screen.height, s.stageheight);
+  const std::uint64_t xstep = (static_cast<std::uint64_t>(sourcewidth) << 16) / static_cast<unsigned>(dest.w);
+  const std::uint64_t ystep = (static_cast<std::uint64_t>(sourceheight) << 16) / static_cast<unsigned>(dest.h);
+  std::vector<std::uint32_t> blended(static_cast<std::size_t>(sourcewidth));
+  auto over = [&](std::uint32_t pixel) {
+    const std::uint32_t a = pixel >> 24;
+    if (a == 255) return pixel & 0xFFFFFF;
+    if (a == 0) return background;
+    std::uint32_t out = 0;
+    for (int shift : {16, 8, 0}) {
+      const std::uint32_t c = ((pixel >> shift) & 0xFF) * a / 255;
+      out |= (c + (255 - a) * ((background >> shift) & 0xFF) / 255) << shift;
+    }
+    return out;
+  };
+  auto line = [&](int y) { return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(locked) + y * pitch); };
+  int lastrow = -1;
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* out = line(y);
+    if (y < dest.y || y >= dest.y + dest.h) {
+      std::fill(out, out + width, background);
+      continue;
+    }
+    const int row = static_cast<int>((ystep / 2 + static_cast<std::uint64_t>(y - dest.y) * ystep) >> 16);
+    if (row == lastrow) {
+      std::copy(line(y - 1), line(y - 1) + width, out);
+      continue;
+    }
+    lastrow = row;
+    const std::uint32_t* source = screen.argb.data() + static_cast<std::size_t>(row) * screen.width;
+    std::transform(source, source + sourcewidth, blended.begin(), over);
+    std::fill(out, out + dest.x, background);
+    for (int i = 0; i < dest.w; ++i)
+      out[dest.x + i] = blended[static_cast<std::size_t>((xstep / 2 + static_cast<std::uint64_t>(i) * xstep) >> 16)];
+    std::fill(out + dest.x + dest.w, out + width, background);
+  }
+  SDL_UnlockTexture(s.stagepicture);
+  SDL_SetTextureBlendMode(s.stagepicture, SDL_BLENDMODE_NONE);
+  pointrendererat(nullptr);
+  SDL_RenderCopy(s.renderer, s.stagepicture, nullptr, nullptr);
+  return true;
+}
+
+}  // namespace
+
 void drawstage() {
   auto& s = sdl();
   if (!s.renderer) return;
-  pointrendererat(nullptr);
-  SDL_Color bg = tocolour(s.background, 1.0);
-  SDL_SetRenderDrawColor(s.renderer, bg.r, bg.g, bg.b, bg.a);
-  SDL_RenderClear(s.renderer);
-  if (s.screen && *s.screen && s.stagewidth > 0 && s.stageheight > 0) {
-    // Only the part of the screen that lies on the stage is seen.
-    int w = std::min(s.screen->width(), s.stagewidth);
-    int h = std::min(s.screen->height(), s.stageheight);
-    double xscale = s.viewport.width / s.stagewidth;
-    double yscale = s.viewport.height / s.stageheight;
-    SDL_Rect source{0, 0, w, h};
-    SDL_FRect dest{static_cast<float>(s.viewport.x), static_cast<float>(s.viewport.y), static_cast<float>(w * xscale),
-                   static_cast<float>(h * yscale)};
-    SDL_Texture* raw = TextureAccess::handle(s.screen);
-    SDL_SetTextureScaleMode(raw, SDL_ScaleModeNearest);
-    SDL_RenderCopyF(s.renderer, raw, &source, &dest);
+  const bool shown = s.screen && *s.screen && s.stagewidth > 0 && s.stageheight > 0;
+  // Only the part of the screen that lies on the stage is seen.
+  const int w = shown ? std::min(s.screen->width(), s.stagewidth) : 0;
+  const int h = shown ? std::min(s.screen->height(), s.stageheight) : 0;
+  const SDL_FRect dest{static_cast<float>(s.viewport.x), static_cast<float>(s.viewport.y),
+                       static_cast<float>(w * (s.viewport.width / std::max(s.stagewidth, 1))),
+                       static_cast<float>(h * (s.viewport.height / std::max(s.stageheight, 1)))};
+  // The software renderer places the copy at the whole pixels it truncates to.
+  const SDL_Rect whole{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                       static_cast<int>(dest.h)};
+  if (!shown || !drawstagebyhand(whole)) {
+    pointrendererat(nullptr);
+    SDL_Color bg = tocolour(s.background, 1.0);
+    SDL_SetRenderDrawColor(s.renderer, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(s.renderer);
+    if (shown) {
+      SDL_Rect source{0, 0, w, h};
+      SDL_Texture* raw = TextureAccess::handle(s.screen);
+      SDL_SetTextureScaleMode(raw, SDL_ScaleModeNearest);
+      SDL_RenderCopyF(s.renderer, raw, &source, &dest);
+    }
   }
   pointrendererat(s.target);
 }

@@ -27,6 +27,10 @@ struct SdlState {
   int stagewidth = 0;
   int stageheight = 0;
   Rect viewport;
+  // The window's picture as the software renderer's stage is composed into it.
+  SDL_Texture* stagepicture = nullptr;
+  int stagepicturewidth = 0;
+  int stagepictureheight = 0;
   // The window's size before it went full screen.
   int windowedwidth = 0;
   int windowedheight = 0;

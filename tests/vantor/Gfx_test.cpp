@@ -395,3 +395,20 @@ TEST(Gfx, PresentingScalesTheBufferIntoTheViewPortWithBars) {
   }
   Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
 }
+
+// The window shows see-through parts of the buffer blended over its background,
+// scaled by a factor that is not whole; the golden was taken from the renderer's
+// own scaled copy.
+TEST(Gfx, PresentingBlendsSeeThroughPixelsAtAnyScale) {
+  ASSERT_TRUE(bootengine());
+  frame([] {
+    platform::clear(0, 0);
+    for (int i = 0; i < 16; ++i) Gfx::fillbox(i * 24, 0, 24, 240, Col::hsl(i * 22.5, 0.8, 0.5), i / 15.0);
+    Gfx::fillcircle(192, 120, 90, Col::WHITE, 0.3);
+    for (int x = 0; x < 384; x += 3) Gfx::setpixel(x, 60 + x % 7, Col::YELLOW);
+  });
+  Gfx::updategraphicsmode(1000, 700);  // 1000 x 625 at y 37
+  platform::drawstage();
+  EXPECT_TRUE(matchesgolden(platform::readpixels(nullptr), "vantor", "stage"));
+  Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
+}
