@@ -70,6 +70,8 @@ bool openwindow(const WindowSettings& settings) {
   ++s.generation;
   s.background = settings.background;
   s.target = nullptr;
+  s.picturechanged = true;
+  s.screendrawn = false;
   // Until the game sets up its screen the stage is the window itself.
   s.stagewidth = windowwidth();
   s.stageheight = windowheight();
@@ -143,6 +145,8 @@ bool translate(const SDL_Event& in, Event& out);
 void pollevents(const EventHandler& onevent) {
   SDL_Event raw;
   while (SDL_PollEvent(&raw)) {
+    // Shown, uncovered, resized: the window needs its picture again.
+    if (raw.type == SDL_WINDOWEVENT) sdl().picturechanged = true;
     Event event;
     if (!translate(raw, event)) continue;
     if (event.type == EventType::Quit) requestexit(0);
@@ -173,14 +177,18 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
     if (exitrequested) break;
     std::uint64_t now = SDL_GetPerformanceCounter();
     if (now < nextframe) {
-      std::uint64_t waitms = (nextframe - now) * 1000 / frequency;
-      SDL_Delay(waitms > 1 ? static_cast<Uint32>(waitms - 1) : 0);
+      // Sleeps to the frame, a millisecond late at most, rather than spinning on it.
+      SDL_Delay(static_cast<Uint32>(((nextframe - now) * 1000 + frequency - 1) / frequency));
       continue;
     }
     std::uint64_t step = frequency / static_cast<std::uint64_t>(displayfps);
     nextframe += step;
     if (now > nextframe + 4 * step) nextframe = now + step;  // after a stall, don't race
     if (onframe) onframe();
+    // A frame in which nothing changed leaves the window showing what it shows,
+    // and a screen the game has not drawn into yet is not shown blank.
+    const auto& s = sdl();
+    if (!s.picturechanged || (s.screen && !s.screendrawn)) continue;
     presentframe();
     if (++presented == exitafter) requestexit(0);
   }

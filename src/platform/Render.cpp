@@ -117,6 +117,14 @@ bool sliver(const SDL_Vertex (&t)[3]) {
   return box > LARGEBOX && twicearea < box / 2;
 }
 
+// Notes a drawing for the loop: the window needs the stage again, and once the
+// screen has been drawn into, the stage is worth showing.
+void drawn() {
+  auto& s = sdl();
+  s.picturechanged = true;
+  if (s.target && s.target == s.screen) s.screendrawn = true;
+}
+
 // Switches the renderer without touching the remembered target.
 void pointrendererat(const Texture* target) { SDL_SetRenderTarget(sdl().renderer, TextureAccess::handle(target)); }
 
@@ -185,6 +193,7 @@ const Texture* currenttarget() { return sdl().target; }
 void clear(std::uint32_t rgb, double alpha) {
   auto* r = sdl().renderer;
   if (!r) return;
+  drawn();
   SDL_Color c = tocolour(rgb, alpha);
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
   SDL_RenderClear(r);
@@ -197,6 +206,7 @@ void drawtriangles(std::span<const Vertex> vertices, const Matrix& matrix, Paint
   if (!r || (texture && !raw)) return;
   SDL_Color colour = tocolour(paint.rgb, paint.alpha);
   if (colour.a == 0) return;
+  drawn();
   double uscale = raw ? 1.0 / texture->width() : 0.0;
   double vscale = raw ? 1.0 / texture->height() : 0.0;
   if (raw) SDL_SetTextureScaleMode(raw, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -295,6 +305,7 @@ bool copyturned(const std::array<Vertex, 4>& c, const Matrix& matrix, Paint pain
   SDL_SetTextureColorMod(raw, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(raw, colour.a);
   SDL_RenderCopyExF(r, raw, &source, &dest, 90.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  drawn();
   SDL_SetTextureColorMod(raw, 255, 255, 255);
   SDL_SetTextureAlphaMod(raw, 255);
   return true;
@@ -330,14 +341,23 @@ Pixels readpixels(const Texture* target) {
   return pixels;
 }
 
-void setscreen(const Texture* screen) { sdl().screen = screen; }
+void setscreen(const Texture* screen) {
+  auto& s = sdl();
+  if (screen != s.screen) s.screendrawn = false;
+  s.screen = screen;
+  s.picturechanged = true;
+}
 
 void setstagesize(int width, int height) {
+  sdl().picturechanged = true;
   sdl().stagewidth = width;
   sdl().stageheight = height;
 }
 
-void setviewport(const Rect& viewport) { sdl().viewport = viewport; }
+void setviewport(const Rect& viewport) {
+  sdl().viewport = viewport;
+  sdl().picturechanged = true;
+}
 
 Rect viewport() { return sdl().viewport; }
 
@@ -449,6 +469,7 @@ void presentframe() {
   drawstage();
   pointrendererat(nullptr);
   SDL_RenderPresent(sdl().renderer);
+  sdl().picturechanged = false;
   pointrendererat(sdl().target);
 }
 
