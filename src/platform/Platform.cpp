@@ -190,7 +190,12 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
     const auto& s = sdl();
     if (!s.picturechanged || (s.screen && !s.screendrawn)) continue;
     presentframe();
-    if (++presented == exitafter) requestexit(0);
+    if (++presented == exitafter) {
+      // The line tells the timing tool the moment the last frame was shown.
+      std::printf("platform: leaving after %d presented frames\n", presented);
+      std::fflush(stdout);
+      requestexit(0);
+    }
   }
   return exitcode;
 }

@@ -70,7 +70,9 @@ bool turned(const SDL_Vertex (&t)[3]) {
 // in strips across its longer side, each clipped to the part of the strip the
 // triangle reaches; a clip only leaves pixels out, so each strip draws exactly the
 // pixels the whole triangle would draw there, and the strips do not overlap.
-constexpr int STRIP = 16;
+// A strip is as long as makes the pixels it tests beside the triangle cost about as
+// much as one more call: 16 pixels at a slope of one, longer as the slope flattens.
+constexpr float STRIP = 16;
 constexpr float LARGEBOX = 64 * 64;
 
 void fillinstrips(SDL_Renderer* r, const SDL_Vertex (&t)[3]) {
@@ -82,8 +84,10 @@ void fillinstrips(SDL_Renderer* r, const SDL_Vertex (&t)[3]) {
   auto v = [&](const SDL_Vertex& p) { return columns ? p.position.x : p.position.y; };
   const int first = static_cast<int>(std::floor(columns ? left : top));
   const int last = static_cast<int>(std::ceil(columns ? right : bottom));
-  for (int lo = first; lo < last; lo += STRIP) {
-    const int hi = std::min(lo + STRIP, last);
+  const float slope = (columns ? bottom - top : right - left) / static_cast<float>(last - first);
+  const int strip = static_cast<int>(STRIP / std::sqrt(std::max(slope, 1.0F / 4096)));
+  for (int lo = first; lo < last; lo += strip) {
+    const int hi = std::min(lo + strip, last);
     float umin = INFINITY, umax = -INFINITY;
     auto reach = [&](float at) {
       umin = std::min(umin, at);
