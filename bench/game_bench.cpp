@@ -68,15 +68,18 @@ std::optional<Run> rungame(int frames) {
              usage.ru_maxrss / 1024.0};
 }
 
+std::optional<Run> runorskip(benchmark::State& state, int frames) {
+  auto run = rungame(frames);
+  if (!run) state.SkipWithError("the game did not start and leave cleanly");
+  return run;
+}
+
 // Start-up to the first presented frame, which shows the picture: the loop never
 // presents a screen not yet drawn.
 void StartupToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    auto run = rungame(1);
-    if (!run) {
-      state.SkipWithError("the game did not start and leave cleanly");
-      return;
-    }
+    auto run = runorskip(state, 1);
+    if (!run) return;
     state.SetIterationTime(run->seconds);
     state.counters["VmHWM_MB"] = run->peakmegabytes;
   }
@@ -92,11 +95,8 @@ BENCHMARK(StartupToFirstFrame)
 // game keeps busy, and its peak memory over the run.
 void TestCardForTenSeconds(benchmark::State& state) {
   for (auto _ : state) {
-    auto run = rungame(300);
-    if (!run) {
-      state.SkipWithError("the game did not start and leave cleanly");
-      return;
-    }
+    auto run = runorskip(state, 300);
+    if (!run) return;
     state.SetIterationTime(run->seconds);
     state.counters["cpu_percent"] = 100 * run->cpuseconds / run->seconds;
     state.counters["VmHWM_MB"] = run->peakmegabytes;

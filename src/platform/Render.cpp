@@ -389,6 +389,10 @@ bool drawstagebyhand(SDL_Rect dest) {
     s.stagepictureheight = height;
     if (!s.stagepicture) return false;
   }
+  // A screen that is no render target cannot be read back; the renderer copies it.
+  int access = 0;
+  SDL_QueryTexture(TextureAccess::handle(s.screen), nullptr, &access, nullptr, nullptr);
+  if (access != SDL_TEXTUREACCESS_TARGET) return false;
   const Pixels screen = readpixels(s.screen);
   if (screen.argb.empty()) return false;
   void* locked = nullptr;
