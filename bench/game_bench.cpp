@@ -1,5 +1,5 @@
 // The game as a player starts it: a process of its own on the headless video
-// driver, told through QUANDREL_EXIT_AFTER_FRAMES to leave after a number of
+// driver with the renderer it chooses itself, told through QUANDREL_EXIT_AFTER_FRAMES to leave after a number of
 // presented frames. Peak resident memory is the kernel's high-water mark of the
 // process (VmHWM), as wait4 hands it back.
 
@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -36,11 +36,26 @@ bool readtolastframe(int fd) {
   return false;
 }
 
+// The environment a player's game would see, on the headless drivers: the
+// renderer is the one the game chooses, whatever the benchmarks draw with.
+std::vector<std::string> playerenvironment(int frames) {
+  std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                        "QUANDREL_EXIT_AFTER_FRAMES=" + std::to_string(frames)};
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string entry = *variable;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name != "SDL_VIDEODRIVER" && name != "SDL_AUDIODRIVER" && name != "SDL_RENDER_DRIVER" &&
+        name != "QUANDREL_EXIT_AFTER_FRAMES")
+      variables.push_back(entry);
+  }
+  return variables;
+}
+
 std::optional<Run> rungame(int frames) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("QUANDREL_EXIT_AFTER_FRAMES", std::to_string(frames).c_str(), 1);
+  std::vector<std::string> variables = playerenvironment(frames);
+  std::vector<char*> envp;
+  for (auto& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
   int output[2];
   if (pipe(output) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
@@ -50,7 +65,7 @@ std::optional<Run> rungame(int frames) {
   char* argv[] = {const_cast<char*>(QUANDREL_GAME), nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const bool spawned = posix_spawn(&pid, QUANDREL_GAME, &actions, nullptr, argv, environ) == 0;
+  const bool spawned = posix_spawn(&pid, QUANDREL_GAME, &actions, nullptr, argv, envp.data()) == 0;
   close(output[1]);
   const bool shown = spawned && readtolastframe(output[0]);
   const auto end = std::chrono::steady_clock::now();
@@ -61,7 +76,6 @@ std::optional<Run> rungame(int frames) {
   rusage usage{};
   const bool waited = spawned && wait4(pid, &status, 0, &usage) == pid;
   posix_spawn_file_actions_destroy(&actions);
-  unsetenv("QUANDREL_EXIT_AFTER_FRAMES");
   if (!shown || !waited || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   return Run{std::chrono::duration<double>(end - start).count(), seconds(usage.ru_utime) + seconds(usage.ru_stime),

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "platform/Render.h"
@@ -23,6 +24,21 @@ std::mt19937_64& systemsource() {
   static std::mt19937_64 source(static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count()));
   return source;
+}
+
+// Without a graphics device the accelerated renderers run GL on the processor:
+// a shader compiler loaded at start-up (half a second, some 90 MB) and a third of
+// a core at the test card, for a picture the software renderer draws for a few
+// per cent. A renderer named in SDL_RENDER_DRIVER is still taken.
+bool graphicsdevice() {
+#ifdef __linux__
+  std::error_code unreadable;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", unreadable))
+    if (node.path().filename().string().starts_with("renderD")) return true;
+  return false;
+#else
+  return true;
+#endif
 }
 
 }  // namespace
@@ -55,7 +71,7 @@ bool openwindow(const WindowSettings& settings) {
     return false;
   }
   Uint32 rendererflags = SDL_RENDERER_TARGETTEXTURE | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  s.renderer = SDL_CreateRenderer(s.window, -1, rendererflags | SDL_RENDERER_ACCELERATED);
+  if (graphicsdevice()) s.renderer = SDL_CreateRenderer(s.window, -1, rendererflags | SDL_RENDERER_ACCELERATED);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_SOFTWARE);
   if (!s.renderer) {
     std::printf("platform: cannot create a renderer: %s\n", SDL_GetError());
