@@ -315,6 +315,28 @@ bool copyturned(const std::array<Vertex, 4>& c, const Matrix& matrix, Paint pain
   return true;
 }
 
+// The software renderer fills two triangles that make an upright rectangle, from
+// its top-left corner to its bottom-right, as that rectangle, but it takes many
+// times as long to find that out as to be told. Other rectangles (mirrored, empty)
+// it fills its own way, and are left to it. False when not drawn here.
+bool fillupright(Point topleft, Point bottomright, const Matrix& matrix, Paint paint) {
+  auto& s = sdl();
+  if (!s.renderer || !s.wholepixelcorners) return false;
+  const Point a = placed(matrix.apply(topleft)), b = placed(matrix.apply(bottomright));
+  if (!drawable(a) || !drawable(b) || !(b.x > a.x && b.y > a.y)) return false;
+  const SDL_Color colour = tocolour(paint.rgb, paint.alpha);
+  if (colour.a == 0) return true;
+  drawn();
+  const SDL_FRect rect{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x),
+                       static_cast<float>(b.y - a.y)};
+  const bool opaque = colour.a == SDL_ALPHA_OPAQUE;
+  if (opaque) SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderFillRectF(s.renderer, &rect);
+  if (opaque) SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
 }  // namespace
 
 void drawquad(const std::array<Vertex, 4>& corners, const Matrix& matrix, Paint paint, const Texture* texture,
@@ -327,6 +349,7 @@ void drawquad(const std::array<Vertex, 4>& corners, const Matrix& matrix, Paint 
   bool upright = matrix.b == 0 && matrix.c == 0 && c[0].position.y == c[1].position.y &&
                  c[2].position.y == c[3].position.y && c[0].position.x == c[2].position.x &&
                  c[1].position.x == c[3].position.x;
+  if (upright && !texture && fillupright(c[0].position, c[3].position, matrix, paint)) return;
   const std::array<Vertex, 6> triangles = upright ? std::array<Vertex, 6>{c[0], c[1], c[3], c[0], c[3], c[2]}
                                                   : std::array<Vertex, 6>{c[0], c[1], c[2], c[1], c[3], c[2]};
   drawtriangles(triangles, matrix, paint, texture, smooth);
