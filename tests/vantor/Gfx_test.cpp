@@ -412,3 +412,23 @@ TEST(Gfx, PresentingBlendsSeeThroughPixelsAtAnyScale) {
   EXPECT_TRUE(matchesgolden(platform::readpixels(nullptr), "vantor", "stage"));
   Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
 }
+
+// Long lines at every angle, thin and thick, opaque and see-through, and a long
+// thin filled triangle: the software renderer draws such slivers in strips, which
+// must land on the pixels the whole shapes cover. The golden came from whole ones.
+TEST(Gfx, LongSliversMatchTheGoldenPicture) {
+  ASSERT_TRUE(bootengine());
+  frame([] {
+    Gfx::fillbox(0, 0, 192, 240, Col::DARKBLUE);
+    for (int i = 0; i < 24; ++i) {
+      const double a = i * M_PI / 12;
+      Gfx::setlinethickness(1 + i % 4);
+      Gfx::drawline(192 + std::cos(a) * 20, 120 + std::sin(a) * 20, 192 + std::cos(a) * 180,
+                    120 + std::sin(a) * 115, Col::hsl(i * 15, 0.8, 0.6), i % 3 == 0 ? 0.5 : 1.0);
+    }
+    Gfx::setlinethickness(1);
+    Gfx::drawline(0.5, 12.5, 383.5, 239.5, Col::GREY, 0.5);
+    Gfx::filltri(10, 230, 370, 200, 20, 236, Col::ORANGE);
+  });
+  EXPECT_TRUE(matchesgolden(picture(), "vantor", "longslivers"));
+}
