@@ -41,6 +41,13 @@ bool graphicsdevice() {
 #endif
 }
 
+// Tools that time the game set this to have it leave after that many presented
+// frames; unset, empty or not a positive number, the game runs until closed.
+int framesbeforeexit() {
+  const char* value = std::getenv("QUANDREL_EXIT_AFTER_FRAMES");
+  return value ? std::max(0, std::atoi(value)) : 0;
+}
+
 }  // namespace
 
 SdlState& sdl() {
@@ -169,17 +176,6 @@ void pollevents(const EventHandler& onevent) {
     if (onevent) onevent(event);
   }
 }
-
-namespace {
-
-// Tools that time the game set this to have it leave after that many presented
-// frames; unset, empty or not a positive number, the game runs until closed.
-int framesbeforeexit() {
-  const char* value = std::getenv("QUANDREL_EXIT_AFTER_FRAMES");
-  return value ? std::max(0, std::atoi(value)) : 0;
-}
-
-}  // namespace
 
 int run(const FrameHandler& onframe, const EventHandler& onevent) {
   exitrequested = false;
