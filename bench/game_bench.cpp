@@ -1,7 +1,8 @@
 // The game as a player starts it: a process of its own on the headless video
-// driver with the renderer it chooses itself, told through QUANDREL_EXIT_AFTER_FRAMES to leave after a number of
-// presented frames. Peak resident memory is the kernel's high-water mark of the
-// process (VmHWM), as wait4 hands it back.
+// driver with the renderer it chooses itself, told through
+// QUANDREL_EXIT_AFTER_FRAMES to leave after a number of presented frames. Peak
+// resident memory is the kernel's high-water mark of the process (VmHWM), as
+// wait4 hands it back.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,7 +21,7 @@ extern char** environ;
 namespace {
 
 struct Run {
-  double seconds = 0;     // from the start of the process to the last frame it was told to show
+  double seconds = 0;     // from the start of the process to the last frame it shows
   double cpuseconds = 0;  // user and system, exit included
   double peakmegabytes = 0;
 };
