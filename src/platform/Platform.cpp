@@ -2,9 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <utility>
 
@@ -30,6 +32,28 @@ std::mt19937_64& systemsource() {
   return source;
 }
 
+// Without a graphics device the accelerated renderers run GL on the processor:
+// a shader compiler loaded at start-up (half a second, some 90 MB) and a third of
+// a core at the test card, for a picture the software renderer draws for a few
+// per cent. A renderer named in SDL_RENDER_DRIVER is still taken.
+bool graphicsdevice() {
+#ifdef __linux__
+  std::error_code unreadable;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", unreadable))
+    if (node.path().filename().string().starts_with("renderD")) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+// Tools that time the game set this to have it leave after that many presented
+// frames; unset, empty or not a positive number, the game runs until closed.
+int framesbeforeexit() {
+  const char* value = std::getenv("QUANDREL_EXIT_AFTER_FRAMES");
+  return value ? std::max(0, std::atoi(value)) : 0;
+}
+
 }  // namespace
 
 SdlState& sdl() {
@@ -45,6 +69,12 @@ bool openwindow(const WindowSettings& settings) {
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The software renderer draws into the window's own surface. Left to itself SDL
+  // would show that surface through a GL texture, which without a graphics card
+  // means loading a shader compiler at start-up (most of the start-up time and
+  // memory) and running a second rasteriser every frame. The environment variable
+  // still wins over this.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -54,7 +84,7 @@ bool openwindow(const WindowSettings& settings) {
     return false;
   }
   Uint32 rendererflags = SDL_RENDERER_TARGETTEXTURE | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  s.renderer = SDL_CreateRenderer(s.window, -1, rendererflags | SDL_RENDERER_ACCELERATED);
+  if (graphicsdevice()) s.renderer = SDL_CreateRenderer(s.window, -1, rendererflags | SDL_RENDERER_ACCELERATED);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_SOFTWARE);
   if (!s.renderer) {
     std::printf("platform: cannot create a renderer: %s\n", SDL_GetError());
@@ -69,6 +99,8 @@ bool openwindow(const WindowSettings& settings) {
   ++s.generation;
   s.background = settings.background;
   s.target = nullptr;
+  s.picturechanged = true;
+  s.screendrawn = false;
   // Until the game sets up its screen the stage is the window itself.
   s.stagewidth = windowwidth();
   s.stageheight = windowheight();
@@ -85,6 +117,7 @@ void closewindow() {
   s.window = nullptr;
   s.target = nullptr;
   s.screen = nullptr;
+  s.stagepicture = nullptr;  // went with the renderer
 }
 
 bool windowopen() { return sdl().window != nullptr; }
@@ -146,6 +179,8 @@ bool translate(const SDL_Event& in, Event& out);
 void pollevents(const EventHandler& onevent) {
   SDL_Event raw;
   while (SDL_PollEvent(&raw)) {
+    // Shown, uncovered, resized: the window needs its picture again.
+    if (raw.type == SDL_WINDOWEVENT) sdl().picturechanged = true;
     Event event;
     if (!translate(raw, event)) continue;
     if (event.type == EventType::Quit) requestexit(0);
@@ -156,6 +191,8 @@ void pollevents(const EventHandler& onevent) {
 int run(const FrameHandler& onframe, const EventHandler& onevent) {
   exitrequested = false;
   exitcode = 0;
+  const int exitafter = framesbeforeexit();
+  int presented = 0;
   std::uint64_t frequency = SDL_GetPerformanceFrequency();
   std::uint64_t nextframe = SDL_GetPerformanceCounter();
   while (!exitrequested) {
@@ -163,15 +200,25 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
     if (exitrequested) break;
     std::uint64_t now = SDL_GetPerformanceCounter();
     if (now < nextframe) {
-      std::uint64_t waitms = (nextframe - now) * 1000 / frequency;
-      SDL_Delay(waitms > 1 ? static_cast<Uint32>(waitms - 1) : 0);
+      // Sleeps to the frame, a millisecond late at most, rather than spinning on it.
+      SDL_Delay(static_cast<Uint32>(((nextframe - now) * 1000 + frequency - 1) / frequency));
       continue;
     }
     std::uint64_t step = frequency / static_cast<std::uint64_t>(displayfps);
     nextframe += step;
     if (now > nextframe + 4 * step) nextframe = now + step;  // after a stall, don't race
     if (onframe) onframe();
+    // A frame in which nothing changed leaves the window showing what it shows,
+    // and a screen the game has not drawn into yet is not shown blank.
+    const auto& s = sdl();
+    if (!s.picturechanged || (s.screen && !s.screendrawn)) continue;
     presentframe();
+    if (++presented == exitafter) {
+      // The line tells the timing tool the moment the last frame was shown.
+      std::printf("platform: leaving after %d presented frames\n", presented);
+      std::fflush(stdout);
+      requestexit(0);
+    }
   }
   return exitcode;
 }

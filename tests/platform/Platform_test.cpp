@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "platform/Render.h"
+#include "vantor/Gfx.h"
+
 TEST(Platform, RunCallsFramesAtTheFrameRateUntilExitIsRequested) {
   ASSERT_TRUE(platform::openwindow(platform::WindowSettings{}));
   EXPECT_EQ(platform::windowwidth(), 1152);
@@ -25,4 +30,26 @@ TEST(Platform, SystemRandomStaysInUnitInterval) {
     ASSERT_GE(r, 0.0);
     ASSERT_LT(r, 1.0);
   }
+}
+
+// The loop shows a frame only when something changed, and never a screen that
+// nothing has been drawn into; QUANDREL_EXIT_AFTER_FRAMES counts the frames shown.
+TEST(Platform, RunPresentsOnlyFramesThatDrewOnceTheScreenHasAPicture) {
+  ASSERT_TRUE(platform::openwindow(platform::WindowSettings{}));
+  platform::Texture screen = platform::Texture::rendertarget(8, 8);
+  platform::setscreen(&screen);
+  setenv("QUANDREL_EXIT_AFTER_FRAMES", "2", 1);
+  int frames = 0;
+  platform::run(
+      [&] {
+        if (++frames != 3 && frames != 5) return;
+        platform::settarget(&screen);
+        platform::clear(0xFF0000, 1.0);
+        platform::settarget(nullptr);
+      },
+      nullptr);
+  unsetenv("QUANDREL_EXIT_AFTER_FRAMES");
+  EXPECT_EQ(frames, 5);
+  EXPECT_EQ(platform::readpixels(nullptr).at(0, 0), 0xFFFF0000u);
+  platform::setscreen(vantor::Gfx::backbuffer ? &vantor::Gfx::backbuffer->texture() : nullptr);
 }

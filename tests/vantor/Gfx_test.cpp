@@ -395,3 +395,40 @@ TEST(Gfx, PresentingScalesTheBufferIntoTheViewPortWithBars) {
   }
   Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
 }
+
+// The window shows see-through parts of the buffer blended over its background,
+// scaled by a factor that is not whole; the golden was taken from the renderer's
+// own scaled copy.
+TEST(Gfx, PresentingBlendsSeeThroughPixelsAtAnyScale) {
+  ASSERT_TRUE(bootengine());
+  frame([] {
+    platform::clear(0, 0);
+    for (int i = 0; i < 16; ++i) Gfx::fillbox(i * 24, 0, 24, 240, Col::hsl(i * 22.5, 0.8, 0.5), i / 15.0);
+    Gfx::fillcircle(192, 120, 90, Col::WHITE, 0.3);
+    for (int x = 0; x < 384; x += 3) Gfx::setpixel(x, 60 + x % 7, Col::YELLOW);
+  });
+  Gfx::updategraphicsmode(1000, 700);  // 1000 x 625 at y 37
+  platform::drawstage();
+  EXPECT_TRUE(matchesgolden(platform::readpixels(nullptr), "vantor", "stage"));
+  Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
+}
+
+// Long lines at every angle, thin and thick, opaque and see-through, and a long
+// thin filled triangle: the software renderer draws such slivers in strips, which
+// must land on the pixels the whole shapes cover. The golden came from whole ones.
+TEST(Gfx, LongSliversMatchTheGoldenPicture) {
+  ASSERT_TRUE(bootengine());
+  frame([] {
+    Gfx::fillbox(0, 0, 192, 240, Col::DARKBLUE);
+    for (int i = 0; i < 24; ++i) {
+      const double a = i * M_PI / 12;
+      Gfx::setlinethickness(1 + i % 4);
+      Gfx::drawline(192 + std::cos(a) * 20, 120 + std::sin(a) * 20, 192 + std::cos(a) * 180,
+                    120 + std::sin(a) * 115, Col::hsl(i * 15, 0.8, 0.6), i % 3 == 0 ? 0.5 : 1.0);
+    }
+    Gfx::setlinethickness(1);
+    Gfx::drawline(0.5, 12.5, 383.5, 239.5, Col::GREY, 0.5);
+    Gfx::filltri(10, 230, 370, 200, 20, 236, Col::ORANGE);
+  });
+  EXPECT_TRUE(matchesgolden(picture(), "vantor", "longslivers"));
+}

@@ -28,6 +28,14 @@ struct SdlState {
   int stagewidth = 0;
   int stageheight = 0;
   Rect viewport;
+  // Something was drawn, or the stage or the window changed, since the last present.
+  bool picturechanged = true;
+  // The screen has been drawn into: until then the window would show it blank.
+  bool screendrawn = false;
+  // The window's picture as the software renderer's stage is composed into it.
+  SDL_Texture* stagepicture = nullptr;
+  int stagepicturewidth = 0;
+  int stagepictureheight = 0;
   // The window's size before it went full screen.
   int windowedwidth = 0;
   int windowedheight = 0;

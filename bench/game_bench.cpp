@@ -1,0 +1,122 @@
+// The game as a player starts it: a process of its own on the headless video
+// driver with the renderer it chooses itself, told through
+// QUANDREL_EXIT_AFTER_FRAMES to leave after a number of presented frames. Peak
+// resident memory is the kernel's high-water mark of the process (VmHWM), as
+// wait4 hands it back.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+  double seconds = 0;     // from the start of the process to the last frame it shows
+  double cpuseconds = 0;  // user and system, exit included
+  double peakmegabytes = 0;
+};
+
+// The game's output up to the line it writes as it shows its last frame.
+bool readtolastframe(int fd) {
+  std::string seen;
+  char buffer[512];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+    seen.append(buffer, static_cast<std::size_t>(n));
+    if (seen.find("leaving after") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The environment a player's game would see, on the headless drivers: the
+// renderer is the one the game chooses, whatever the benchmarks draw with.
+std::vector<std::string> playerenvironment(int frames) {
+  std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                        "QUANDREL_EXIT_AFTER_FRAMES=" + std::to_string(frames)};
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string entry = *variable;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name != "SDL_VIDEODRIVER" && name != "SDL_AUDIODRIVER" && name != "SDL_RENDER_DRIVER" &&
+        name != "QUANDREL_EXIT_AFTER_FRAMES")
+      variables.push_back(entry);
+  }
+  return variables;
+}
+
+std::optional<Run> rungame(int frames) {
+  std::vector<std::string> variables = playerenvironment(frames);
+  std::vector<char*> envp;
+  for (auto& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  int output[2];
+  if (pipe(output) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  char* argv[] = {const_cast<char*>(QUANDREL_GAME), nullptr};
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const bool spawned = posix_spawn(&pid, QUANDREL_GAME, &actions, nullptr, argv, envp.data()) == 0;
+  close(output[1]);
+  const bool shown = spawned && readtolastframe(output[0]);
+  const auto end = std::chrono::steady_clock::now();
+  for (char rest[512]; read(output[0], rest, sizeof rest) > 0;) {
+  }
+  close(output[0]);
+  int status = 0;
+  rusage usage{};
+  const bool waited = spawned && wait4(pid, &status, 0, &usage) == pid;
+  posix_spawn_file_actions_destroy(&actions);
+  if (!shown || !waited || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return Run{std::chrono::duration<double>(end - start).count(), seconds(usage.ru_utime) + seconds(usage.ru_stime),
+             usage.ru_maxrss / 1024.0};
+}
+
+std::optional<Run> runorskip(benchmark::State& state, int frames) {
+  auto run = rungame(frames);
+  if (!run) state.SkipWithError("the game did not start and leave cleanly");
+  return run;
+}
+
+// Start-up to the first presented frame, which shows the picture: the loop never
+// presents a screen not yet drawn.
+void StartupToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    auto run = runorskip(state, 1);
+    if (!run) return;
+    state.SetIterationTime(run->seconds);
+    state.counters["VmHWM_MB"] = run->peakmegabytes;
+  }
+}
+BENCHMARK(StartupToFirstFrame)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
+
+// Ten seconds of the test card at 30 frames a second: the share of one core the
+// game keeps busy, and its peak memory over the run.
+void TestCardForTenSeconds(benchmark::State& state) {
+  for (auto _ : state) {
+    auto run = runorskip(state, 300);
+    if (!run) return;
+    state.SetIterationTime(run->seconds);
+    state.counters["cpu_percent"] = 100 * run->cpuseconds / run->seconds;
+    state.counters["VmHWM_MB"] = run->peakmegabytes;
+  }
+}
+BENCHMARK(TestCardForTenSeconds)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
