@@ -41,6 +41,13 @@ void Game::doenemyai(std::int32_t) {}
 void Game::findpathbetween(std::int32_t, std::int32_t) {}
 void Game::findpathtopoint(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void Game::stunenemy(std::int32_t, std::int32_t) {}
+void Game::killenemy(std::int32_t) {}
+void Game::hurtplayer(std::int32_t) {}
+void Game::checkifplayerdead() {}
+void Game::alertallenemies() {}
+void Game::dealertall() {}
+void Game::generatetowerblock(const std::string&) {}
+void Game::changeroom(const std::string&) {}
 void Game::doenemyattack() {}
 void Game::updatestatuseffects() {}
 void Game::updatereinforcements() {}

@@ -11,6 +11,7 @@ using corvane::Help;
 using corvane::World;
 
 bool Localworld::onfire = false;
+vantor::Growable<misc::Worldblockclass> Localworld::worldblock;
 
 void Localworld::initcollisionarray() {
   for (std::int32_t solid : {BACKGROUND, WALL, DOOR, LOCKEDDOOR, OUTSIDE_EDGE, OUTSIDE_ABYSS}) World::sc(solid);
@@ -37,8 +38,8 @@ void Localworld::setroomfog(std::int32_t) {}
 
 void Localworld::clearhighlight() {}
 
-void Localworld::updatefire() {}
+std::int32_t Localworld::fogat(std::int32_t, std::int32_t) { return 0; }
 
-void Localworld::incinerate() {}
+void Localworld::highlightpoint(std::int32_t, std::int32_t) {}
 
 }  // namespace gamecontrol
