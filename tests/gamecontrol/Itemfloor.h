@@ -1,0 +1,132 @@
+#pragma once
+// A small floor drawn as text with the kinds of items, gems and characters
+// registered, for the bumps, the item and gadget effects and the fire.
+//
+// Tiles: '.' floor, '#' wall, ' ' void, '+' door, 'o' open door, 'L' locked door,
+// 'K' key, 'S' stairs, 'E' entrance, 'd' debris, 'r' rubble. Records, each on a
+// floor cell: '@' the player, 'g' a guard, 'i' a Tazer, '$' a gem, 'n' a shopkeeper
+// selling keys. The player and the guard belong to recording kinds.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "corvane/Kindfixture.h"
+#include "corvane/Worldfixture.h"
+#include "gamecontrol/Game.h"
+#include "gamecontrol/Inventory.h"
+#include "gamecontrol/Localworld.h"
+#include "modernversion/Itemstats.h"
+#include "objs/Ent_item.h"
+#include "objs/Ent_npc.h"
+#include "objs/Ent_treasure.h"
+
+namespace itemfloor {
+
+using Rows = std::vector<std::string>;
+using gamecontrol::Localworld;
+
+inline std::int32_t tilekind(char c) {
+  switch (c) {
+    case '#': return Localworld::WALL;
+    case ' ': return Localworld::BACKGROUND;
+    case '+': return Localworld::DOOR;
+    case 'o': return Localworld::OPENDOOR;
+    case 'L': return Localworld::LOCKEDDOOR;
+    case 'K': return Localworld::KEY;
+    case 'S': return Localworld::STAIRS;
+    case 'E': return Localworld::ENTRANCE;
+    case 'd': return Localworld::DEBRIS;
+    case 'r': return Localworld::RUBBLE;
+    default: return Localworld::FLOOR;
+  }
+}
+
+inline char tilechar(std::int32_t kind) {
+  for (char c : std::string("# +oLKSEdr."))
+    if (tilekind(c) == kind) return c;
+  return '?';
+}
+
+// The fire thresholds the game's tile table gives: 30 for most kinds, 15 for the
+// loose ones, never for void, the map's edges and the roof.
+inline void setthresholds() {
+  Localworld::worldblock.clear();
+  for (std::int32_t kind = 0; kind <= Localworld::ROOFSTARS; ++kind) Localworld::worldblock.ref(kind).flamable = 30;
+  for (std::int32_t kind : {Localworld::BACKGROUND, Localworld::OUTSIDE_EDGE, Localworld::OUTSIDE_ABYSS,
+                            Localworld::ROOFBACKGROUND, Localworld::ROOFSTARS, Localworld::ROOFSIDE})
+    Localworld::worldblock.ref(kind).flamable = -1;
+  for (std::int32_t kind : {Localworld::OUTSIDE_GROUND, Localworld::BLOOD, Localworld::RUBBLE, Localworld::BANANAPEEL})
+    Localworld::worldblock.ref(kind).flamable = 15;
+}
+
+struct Floor : worldfixture::Freshworld {
+  explicit Floor(const Rows& rows) {
+    kindfixture::registerkind<kindfixture::Recordingkind>("player");
+    enemykind = &kindfixture::registerkind<kindfixture::Recordingkind>("enemy");
+    kindfixture::registerkind<objs::Ent_item>();
+    kindfixture::registerkind<objs::Ent_treasure>();
+    kindfixture::registerkind<objs::Ent_npc>();
+    gamecontrol::Inventory::init();
+    modernversion::Itemstats::init();
+    setthresholds();
+    corvane::World::changemapsize(static_cast<std::int32_t>(rows[0].size()), static_cast<std::int32_t>(rows.size()));
+    for (std::int32_t y = 0; y < corvane::World::mapheight; ++y)
+      for (std::int32_t x = 0; x < corvane::World::mapwidth; ++x) {
+        char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+        corvane::World::placetile(x, y, tilekind(c));
+        place(c, x, y);
+      }
+  }
+
+  // Live records stand in the way.
+  std::int32_t create(std::int32_t x, std::int32_t y, const std::string& kind, const std::string& para1 = "") {
+    std::int32_t i = corvane::Obj::createentity(x, y, kind, para1);
+    kindfixture::ent(i).collidable = true;
+    return i;
+  }
+
+  void place(char c, std::int32_t x, std::int32_t y) {
+    switch (c) {
+      case '@': player = create(x, y, "player"); break;
+      case 'g':
+        guard = create(x, y, "enemy");
+        kindfixture::ent(guard).type = "guard";
+        break;
+      case 'i': item = create(x, y, "item", "Tazer"); break;
+      case '$': gem = create(x, y, "treasure"); break;
+      case 'n': shopkeeper = create(x, y, "npc", "key"); break;
+      default: break;
+    }
+  }
+
+  config::Entclass& ent(std::int32_t i) const { return kindfixture::ent(i); }
+
+  // The tiles row by row, as drawn.
+  static Rows tiles() {
+    Rows out;
+    for (std::int32_t y = 0; y < corvane::World::mapheight; ++y) {
+      out.emplace_back();
+      for (std::int32_t x = 0; x < corvane::World::mapwidth; ++x) out.back() += tilechar(corvane::World::at(x, y));
+    }
+    return out;
+  }
+
+  // The fire layer row by row: '*' burning, '.' cold, a digit for heat by tens.
+  static Rows fire() {
+    Rows out;
+    for (std::int32_t y = 0; y < corvane::World::mapheight; ++y) {
+      out.emplace_back();
+      for (std::int32_t x = 0; x < corvane::World::mapwidth; ++x) {
+        std::int32_t v = corvane::World::fire[x + corvane::World::vmult[y]];
+        out.back() += v > 99 ? '*' : v == 0 ? '.' : static_cast<char>('0' + v / 10);
+      }
+    }
+    return out;
+  }
+
+  kindfixture::Recordingkind* enemykind = nullptr;
+  std::int32_t player = -1, guard = -1, item = -1, gem = -1, shopkeeper = -1;
+};
+
+}  // namespace itemfloor
