@@ -3,7 +3,8 @@
 // registered, for the bumps, the item and gadget effects and the fire.
 //
 // Tiles: '.' floor, '#' wall, ' ' void, '+' door, 'o' open door, 'L' locked door,
-// 'K' key, 'S' stairs, 'E' entrance, 'd' debris, 'r' rubble. Records, each on a
+// 'K' key, 'S' stairs, 'E' entrance, 'd' debris, 'r' rubble, '_' empty background,
+// 'p' banana peel. Records, each on a
 // floor cell: '@' the player, 'g' a guard, 'i' a Tazer, '$' a gem, 'n' a shopkeeper
 // selling keys. The player and the guard belong to recording kinds.
 
@@ -38,12 +39,14 @@ inline std::int32_t tilekind(char c) {
     case 'E': return Localworld::ENTRANCE;
     case 'd': return Localworld::DEBRIS;
     case 'r': return Localworld::RUBBLE;
+    case '_': return Localworld::EMPTYBACKGROUND;
+    case 'p': return Localworld::BANANAPEEL;
     default: return Localworld::FLOOR;
   }
 }
 
 inline char tilechar(std::int32_t kind) {
-  for (char c : std::string("# +oLKSEdr."))
+  for (char c : std::string("# +oLKSEdr_p."))
     if (tilekind(c) == kind) return c;
   return '?';
 }
@@ -112,14 +115,15 @@ struct Floor : worldfixture::Freshworld {
     return out;
   }
 
-  // The fire layer row by row: '*' burning, '.' cold, a digit for heat by tens.
+  // The fire layer row by row: '*' burning, '.' cold, a digit for heat up to 9,
+  // '+' for more.
   static Rows fire() {
     Rows out;
     for (std::int32_t y = 0; y < corvane::World::mapheight; ++y) {
       out.emplace_back();
       for (std::int32_t x = 0; x < corvane::World::mapwidth; ++x) {
         std::int32_t v = corvane::World::fire[x + corvane::World::vmult[y]];
-        out.back() += v > 99 ? '*' : v == 0 ? '.' : static_cast<char>('0' + v / 10);
+        out.back() += v > 99 ? '*' : v == 0 ? '.' : v > 9 ? '+' : static_cast<char>('0' + v);
       }
     }
     return out;
