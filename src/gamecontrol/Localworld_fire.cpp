@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/Rand.h"
@@ -18,6 +19,7 @@
 namespace gamecontrol {
 
 using corvane::Help;
+using corvane::ent;
 using corvane::Obj;
 using corvane::Rand;
 using corvane::World;
@@ -147,7 +149,7 @@ bool survivesblast(std::int32_t tile) {
 void blastrecords(std::int32_t x, std::int32_t y, std::int32_t radius, bool hurtsplayer) {
   const std::int32_t count = Obj::nentity;
   for (std::int32_t i = 0; i < count; ++i) {
-    const config::Entclass& e = usesupport::record(i);
+    const config::Entclass& e = ent(i);
     if (!e.active || Generator::closestroom_getdist_straight(e.xp, e.yp, x, y) > radius) continue;
     if (e.rule == "enemy") {
       Game::killenemy(i);
@@ -184,7 +186,7 @@ void Localworld::updatefire() {
 void Localworld::incinerate() {
   const std::int32_t count = Obj::nentity;
   for (std::int32_t i = 0; i < count; ++i) {
-    config::Entclass& e = usesupport::record(i);
+    config::Entclass& e = ent(i);
     if (!e.active || !inside(e.xp, e.yp) || !burning(e.xp, e.yp)) continue;
     if (e.rule == "player") {
       if (e.fireproof || Game::icecube > 0) continue;
@@ -252,7 +254,7 @@ void Localworld::fireextinguisher(std::int32_t x, std::int32_t y, std::int32_t d
 void Localworld::fireextinguisher_checkforenemy(std::int32_t x, std::int32_t y) {
   const std::int32_t count = Obj::nentity;
   for (std::int32_t i = 0; i < count; ++i) {
-    config::Entclass& e = usesupport::record(i);
+    config::Entclass& e = ent(i);
     if (!e.active || e.rule != "enemy" || e.type != "fireman" || e.xp != x || e.yp != y) continue;
     e.setmessage(Rand::ppickstring("Stop!", "No!!!", "Hiss!!!"), "flashing");
     Game::stunenemy(i, FIREMANSTUNTIME);

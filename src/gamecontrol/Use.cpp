@@ -1,5 +1,6 @@
 #include "gamecontrol/Use.h"
 
+#include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "corvane/Rand.h"
 #include "corvane/World.h"
@@ -15,11 +16,11 @@
 
 namespace gamecontrol {
 
+using corvane::ent;
 using corvane::Obj;
 using corvane::World;
 using modernversion::Modern;
 using vantor::Music;
-using usesupport::record;
 using usesupport::ruleof;
 using usesupport::tellplayer;
 
@@ -37,14 +38,14 @@ constexpr std::int32_t FOUNDMESSAGETIME = 40;
 constexpr std::int32_t BUMPSTUNTIME = 30;
 
 void bumpenemy(std::int32_t target) {
-  if (record(target).state == Game::STUNNED) return;
+  if (ent(target).state == Game::STUNNED) return;
   Game::stunenemy(target, BUMPSTUNTIME);
   Game::cloaked = 0;
   Game::timestop = 0;
 }
 
 void bumpcharacter(std::int32_t target) {
-  const config::Entclass& e = record(target);
+  const config::Entclass& e = ent(target);
   Modern::shopkeepcol = e.col;
   Music::playsound("talk");
   const std::string sells = vantor::S::lowercase(e.name);
@@ -61,7 +62,7 @@ void bumpcharacter(std::int32_t target) {
 }
 
 void bumpgem(std::int32_t target) {
-  config::Entclass& e = record(target);
+  config::Entclass& e = ent(target);
   Music::playsound("collectgem");
   tellplayer("Found GEM", "cash", FOUNDMESSAGETIME);
   Game::cash += e.life;
@@ -70,8 +71,8 @@ void bumpgem(std::int32_t target) {
 }
 
 void bumpitem(std::int32_t target) {
-  Modern::pickupitem(record(target));
-  record(target).active = false;
+  Modern::pickupitem(ent(target));
+  ent(target).active = false;
 }
 
 void openlockeddoor(std::int32_t x, std::int32_t y, std::int32_t actor) {
@@ -85,8 +86,8 @@ void openlockeddoor(std::int32_t x, std::int32_t y, std::int32_t actor) {
   }
   if (Use::doorknockcheck) return;
   tellplayer("It's locked...", "player");
-  record(actor).actionset = true;
-  record(actor).action = "nothing";
+  ent(actor).actionset = true;
+  ent(actor).action = "nothing";
   Music::playsound("lockeddoor");
   Use::doorknockcheck = true;
 }

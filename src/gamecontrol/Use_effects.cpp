@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/Rand.h"
@@ -22,6 +23,7 @@
 
 namespace gamecontrol {
 
+using corvane::ent;
 using corvane::Help;
 using corvane::Obj;
 using corvane::Rand;
@@ -31,7 +33,6 @@ using modernversion::Modern;
 using usesupport::debristofloor;
 using usesupport::flashandshake;
 using usesupport::inside;
-using usesupport::record;
 using usesupport::shake;
 using usesupport::tellplayer;
 
@@ -55,7 +56,7 @@ void highlight(std::int32_t x, std::int32_t y) {
   if (inside(x, y)) L::highlightpoint(x, y);
 }
 
-config::Entclass& player() { return record(Obj::getplayer()); }
+config::Entclass& player() { return ent(Obj::getplayer()); }
 
 // The user's cell and facing into the scratch fields.
 void takeplace(const config::Entclass& user) {
@@ -127,7 +128,7 @@ bool isamachine(const std::string& type) {
 void signaljammer() {
   const std::int32_t count = Obj::nentity;
   for (std::int32_t i = 0; i < count; ++i) {
-    const config::Entclass& e = record(i);
+    const config::Entclass& e = ent(i);
     if (e.active && e.rule == "enemy" && isamachine(e.type)) Game::stunenemy(i, LONGSTUNTIME);
   }
   flashandshake();
@@ -160,7 +161,7 @@ void banana() {
   Use::tdir = Help::oppositedirection(p.dir);
   const std::int32_t count = Obj::nentity;
   for (std::int32_t i = 0; i < count; ++i) {
-    const config::Entclass& e = record(i);
+    const config::Entclass& e = ent(i);
     if (e.active && e.state != Game::STUNNED && e.rule == "enemy" && e.xp == Use::tx && e.yp == Use::ty) {
       Game::stunenemy(i, STUNTIME);
       return;
@@ -203,7 +204,7 @@ void kill(std::int32_t enemy) {
 
 void blowback(std::int32_t enemy) {
   stun(enemy);
-  config::Entclass& e = record(enemy);
+  config::Entclass& e = ent(enemy);
   for (std::int32_t x = e.xp + L::xstep(Use::tdir), y = e.yp + L::ystep(Use::tdir);
        inside(x, y) && Game::checkforentity(x, y) == -1; x += L::xstep(Use::tdir), y += L::ystep(Use::tdir)) {
     highlight(x, y);
@@ -223,7 +224,7 @@ const std::unordered_map<std::string, Lineweapon>& lineweapons() {
       {"tazer", {TAZERREACH, stun, false}},
       {"pistol", {0, kill, true}},
       {"sniper rifle", {0, kill, false}},
-      {"tranquilizer", {0, [](std::int32_t enemy) { if (!record(enemy).isarobot) stun(enemy); }, false}},
+      {"tranquilizer", {0, [](std::int32_t enemy) { if (!ent(enemy).isarobot) stun(enemy); }, false}},
       {"leaf blower", {0, blowback, false}},
   };
   return weapons;
@@ -277,7 +278,7 @@ void area(bool robots) {
       if (std::abs(dx) + std::abs(dy) >= AREADIAMOND) continue;
       highlight(Use::tx + dx, Use::ty + dy);
       std::int32_t enemy = Game::checkforenemy(Use::tx + dx, Use::ty + dy);
-      if (enemy >= 0 && record(enemy).isarobot == robots) stun(enemy);
+      if (enemy >= 0 && ent(enemy).isarobot == robots) stun(enemy);
     }
 }
 
@@ -395,7 +396,7 @@ void Use::doitemaction(std::int32_t item) {
 
 void Use::usegadget(std::int32_t entity, std::int32_t item) {
   if (entity < 0 || entity >= Obj::nentity || Obj::getplayer() == -1) return;
-  takeplace(record(entity));
+  takeplace(ent(entity));
   Game::cloaked = 0;
   const std::string name = itemname(item);
   if (auto weapon = lineweapons().find(name); weapon != lineweapons().end()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/Entclass.h"
+#include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "gamecontrol/Draw.h"
@@ -12,21 +13,19 @@
 
 namespace gamecontrol::usesupport {
 
-inline config::Entclass& record(std::int32_t i) { return corvane::Obj::entities[static_cast<std::size_t>(i)]; }
-
 // The rule of a record below the pool count; empty for any other index.
 inline std::string ruleof(std::int32_t i) {
-  return i >= 0 && i < corvane::Obj::nentity ? record(i).rule : std::string();
+  return i >= 0 && i < corvane::Obj::nentity ? corvane::ent(i).rule : std::string();
 }
 
 // Messages go over the player; without a player nobody hears them.
 inline void tellplayer(const std::string& text, const std::string& colour) {
   std::int32_t player = corvane::Obj::getplayer();
-  if (player != -1) record(player).setmessage(text, colour);
+  if (player != -1) corvane::ent(player).setmessage(text, colour);
 }
 inline void tellplayer(const std::string& text, const std::string& colour, std::int32_t time) {
   std::int32_t player = corvane::Obj::getplayer();
-  if (player != -1) record(player).setmessage(text, colour, time);
+  if (player != -1) corvane::ent(player).setmessage(text, colour, time);
 }
 
 inline bool inside(std::int32_t x, std::int32_t y) {
