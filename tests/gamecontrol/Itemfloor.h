@@ -4,16 +4,17 @@
 //
 // Tiles: '.' floor, '#' wall, ' ' void, '+' door, 'o' open door, 'L' locked door,
 // 'K' key, 'S' stairs, 'E' entrance, 'd' debris, 'r' rubble, '_' empty background,
-// 'p' banana peel. Records, each on a
-// floor cell: '@' the player, 'g' a guard, 'i' a Tazer, '$' a gem, 'n' a shopkeeper
-// selling keys. The player and the guard belong to recording kinds.
+// 'p' banana peel. Records, each on a floor cell: '@' the player, 'g' a guard of
+// the kit's recording enemy kind, 'i' a Tazer, '$' a gem, 'n' a shopkeeper selling
+// keys.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "corvane/Kindfixture.h"
-#include "corvane/Worldfixture.h"
+#include "corvane/World.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Inventory.h"
 #include "gamecontrol/Localworld.h"
@@ -21,6 +22,7 @@
 #include "objs/Ent_item.h"
 #include "objs/Ent_npc.h"
 #include "objs/Ent_treasure.h"
+#include "support/Turnkit.h"
 
 namespace itemfloor {
 
@@ -63,17 +65,22 @@ inline void setthresholds() {
     Localworld::worldblock.ref(kind).flamable = 15;
 }
 
-struct Floor : worldfixture::Freshworld {
-  explicit Floor(const Rows& rows) {
-    kindfixture::registerkind<kindfixture::Recordingkind>("player");
-    enemykind = &kindfixture::registerkind<kindfixture::Recordingkind>("enemy");
+// The turn kit's floor, with the kinds of items, gems and characters registered
+// after its player and enemy kinds, and the item tables built.
+struct Floor : testsupport::Floor {
+  explicit Floor(const Rows& rows) : testsupport::Floor(rows, {{'g', {"none"}}}) {
     kindfixture::registerkind<objs::Ent_item>();
     kindfixture::registerkind<objs::Ent_treasure>();
     kindfixture::registerkind<objs::Ent_npc>();
     gamecontrol::Inventory::init();
     modernversion::Itemstats::init();
     setthresholds();
-    corvane::World::changemapsize(static_cast<std::int32_t>(rows[0].size()), static_cast<std::int32_t>(rows.size()));
+    player = (*this)['@'];
+    guard = (*this)['g'];
+    if (guard != -1) {
+      ent(guard).type = "guard";
+      ent(guard).collidable = true;
+    }
     for (std::int32_t y = 0; y < corvane::World::mapheight; ++y)
       for (std::int32_t x = 0; x < corvane::World::mapwidth; ++x) {
         char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
@@ -91,11 +98,6 @@ struct Floor : worldfixture::Freshworld {
 
   void place(char c, std::int32_t x, std::int32_t y) {
     switch (c) {
-      case '@': player = create(x, y, "player"); break;
-      case 'g':
-        guard = create(x, y, "enemy");
-        kindfixture::ent(guard).type = "guard";
-        break;
       case 'i': item = create(x, y, "item", "Tazer"); break;
       case '$': gem = create(x, y, "treasure"); break;
       case 'n': shopkeeper = create(x, y, "npc", "key"); break;
@@ -104,6 +106,20 @@ struct Floor : worldfixture::Freshworld {
   }
 
   config::Entclass& ent(std::int32_t i) const { return kindfixture::ent(i); }
+
+  // The tiles with every active record's mark over its cell.
+  static Rows picture() {
+    Rows rows = tiles();
+    for (std::int32_t i = 0; i < corvane::Obj::nentity; ++i) {
+      const config::Entclass& e = kindfixture::ent(i);
+      if (!e.active || e.xp < 0 || e.yp < 0 || e.xp >= corvane::World::mapwidth || e.yp >= corvane::World::mapheight)
+        continue;
+      static const std::map<std::string, char> marks{
+          {"player", '@'}, {"enemy", 'g'}, {"item", 'i'}, {"treasure", '$'}, {"npc", 'n'}};
+      rows[static_cast<std::size_t>(e.yp)][static_cast<std::size_t>(e.xp)] = marks.at(e.rule);
+    }
+    return rows;
+  }
 
   // The tiles row by row, as drawn.
   static Rows tiles() {
@@ -129,7 +145,6 @@ struct Floor : worldfixture::Freshworld {
     return out;
   }
 
-  kindfixture::Recordingkind* enemykind = nullptr;
   std::int32_t player = -1, guard = -1, item = -1, gem = -1, shopkeeper = -1;
 };
 
