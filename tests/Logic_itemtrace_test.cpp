@@ -20,9 +20,9 @@ namespace {
 
 std::string state(const itemfloor::Floor& floor, testsupport::Recorder& recorder) {
   const config::Entclass& p = floor.ent(floor.player);
-  std::string s = "phase " + Game::turn + ", keys " + std::to_string(Game::keys) + ", player (" +
-                  std::to_string(p.xp) + "," + std::to_string(p.yp) + ") dir " + std::to_string(p.dir) + " " +
-                  p.action + ", shop colour " + std::to_string(modernversion::Modern::shopkeepcol) + "\n";
+  std::string s = "phase " + Game::turn + ", keys " + std::to_string(Game::keys) + ", player (" + std::to_string(p.xp) +
+                  "," + std::to_string(p.yp) + ") dir " + std::to_string(p.dir) + " " + p.action + ", shop colour " +
+                  std::to_string(modernversion::Modern::shopkeepcol) + "\n";
   const itemfloor::Rows picture = itemfloor::Floor::picture(), fire = itemfloor::Floor::fire();
   for (std::size_t y = 0; y < picture.size(); ++y) s += "  " + picture[y] + "   " + fire[y] + "\n";
   for (const std::string& sound : recorder.sounds) s += "  sound " + sound + "\n";
@@ -51,9 +51,9 @@ TEST(Logic, PlayerTakesAKeyOpensALockedDoorVisitsAShopAndLightsAMatchAlongTheTra
   std::string trace = "start\n" + state(floor, recorder);
   // Along the top row, the key on the way, through the locked door, down into the
   // shopkeeper, then a match struck to the left and three turns of fire.
-  const char* route[] = {"move_right", "move_right", "move_right", "move_right", "move_right", "move_right",
-                         "move_right", "move_down",  "move_left",  "matchstick", "wait",       "wait",
-                         "wait"};
+  const char* route[] = {"move_right", "move_right", "move_right", "move_right", "move_right",
+                         "move_right", "move_right", "move_down",  "move_left",  "matchstick",
+                         "wait",       "wait",       "wait"};
   for (const std::string action : route) {
     if (action == "matchstick")
       gamecontrol::Use::usegadget(floor.player, Inventory::getitemlistnum("Matchstick"));

@@ -18,8 +18,8 @@
 
 namespace gamecontrol {
 
-using corvane::Help;
 using corvane::ent;
+using corvane::Help;
 using corvane::Obj;
 using corvane::Rand;
 using corvane::World;
@@ -47,7 +47,8 @@ struct Offset {
 };
 
 // Rows from the top, left to right: the order in which a cell heats its neighbours.
-constexpr std::array<Offset, 9> around3x3{{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+constexpr std::array<Offset, 9> around3x3{
+    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 // Above, below, left, right: the heat map fill's order.
 constexpr std::array<Offset, 4> around4{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
 
@@ -133,8 +134,8 @@ void cone(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t power, 
   std::int32_t aheadx = x + Localworld::xstep(dir), aheady = y + Localworld::ystep(dir);
   cone(aheadx, aheady, dir, power - 1, act);
   for (std::int32_t side : {Help::clockwise(dir), Help::anticlockwise(dir)})
-    cone(x + Localworld::xstep(dir, 2) + Localworld::xstep(side), y + Localworld::ystep(dir, 2) + Localworld::ystep(side),
-         dir, power - 1, act);
+    cone(x + Localworld::xstep(dir, 2) + Localworld::xstep(side),
+         y + Localworld::ystep(dir, 2) + Localworld::ystep(side), dir, power - 1, act);
 }
 
 bool survivesblast(std::int32_t tile) {
@@ -291,9 +292,8 @@ void Localworld::explode(std::int32_t x, std::int32_t y, std::int32_t radius, bo
 
 void Localworld::glitchexplode(std::int32_t x, std::int32_t y, std::int32_t radius, bool hurtsplayer) {
   World::mapchanged = true;
-  std::vector<std::int32_t> scramble{FLOOR,  BLOOD,           WALL,           DOOR,     OPENDOOR,
-                                     RUBBLE, EMPTYBACKGROUND, OUTSIDE_GROUND, DEBRIS,   ROOFSIDE,
-                                     ROOFBACKGROUND, ROOFSTARS};
+  std::vector<std::int32_t> scramble{FLOOR,           BLOOD,          WALL,   DOOR,     OPENDOOR,       RUBBLE,
+                                     EMPTYBACKGROUND, OUTSIDE_GROUND, DEBRIS, ROOFSIDE, ROOFBACKGROUND, ROOFSTARS};
   // The rooftop's own tiles would open holes in the roof.
   if (modernversion::AIDirector::floor == ROOFTOP) scramble.resize(scramble.size() - 3);
   const std::vector<std::int32_t> rare{BANANAPEEL, OUTSIDE_EDGE, ENTRANCE, LOCKEDDOOR};
@@ -312,8 +312,7 @@ void Localworld::glitchexplode(std::int32_t x, std::int32_t y, std::int32_t radi
 
 void Localworld::drill(std::int32_t x, std::int32_t y, std::int32_t dir) {
   World::mapchanged = true;
-  for (; inside(x, y) && (World::at(x, y) == WALL || World::at(x, y) == BACKGROUND);
-       x += xstep(dir), y += ystep(dir)) {
+  for (; inside(x, y) && (World::at(x, y) == WALL || World::at(x, y) == BACKGROUND); x += xstep(dir), y += ystep(dir)) {
     World::placetile(x, y, vantor::Random::pickint({DEBRIS, DEBRIS, FLOOR}));
     for (std::int32_t side : {Help::clockwise(dir), Help::anticlockwise(dir)}) {
       std::int32_t sx = x + xstep(side), sy = y + ystep(side);

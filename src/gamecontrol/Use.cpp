@@ -20,9 +20,9 @@ using corvane::ent;
 using corvane::Obj;
 using corvane::World;
 using modernversion::Modern;
-using vantor::Music;
 using usesupport::ruleof;
 using usesupport::tellplayer;
+using vantor::Music;
 
 bool Use::doorknockcheck = false;
 std::int32_t Use::tx = 0;
@@ -136,11 +136,20 @@ void Use::interactwithblock(std::int32_t tile, std::int32_t x, std::int32_t y, s
   if (rule == "enemy" && tile == Localworld::DOOR) opendoor(x, y);
   if (rule != "player") return;
   switch (tile) {
-    case Localworld::DOOR: opendoor(x, y); break;
-    case Localworld::LOCKEDDOOR: openlockeddoor(x, y, actor); break;
-    case Localworld::KEY: pickupkey(x, y); break;
-    case Localworld::STAIRS: takestairs(); break;
-    default: break;
+    case Localworld::DOOR:
+      opendoor(x, y);
+      break;
+    case Localworld::LOCKEDDOOR:
+      openlockeddoor(x, y, actor);
+      break;
+    case Localworld::KEY:
+      pickupkey(x, y);
+      break;
+    case Localworld::STAIRS:
+      takestairs();
+      break;
+    default:
+      break;
   }
 }
 

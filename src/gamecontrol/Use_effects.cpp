@@ -118,9 +118,9 @@ void icecube() {
 }
 
 bool isamachine(const std::string& type) {
-  static const char* const machines[] = {"camera",         "sentinal",       "lasercamera",     "lasersentinal",
-                                         "drone_light",    "drone_laser",    "tripwire_up",     "tripwire_down",
-                                         "tripwire_left",  "tripwire_right", "laserwire_up",    "laserwire_down",
+  static const char* const machines[] = {"camera",         "sentinal",       "lasercamera",  "lasersentinal",
+                                         "drone_light",    "drone_laser",    "tripwire_up",  "tripwire_down",
+                                         "tripwire_left",  "tripwire_right", "laserwire_up", "laserwire_down",
                                          "laserwire_left", "laserwire_right"};
   return std::find(std::begin(machines), std::end(machines), type) != std::end(machines);
 }
@@ -224,7 +224,12 @@ const std::unordered_map<std::string, Lineweapon>& lineweapons() {
       {"tazer", {TAZERREACH, stun, false}},
       {"pistol", {0, kill, true}},
       {"sniper rifle", {0, kill, false}},
-      {"tranquilizer", {0, [](std::int32_t enemy) { if (!ent(enemy).isarobot) stun(enemy); }, false}},
+      {"tranquilizer",
+       {0,
+        [](std::int32_t enemy) {
+          if (!ent(enemy).isarobot) stun(enemy);
+        },
+        false}},
       {"leaf blower", {0, blowback, false}},
   };
   return weapons;
@@ -356,10 +361,17 @@ using Effect = void (*)();
 
 const std::unordered_map<std::string, Effect>& useables() {
   static const std::unordered_map<std::string, Effect> effects{
-      {"first aid kit", firstaidkit}, {"cardboard box", cardboardbox}, {"time stopper", timestopper},
-      {"portable door", portabledoor}, {"lockdown", lockdown},         {"ice cube", icecube},
-      {"signal jammer", signaljammer}, {"lightbulb", lightbulb},       {"drill", drill},
-      {"helix wing", helixwing},       {"banana", banana},
+      {"first aid kit", firstaidkit},
+      {"cardboard box", cardboardbox},
+      {"time stopper", timestopper},
+      {"portable door", portabledoor},
+      {"lockdown", lockdown},
+      {"ice cube", icecube},
+      {"signal jammer", signaljammer},
+      {"lightbulb", lightbulb},
+      {"drill", drill},
+      {"helix wing", helixwing},
+      {"banana", banana},
   };
   return effects;
 }

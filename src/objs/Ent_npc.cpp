@@ -16,8 +16,7 @@ constexpr std::int32_t CHARACTERPARA = 5;
 
 Ent_npc::Ent_npc() : Ent_still("npc") {}
 
-void Ent_npc::create(std::int32_t i, double, double, const std::string& para1, const std::string&,
-                     const std::string&) {
+void Ent_npc::create(std::int32_t i, double, double, const std::string& para1, const std::string&, const std::string&) {
   config::Entclass& e = record(i);
   e.rule = "npc";
   e.tileset = "terminal";

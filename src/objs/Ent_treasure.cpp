@@ -11,8 +11,7 @@ constexpr std::int32_t GEMCOLOUR = 0xFFFF60;
 
 Ent_treasure::Ent_treasure() : Ent_still("treasure") {}
 
-void Ent_treasure::create(std::int32_t i, double, double, const std::string&, const std::string&,
-                          const std::string&) {
+void Ent_treasure::create(std::int32_t i, double, double, const std::string&, const std::string&, const std::string&) {
   config::Entclass& e = record(i);
   e.rule = "treasure";
   e.tileset = "terminal";

@@ -31,19 +31,32 @@ using gamecontrol::Localworld;
 
 inline std::int32_t tilekind(char c) {
   switch (c) {
-    case '#': return Localworld::WALL;
-    case ' ': return Localworld::BACKGROUND;
-    case '+': return Localworld::DOOR;
-    case 'o': return Localworld::OPENDOOR;
-    case 'L': return Localworld::LOCKEDDOOR;
-    case 'K': return Localworld::KEY;
-    case 'S': return Localworld::STAIRS;
-    case 'E': return Localworld::ENTRANCE;
-    case 'd': return Localworld::DEBRIS;
-    case 'r': return Localworld::RUBBLE;
-    case '_': return Localworld::EMPTYBACKGROUND;
-    case 'p': return Localworld::BANANAPEEL;
-    default: return Localworld::FLOOR;
+    case '#':
+      return Localworld::WALL;
+    case ' ':
+      return Localworld::BACKGROUND;
+    case '+':
+      return Localworld::DOOR;
+    case 'o':
+      return Localworld::OPENDOOR;
+    case 'L':
+      return Localworld::LOCKEDDOOR;
+    case 'K':
+      return Localworld::KEY;
+    case 'S':
+      return Localworld::STAIRS;
+    case 'E':
+      return Localworld::ENTRANCE;
+    case 'd':
+      return Localworld::DEBRIS;
+    case 'r':
+      return Localworld::RUBBLE;
+    case '_':
+      return Localworld::EMPTYBACKGROUND;
+    case 'p':
+      return Localworld::BANANAPEEL;
+    default:
+      return Localworld::FLOOR;
   }
 }
 
@@ -98,10 +111,17 @@ struct Floor : testsupport::Floor {
 
   void place(char c, std::int32_t x, std::int32_t y) {
     switch (c) {
-      case 'i': item = create(x, y, "item", "Tazer"); break;
-      case '$': gem = create(x, y, "treasure"); break;
-      case 'n': shopkeeper = create(x, y, "npc", "key"); break;
-      default: break;
+      case 'i':
+        item = create(x, y, "item", "Tazer");
+        break;
+      case '$':
+        gem = create(x, y, "treasure");
+        break;
+      case 'n':
+        shopkeeper = create(x, y, "npc", "key");
+        break;
+      default:
+        break;
     }
   }
 

@@ -20,7 +20,9 @@ using itemfloor::Rows;
 
 std::int32_t fireat(std::int32_t x, std::int32_t y) { return World::fire[x + World::vmult[y]]; }
 
-Rows rowsof(std::int32_t w, std::int32_t h, char c = '.') { return Rows(static_cast<std::size_t>(h), std::string(static_cast<std::size_t>(w), c)); }
+Rows rowsof(std::int32_t w, std::int32_t h, char c = '.') {
+  return Rows(static_cast<std::size_t>(h), std::string(static_cast<std::size_t>(w), c));
+}
 
 // The next ignition draw, without using it up.
 std::int32_t nextdraw() {
@@ -137,7 +139,6 @@ TEST(Localworld, SeededFireSpreadsTurnByTurnAndNeverIntoVoid) {
                                "............",
                                "............",
                            }));
-
 }
 
 TEST(Localworld, WhatStandsInFireBurnsByItsKind) {
@@ -183,7 +184,9 @@ TEST(Localworld, ExplosionsLeaveADiscOfRubbleAndVoidAndSpareTheWayOn) {
   Rand::setseed(12);
   Localworld::explode(10, 10, 3);
   Rows after = Floor::tiles();
-  auto at = [&](std::int32_t x, std::int32_t y) { return after[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; };
+  auto at = [&](std::int32_t x, std::int32_t y) {
+    return after[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+  };
   EXPECT_TRUE(at(12, 12) == 'r' || at(12, 12) == '_');
   EXPECT_EQ(at(12, 10), '_');
   EXPECT_EQ(at(13, 11), '.');

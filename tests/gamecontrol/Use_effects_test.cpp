@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "corvane/Help.h"
 #include "corvane/Rand.h"
@@ -138,16 +138,15 @@ TEST(Use, ItemAndGadgetEffects) {
       {"skateboard against a wall", with({"1,7,@"}), Help::LEFT, "Skateboard", "", ""},
       {"skateboard up to a gem", with({"1,7,@", "4,7,$"}), Help::RIGHT, "Skateboard", "1,7:@>. 3,7:.>@ ", ""},
       {"sword dash over a gem to the wall", with({"1,8,@", "4,8,$"}), Help::RIGHT, "Sword", "1,8:@>. 10,8:.>@ ", ""},
-      {"sword dash lands before a gem at the wall", with({"1,8,@", "10,8,$"}), Help::RIGHT, "Sword",
-       "1,8:@>. 9,8:.>@ ", ""},
+      {"sword dash lands before a gem at the wall", with({"1,8,@", "10,8,$"}), Help::RIGHT, "Sword", "1,8:@>. 9,8:.>@ ",
+       ""},
       {"sword into an adjacent wall", with({"1,8,@"}), Help::LEFT, "Sword", "", ""},
       {"tazer reaches five cells", with({"1,6,@", "6,6,g"}), Help::RIGHT, "Tazer", "", "flash 5 shake 10 "},
       {"tazer misses at six", with({"1,6,@", "7,6,g"}), Help::RIGHT, "Tazer", "", ""},
       {"tazer stops at a wall", with({"1,1,@", "6,1,g"}), Help::RIGHT, "Tazer", "", ""},
       {"tranquilizer darts bounce off robots", with({"1,6,@", "9,6,g"}), Help::RIGHT, "Tranquilizer", "", "",
        [](Floor& f) { f.ent(f.guard).isarobot = true; }},
-      {"sniper rifle across the room", with({"1,6,@", "10,6,g"}), Help::RIGHT, "Sniper Rifle", "",
-       "flash 5 shake 10 "},
+      {"sniper rifle across the room", with({"1,6,@", "10,6,g"}), Help::RIGHT, "Sniper Rifle", "", "flash 5 shake 10 "},
       {"leaf blower pushes to the wall", with({"1,8,@", "3,8,g"}), Help::RIGHT, "Leaf Blower", "3,8:g>. 10,8:.>g ",
        "flash 5 shake 10 "},
       {"leaf blower pushes up to a gem", with({"1,8,@", "3,8,g", "7,8,$"}), Help::RIGHT, "Leaf Blower",
@@ -194,16 +193,16 @@ TEST(Use, MatchstickConeBurnsTwentySixCellsAheadAndSparesTheUser) {
   use(floor, "Matchstick");
   const Rows fire = Floor::fire();
   EXPECT_EQ(Rows(fire.begin() + 4, fire.begin() + 13), (Rows{
-                                                             "...............",
-                                                             "....*.*.*.*....",
-                                                             ".....*.*.*.....",
-                                                             ".....*****.....",
-                                                             "......***......",
-                                                             ".....*****.....",
-                                                             "......***......",
-                                                             "......***......",
-                                                             "...............",
-                                                         }));
+                                                           "...............",
+                                                           "....*.*.*.*....",
+                                                           ".....*.*.*.....",
+                                                           ".....*****.....",
+                                                           "......***......",
+                                                           ".....*****.....",
+                                                           "......***......",
+                                                           "......***......",
+                                                           "...............",
+                                                       }));
   EXPECT_TRUE(Localworld::onfire);
   EXPECT_EQ(Draw::flashlight, 5);
 }

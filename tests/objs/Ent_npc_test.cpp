@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gamecontrol/Itemfloor.h"
 #include "corvane/Rand.h"
+#include "gamecontrol/Itemfloor.h"
 #include "modernversion/Modern.h"
 
 namespace {
