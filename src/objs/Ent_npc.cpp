@@ -1,5 +1,6 @@
 #include "objs/Ent_npc.h"
 
+#include "corvane/Ent.h"
 #include "corvane/Rand.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Localworld.h"
@@ -17,7 +18,7 @@ constexpr std::int32_t CHARACTERPARA = 5;
 Ent_npc::Ent_npc() : Ent_still("npc") {}
 
 void Ent_npc::create(std::int32_t i, double, double, const std::string& para1, const std::string&, const std::string&) {
-  config::Entclass& e = record(i);
+  config::Entclass& e = corvane::ent(i);
   e.rule = "npc";
   e.tileset = "terminal";
   e.name = para1;
@@ -30,7 +31,7 @@ void Ent_npc::create(std::int32_t i, double, double, const std::string& para1, c
 }
 
 void Ent_npc::drawentity(std::int32_t i) {
-  const config::Entclass& e = record(i);
+  const config::Entclass& e = corvane::ent(i);
   if (gamecontrol::Localworld::fogat(e.xp, e.yp) == 1) gamecontrol::Draw::draw_default(i);
 }
 

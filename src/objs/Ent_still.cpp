@@ -1,5 +1,6 @@
 #include "objs/Ent_still.h"
 
+#include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Localworld.h"
@@ -13,10 +14,8 @@ Ent_still::Ent_still(const std::string& kindname) {
   init_drawframe = 1;
 }
 
-config::Entclass& Ent_still::record(std::int32_t i) { return corvane::Obj::entities[static_cast<std::size_t>(i)]; }
-
 void Ent_still::setupcollision(std::int32_t i) {
-  config::Entclass& e = record(i);
+  config::Entclass& e = corvane::ent(i);
   e.cx = 0;
   e.cy = 0;
   e.w = 12;
@@ -32,7 +31,7 @@ void Ent_still::drawinit(std::int32_t a, std::int32_t b, std::int32_t c, std::in
 void Ent_still::collision(std::int32_t, std::int32_t) {}
 
 void Ent_still::drawseenorunknown(std::int32_t i) {
-  const config::Entclass& e = record(i);
+  const config::Entclass& e = corvane::ent(i);
   if (gamecontrol::Localworld::fogat(e.xp, e.yp) == 1)
     Draw::draw_default_items(i);
   else

@@ -20,8 +20,6 @@ class Ent_still : public corvane::Ent_generic {
   void collision(std::int32_t i, std::int32_t j) override;
 
  protected:
-  // The record of pool index i.
-  static config::Entclass& record(std::int32_t i);
   // Seen cells show the glyph, unseen ones a "?".
   static void drawseenorunknown(std::int32_t i);
 };

@@ -1,5 +1,7 @@
 #include "objs/Ent_treasure.h"
 
+#include "corvane/Ent.h"
+
 namespace objs {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr std::int32_t GEMCOLOUR = 0xFFFF60;
 Ent_treasure::Ent_treasure() : Ent_still("treasure") {}
 
 void Ent_treasure::create(std::int32_t i, double, double, const std::string&, const std::string&, const std::string&) {
-  config::Entclass& e = record(i);
+  config::Entclass& e = corvane::ent(i);
   e.rule = "treasure";
   e.tileset = "terminal";
   e.life = 1;
