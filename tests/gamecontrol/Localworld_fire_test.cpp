@@ -69,6 +69,17 @@ TEST(Localworld, IgnitionChainsVisitCellsAndDrawInTheRecursiveOrder) {
   }
 }
 
+TEST(Localworld, OneIgnitionChainCanCrossTheLargestFloor) {
+  Floor floor(rowsof(100, 100));
+  Localworld::worldblock.ref(Localworld::FLOOR).flamable = 1;
+  Rand::setseed(9);
+  Localworld::firepoint(50, 50);
+  std::int32_t burning = 0;
+  for (const std::string& row : Floor::fire())
+    for (char c : row) burning += c == '*';
+  EXPECT_GT(burning, 9000);
+}
+
 TEST(Localworld, AHeatedCellWarmsEveryTurnThenIgnitesOrFizzles) {
   for (bool fizzles : {false, true}) {
     Floor floor({"..."});
