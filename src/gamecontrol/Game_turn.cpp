@@ -40,9 +40,5 @@ void Game::resetenemymove(std::int32_t) {}
 void Game::doenemyai(std::int32_t) {}
 void Game::findpathbetween(std::int32_t, std::int32_t) {}
 void Game::findpathtopoint(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void Game::stunenemy(std::int32_t, std::int32_t) {}
-void Game::doenemyattack() {}
-void Game::updatestatuseffects() {}
-void Game::updatereinforcements() {}
 
 }  // namespace gamecontrol

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "gamecontrol/misc/Worldblockclass.h"
 
 namespace gamecontrol {
 
@@ -59,6 +62,21 @@ struct Localworld {
   static void updatefire();
   // Filled with fire: what stands in burning cells burns.
   static void incinerate();
+
+  // The look of each tile kind, by kind; 100 records.
+  static std::vector<misc::Worldblockclass> worldblock;
+  // 1 when the player has seen the cell; 0 off the map.
+  static std::int32_t fogat(std::int32_t x, std::int32_t y);
+  // The kind's alert (insight) of entity ent, at most once a turn and never while
+  // the player hides in the box or time stands still.
+  static void alertedtoplayer(std::int32_t ent);
+  static void hasplayerinsight(std::int32_t ent);
+  // Filled with fire: sets the cell ablaze.
+  static void startfire(std::int32_t x, std::int32_t y);
+  // Filled with fire: an explosion of the radius around the cell.
+  static void explode(std::int32_t x, std::int32_t y, std::int32_t radius, bool hurtsplayer = true);
+  // Filled with fire: a burst of extinguisher foam puts out the disc.
+  static void fireextinguisher_explode(std::int32_t x, std::int32_t y, std::int32_t radius);
 };
 
 }  // namespace gamecontrol
