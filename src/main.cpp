@@ -1,3 +1,14 @@
+#include <cstdio>
+#include <exception>
+
 #include "ApplicationMain.h"
 
-int main() { return ApplicationMain::main(); }
+// An error that no code handles ends the game with its text and status -1.
+int main() {
+  try {
+    return ApplicationMain::main();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Error : %s\n", error.what());
+    return -1;
+  }
+}

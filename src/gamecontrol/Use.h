@@ -17,7 +17,8 @@ struct Use {
   // Filled with bumping: entity target, standing in the bumped cell, reacts to the
   // actor.
   static void interactwith(std::int32_t target, std::int32_t actor);
-  // Filled with bumping: the tile of cell (x, y) reacts to the actor.
+  // The tile of cell (x, y) reacts to the actor: an enemy opens a closed door. The
+  // player's reactions are filled with bumping.
   static void interactwithblock(std::int32_t tile, std::int32_t x, std::int32_t y, std::int32_t actor);
   // Filled with the items: the effect of usable item number item.
   static void doitemaction(std::int32_t item);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "platform/Render.h"
 #include "platform/SdlState.h"
@@ -17,6 +18,11 @@ namespace {
 int exitcode = 0;
 bool exitrequested = false;
 int displayfps = 30;
+
+std::function<double()>& replacedsource() {
+  static std::function<double()> source;
+  return source;
+}
 
 std::mt19937_64& systemsource() {
   static std::mt19937_64 source(static_cast<std::uint64_t>(
@@ -104,7 +110,12 @@ std::int32_t gettimer() {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms)));
 }
 
-double systemrandom() { return std::uniform_real_distribution<double>(0.0, 1.0)(systemsource()); }
+double systemrandom() {
+  if (replacedsource()) return replacedsource()();
+  return std::uniform_real_distribution<double>(0.0, 1.0)(systemsource());
+}
+
+void setsystemrandom(std::function<double()> source) { replacedsource() = std::move(source); }
 
 int mousex() {
   int x = 0;

@@ -70,6 +70,9 @@ std::int32_t gettimer();
 
 // Uniform real in [0, 1) from a source seeded from the clock at start-up.
 double systemrandom();
+// Tests put their own source in its place; an empty function puts the clock-seeded
+// one back.
+void setsystemrandom(std::function<double()> source);
 
 // The mouse pointer in window pixels, and showing or hiding it.
 int mousex();

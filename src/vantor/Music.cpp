@@ -34,6 +34,7 @@ Transform Music::temptransform;
 double Music::globalsound = 1;
 bool Music::muted = false;
 std::int32_t Music::mutebutton = 0;
+std::function<void(const std::string&)> Music::onplaysound;
 
 namespace {
 
@@ -102,6 +103,7 @@ bool Music::loadsong(const std::string& name, double volume) {
 }
 
 void Music::playsound(const std::string& name, double volume, double offset) {
+  if (onplaysound) onplaysound(name);
   if (!effectindex.contains(name) && !loadsound(name)) return;
   std::int32_t i = position(effectindex, name);
   temptransform = {volume * volumelevels[i] * globalsound, 0};

@@ -4,6 +4,7 @@
 // One global volume scales everything.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -34,6 +35,9 @@ struct Music {
   static double globalsound;
   static bool muted;
   static std::int32_t mutebutton;
+
+  // Hears the name of every effect asked for, before it is loaded or played.
+  static std::function<void(const std::string&)> onplaysound;
 
   static void init();
   static bool loadsound(const std::string& name, double volume = 1);

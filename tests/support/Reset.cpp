@@ -1,13 +1,87 @@
 #include "support/Reset.h"
 
-#include "support/Rules.h"
+#include "Logic.h"
+#include "corvane/Help.h"
+#include "gamecontrol/Draw.h"
+#include "gamecontrol/Game.h"
+#include "gamecontrol/Generator.h"
+#include "gamecontrol/Inventory.h"
+#include "gamecontrol/Localworld.h"
+#include "gamecontrol/Menu.h"
+#include "gamecontrol/Openworld.h"
+#include "gamecontrol/Script.h"
+#include "gamecontrol/Use.h"
+#include "modernversion/AIDirector.h"
+#include "modernversion/Itemstats.h"
+#include "modernversion/Modern.h"
+#include "platform/Platform.h"
+#include "support/Freshstate.h"
 #include "vantor/Debug.h"
+#include "vantor/Music.h"
 
 namespace testsupport {
 
+namespace {
+
+// Taken at the first call, before any test has run.
+const Freshstate& freshmodules() {
+  using namespace gamecontrol;
+  using namespace modernversion;
+  static const Freshstate fresh = [] {
+    Freshstate f;
+    f.keep(Game::cash, Game::keys, Game::health, Game::floor, Game::icecube, Game::cloaked, Game::timestop,
+           Game::playerdir, Game::alarm, Game::gamestate, Game::turn, Game::speedframe, Game::message,
+           Game::messagecol, Game::messagedelay, Game::highlightcooldown, Game::lettertime, Game::letterreadspeed,
+           Game::backgroundcolour, Game::redwallshade, Game::greenwallshade, Game::bluewallshade, Game::possiblemove,
+           Game::possiblemovescore, Game::numpossiblemoves, Game::tdir, Game::tx2, Game::ty2, Game::tempstring,
+           Game::tx, Game::ty, Game::tx1, Game::ty1, Game::temp, Game::attempts, Game::reinforcements,
+           Game::reinforcementspeed, Game::reinforcestate, Game::placement, Game::placementindex,
+           Game::currentplacement, Game::towerheight, Game::towerstartlevel, Game::towerendlevel, Game::enemylevel,
+           Game::itemlevel, Game::towertreasure, Game::numtowerblueprints, Game::numtowergadgets,
+           Game::numtowergadgets_rare, Game::numtoweritems, Game::numtoweritems_rare, Game::towertype,
+           Game::firstfloor, Game::lastfloor, Game::blueprintorder, Game::currentblueprint, Game::blueprint,
+           Game::towerblueprints, Game::towergadgets, Game::towergadgets_rare, Game::toweritems,
+           Game::toweritems_rare, Game::preshuffle, Game::floorgadgets, Game::flooritems, Game::floortreasure,
+           Game::floorenemies, Game::useteststart);
+    f.keep(Logic::endingstate, Logic::endingstatepara, Logic::endingstatedelay, Logic::turndelay);
+    f.keep(Draw::screentilewidth, Draw::screentileheight, Draw::screenshake, Draw::flashlight, Draw::fademode,
+           Draw::fadeaction);
+    f.keep(Menu::textmode, Menu::showscript, Menu::menuoptions, Menu::menucol, Menu::menusize, Menu::currentmenu,
+           Menu::menuoffset);
+    f.keep(Script::running);
+    f.keep(Generator::tx, Generator::ty, Generator::treasuredrops);
+    f.keep(Openworld::inside, Openworld::worldx, Openworld::worldy, Openworld::viewmap);
+    f.keep(Use::doorknockcheck, Use::tx, Use::ty, Use::tdir, Use::temp, Use::tx2, Use::ty2);
+    f.keep(Inventory::totalitems, Inventory::itemlist, Inventory::inventory, Inventory::inventory_count,
+           Inventory::numitems, Inventory::changedequippedweapon, Inventory::changedequippedgadget,
+           Inventory::changedequippedarmor, Inventory::equippedweapon, Inventory::oldequippedweapon,
+           Inventory::equippedgadget, Inventory::oldequippedgadget, Inventory::oldequippedarmor,
+           Inventory::equippedarmor, Inventory::currentletter, Inventory::useitemcountdown, Inventory::itemtouse);
+    f.keep(Localworld::onfire, Localworld::worldblock);
+    f.keep(corvane::Help::slowsine, corvane::Help::tenseconds);
+    f.keep(Modern::hpflash, Modern::keyflash, Modern::gemflash, Modern::waitflash, Modern::flashtime, Modern::worldx,
+           Modern::worldy, Modern::endlevelanimationstate, Modern::endlevelanimationdelay,
+           Modern::endlevelanimationspeed, Modern::endlevelanimationx, Modern::endlevelanimationy,
+           Modern::endlevelanimationaction, Modern::playeronstairs, Modern::playerjustteleported, Modern::inventory,
+           Modern::inventory_num, Modern::inventoryslots, Modern::currentslot, Modern::oldcurrentslot,
+           Modern::currentitem, Modern::popupwindow, Modern::popupmode, Modern::popupstate, Modern::popuplerp,
+           Modern::popupspeed, Modern::popupitem, Modern::shopkeepcol, Modern::currentshopkeeper);
+    f.keep(AIDirector::floor, AIDirector::outside, AIDirector::glitchmode, AIDirector::darkroom, AIDirector::roomlit,
+           AIDirector::entrance, AIDirector::reinforcements, AIDirector::reinforcementtime,
+           AIDirector::reinforcementdelay, AIDirector::onthisrun_keysused);
+    f.keep(Itemstats::itemlist, Itemstats::itemindex);
+    f.keep(vantor::Music::onplaysound);
+    return f;
+  }();
+  return fresh;
+}
+
+}  // namespace
+
 void resetmodules() {
+  freshmodules().restore();
+  platform::setsystemrandom(nullptr);
   vantor::Debug::clearlog();
-  resetrules();
 }
 
 }  // namespace testsupport

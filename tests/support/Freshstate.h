@@ -1,0 +1,30 @@
+#pragma once
+// Module fields as a fresh process has them: keep() copies each field's value when
+// it is called, restore() writes the copies back. Taken before the first test
+// runs, it puts every kept field back to its start-up value without a second copy
+// of the start values.
+
+#include <functional>
+#include <vector>
+
+namespace testsupport {
+
+class Freshstate {
+ public:
+  template <class... Fields>
+  void keep(Fields&... fields) {
+    (remember(fields), ...);
+  }
+  void restore() const {
+    for (const auto& restorer : restorers) restorer();
+  }
+
+ private:
+  template <class T>
+  void remember(T& field) {
+    restorers.push_back([&field, fresh = field] { field = fresh; });
+  }
+  std::vector<std::function<void()>> restorers;
+};
+
+}  // namespace testsupport

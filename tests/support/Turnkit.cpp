@@ -1,0 +1,125 @@
+#include "support/Turnkit.h"
+
+#include <memory>
+
+#include "Logic.h"
+#include "corvane/Gridfixture.h"
+#include "corvane/World.h"
+#include "gamecontrol/Game.h"
+#include "gamecontrol/Localworld.h"
+#include "objs/Ent_player.h"
+#include "platform/Platform.h"
+#include "vantor/Core.h"
+#include "vantor/Music.h"
+
+namespace testsupport {
+
+using corvane::Obj;
+using gamecontrol::Localworld;
+using kindfixture::ent;
+
+namespace {
+
+Recorder* listening = nullptr;
+
+constexpr char PLAYER = '@';
+constexpr char BANANA = '%';
+
+}  // namespace
+
+Floor::Floor(const Rows& rows, const std::map<char, Enemyspec>& legend)
+    : enemykind((kindfixture::registerkind<objs::Ent_player>(),
+                 kindfixture::registerkind<kindfixture::Recordingkind>("enemy"))) {
+  Rows tiles = rows;
+  for (auto& row : tiles)
+    for (char& c : row)
+      if (c == PLAYER || legend.contains(c)) c = '.';
+  gridfixture::loadmap(tiles);
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    for (std::size_t x = 0; x < rows[y].size(); ++x) {
+      const char c = rows[y][x];
+      const auto cx = static_cast<std::int32_t>(x), cy = static_cast<std::int32_t>(y);
+      if (c == BANANA) corvane::World::placetile(cx, cy, Localworld::BANANAPEEL);
+      auto spec = legend.find(c);
+      if (c != PLAYER && spec == legend.end()) continue;
+      const std::int32_t i = Obj::createentity(cx, cy, c == PLAYER ? "player" : "enemy");
+      marks[c] = i;
+      if (spec == legend.end()) continue;
+      ent(i).ai = spec->second.ai;
+      ent(i).dir = spec->second.dir;
+      ent(i).speed = spec->second.speed;
+    }
+  gamecontrol::Game::turn = "playermove";
+}
+
+std::int32_t Floor::operator[](char mark) const {
+  auto found = marks.find(mark);
+  return found == marks.end() ? -1 : found->second;
+}
+
+Rows Floor::picture() const {
+  using corvane::World;
+  Rows rows(static_cast<std::size_t>(World::mapheight), std::string(static_cast<std::size_t>(World::mapwidth), '.'));
+  static const std::map<std::int32_t, char> glyphs{
+      {Localworld::WALL, '#'},     {Localworld::DOOR, '+'},       {Localworld::OPENDOOR, '/'},
+      {Localworld::LOCKEDDOOR, 'L'}, {Localworld::BANANAPEEL, '%'},
+  };
+  for (std::int32_t y = 0; y < World::mapheight; ++y)
+    for (std::int32_t x = 0; x < World::mapwidth; ++x)
+      if (auto glyph = glyphs.find(World::at(x, y)); glyph != glyphs.end())
+        rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = glyph->second;
+  for (const auto& [mark, i] : marks) {
+    const config::Entclass& e = ent(i);
+    if (e.active && e.yp >= 0 && e.yp < World::mapheight && e.xp >= 0 && e.xp < World::mapwidth)
+      rows[static_cast<std::size_t>(e.yp)][static_cast<std::size_t>(e.xp)] = mark;
+  }
+  return rows;
+}
+
+void runturn(const std::string& action) {
+  gamecontrol::Game::startmove(action);
+  for (int update = 0; update < 3; ++update) {
+    Logic::gamelogic();
+    if (listening) listening->noticemessages();
+  }
+}
+
+Recorder::Recorder() {
+  listening = this;
+  vantor::Music::onplaysound = [this](const std::string& name) { sounds.push_back(name); };
+}
+
+Recorder::~Recorder() {
+  listening = nullptr;
+  vantor::Music::onplaysound = nullptr;
+}
+
+void Recorder::noticemessages() {
+  using gamecontrol::Game;
+  const std::string line = Game::message + " [" + Game::messagecol + "]";
+  if (Game::messagedelay > 0 && line != lastline) messages.push_back(line);
+  lastline = Game::messagedelay > 0 ? line : "";
+  for (std::int32_t i = 0; i < Obj::nentity; ++i) {
+    const config::Entclass& e = ent(i);
+    std::string& last = lastspeech[i];
+    if (e.messagedelay > 0 && e.message != last) messages.push_back(std::to_string(i) + ":" + e.message);
+    last = e.messagedelay > 0 ? e.message : "";
+  }
+}
+
+void feedsystemrandom(std::vector<double> values) {
+  auto next = std::make_shared<std::size_t>(0);
+  platform::setsystemrandom([values = std::move(values), next] {
+    const double value = values[*next % values.size()];
+    ++*next;
+    return value;
+  });
+}
+
+Fakeclock::Fakeclock(std::int32_t start) : now(start), previous(vantor::Core::timer) {
+  vantor::Core::timer = [this] { return now; };
+}
+
+Fakeclock::~Fakeclock() { vantor::Core::timer = previous; }
+
+}  // namespace testsupport
