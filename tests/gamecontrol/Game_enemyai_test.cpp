@@ -90,7 +90,8 @@ TEST(Game, AMarcherKeepsAheadAndTurnsClockwiseAtAWall) {
 TEST(Game, AWallFollowerBlockedByAnEntityReversesAndStepsBack) {
   // A clockwise follower facing up clings to the wall below it and moves left; the
   // waiting enemy in its way makes it reverse, and the retry pass steps it back.
-  Floor floor({"#######", "#.bf..#", "#######", "#@#####"}, {{'f', {"clockwisefollowwall", Help::UP}}, {'b', {"none"}}});
+  Floor floor({"#######", "#.bf..#", "#######", "#@#####"},
+              {{'f', {"clockwisefollowwall", Help::UP}}, {'b', {"none"}}});
   runturn("wait");
   const config::Entclass& f = ent(floor['f']);
   EXPECT_EQ(f.ai, "anticlockwisefollowwall");

@@ -4,7 +4,13 @@
 
 #include "corvane/Help.h"
 #include "gamecontrol/Game.h"
+#include "DefaultAssetLibrary.h"
+#include "support/Engine.h"
+#include "support/Fonts.h"
+#include "support/Frame.h"
 #include "support/Turnkit.h"
+#include "vantor/Data.h"
+#include "vantor/Gfx.h"
 
 using corvane::Help;
 using gamecontrol::Game;
@@ -86,4 +92,33 @@ TEST(Ent_player, AShakeRunsOutAfterItsCount) {
   corvane::Obj::animateentities(floor['@']);
   corvane::Obj::animateentities(floor['@']);
   EXPECT_EQ(player(floor).shakecount, 0);
+}
+
+TEST(Ent_player, TheDeadPlayerIsAYellowHashOnAPlainBoxWithoutSlideOrShake) {
+  if (!bootengine()) GTEST_SKIP() << "no window";
+  testsupport::ScopedAssets assets{testsupport::PROJECTROOT, DefaultAssetLibrary().assets()};
+  vantor::Data::initassets();
+  vantor::Gfx::loadtiles("terminal", 12, 12);
+  Floor floor({"....", ".@..", "...."});
+  const std::int32_t i = floor['@'];
+  ent(i).animx = 6;
+  ent(i).shakecount = 5;
+  Game::health = 0;
+  testsupport::frame([i] { corvane::Obj::kind("player").drawentity(i); }, 0x000000);
+  const platform::Pixels pixels = testsupport::picture();
+  auto at = [&pixels](int x, int y) { return pixels.argb[static_cast<std::size_t>(y * pixels.width + x)] & 0xFFFFFF; };
+  int yellow = 0, box = 0, beside = 0;
+  for (int y = 12; y < 24; ++y) {
+    for (int x = 12; x < 24; ++x) {
+      yellow += at(x, y) == 0xFFEA03;
+      box += at(x, y) == static_cast<std::uint32_t>(Game::backgroundcolour);
+    }
+    for (int x = 24; x < 30; ++x) beside += at(x, y) != 0;
+  }
+  EXPECT_GT(yellow, 0);
+  EXPECT_GT(box, 0);
+  EXPECT_EQ(yellow + box, 144);
+  EXPECT_EQ(beside, 0);
+  vantor::Data::embeddedassets.clear();
+  vantor::Data::embeddedassets_original.clear();
 }

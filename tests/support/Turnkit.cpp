@@ -61,7 +61,7 @@ Rows Floor::picture() const {
   using corvane::World;
   Rows rows(static_cast<std::size_t>(World::mapheight), std::string(static_cast<std::size_t>(World::mapwidth), '.'));
   static const std::map<std::int32_t, char> glyphs{
-      {Localworld::WALL, '#'},     {Localworld::DOOR, '+'},       {Localworld::OPENDOOR, '/'},
+      {Localworld::WALL, '#'},       {Localworld::DOOR, '+'},       {Localworld::OPENDOOR, '/'},
       {Localworld::LOCKEDDOOR, 'L'}, {Localworld::BANANAPEEL, '%'},
   };
   for (std::int32_t y = 0; y < World::mapheight; ++y)
