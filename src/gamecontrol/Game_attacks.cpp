@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
@@ -16,13 +17,12 @@
 
 namespace gamecontrol {
 
+using corvane::ent;
 using corvane::Help;
 using corvane::Obj;
 using modernversion::Modern;
 
 namespace {
-
-config::Entclass& ent(std::int32_t i) { return Obj::entities[static_cast<std::size_t>(i)]; }
 
 bool isenemy(const config::Entclass& e) { return e.active && e.rule == "enemy"; }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "corvane/Astar.h"
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/Rand.h"
@@ -152,8 +153,8 @@ void Game::item_placeatrandom(std::int32_t tile) {
 void Game::item_placeatrandom_awayfromplayer(std::int32_t tile) {
   const std::int32_t p = Obj::getplayer();
   if (p < 0) return;
-  tx1 = Obj::entities[static_cast<std::size_t>(p)].xp;
-  ty1 = Obj::entities[static_cast<std::size_t>(p)].yp;
+  tx1 = corvane::ent(p).xp;
+  ty1 = corvane::ent(p).yp;
   tx = -1;
   attempts = AWAYDRAWS;
   while (tx == -1 || World::at(tx, ty) != Localworld::FLOOR || std::abs(tx - tx1) < AWAYDISTANCE ||
@@ -169,7 +170,7 @@ bool Game::entranceclear() { return true; }
 std::int32_t Game::numberofenemies() {
   std::int32_t count = 0;
   for (std::int32_t i = 0; i < Obj::nentity; ++i) {
-    const config::Entclass& e = Obj::entities[static_cast<std::size_t>(i)];
+    const config::Entclass& e = corvane::ent(i);
     if (e.active && e.rule == "enemy") ++count;
   }
   return count;

@@ -5,6 +5,7 @@
 
 #include <unordered_map>
 
+#include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "corvane/Rand.h"
 #include "corvane/World.h"
@@ -27,7 +28,7 @@ constexpr std::int32_t LASTDIGIT = 9;
 bool playeronentrance() {
   const std::int32_t p = Obj::getplayer();
   if (p < 0) return false;
-  const config::Entclass& player = Obj::entities[static_cast<std::size_t>(p)];
+  const config::Entclass& player = corvane::ent(p);
   return corvane::World::at(player.xp, player.yp) == Localworld::ENTRANCE;
 }
 

@@ -1,6 +1,7 @@
 #include "gamecontrol/Localworld.h"
 
 #include "config/Levelcache.h"
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
@@ -55,7 +56,7 @@ namespace {
 // the hiding player is looked at, as the kinds expect.
 template <class Get, class React, class Set>
 void onceperturn(std::int32_t ent, Get get, React react, Set set) {
-  corvane::Ent_generic& kind = corvane::Obj::kind(corvane::Obj::entities[static_cast<std::size_t>(ent)].rule);
+  corvane::Ent_generic& kind = corvane::Obj::kind(corvane::ent(ent).rule);
   const bool already = (kind.*get)(ent);
   if (Game::cloaked > 0 || Game::timestop > 0 || already) return;
   (kind.*react)(ent);

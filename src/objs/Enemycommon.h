@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/Entclass.h"
-#include "corvane/Obj.h"
+#include "corvane/Ent.h"
 #include "corvane/Rand.h"
 
 namespace objs::enemy {
@@ -20,7 +20,7 @@ constexpr std::int32_t GREY = 0xAAAAAA;
 constexpr std::int32_t ROBOTRED = 0xFF4444;
 constexpr std::int32_t TERMINATORYELLOW = 0xFFFF44;
 
-inline config::Entclass& ent(std::int32_t i) { return corvane::Obj::entities[static_cast<std::size_t>(i)]; }
+using corvane::ent;
 
 // The texts one speech line is drawn from; a text listed twice is twice as likely.
 struct Lines {
