@@ -10,6 +10,7 @@
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Localworld.h"
 #include "objs/Enemyfixture.h"
+#include "support/Turnkit.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ using gamecontrol::Game;
 using gamecontrol::Localworld;
 
 // The line without the blanks setmessage puts around it.
-std::string said(const config::Entclass& e) { return e.message.size() < 2 ? "" : e.message.substr(1, e.message.size() - 2); }
+std::string said(const config::Entclass& e) {
+  return e.message.size() < 2 ? "" : e.message.substr(1, e.message.size() - 2);
+}
 
 bool oneof(const std::string& line, std::set<std::string> lines) { return lines.contains(line); }
 
@@ -55,7 +58,10 @@ TEST(Ent_enemy, OnlyAFirstAlertSpeaksTurnsRedAndRaisesTheAlarm) {
   // The blink runs once alerted, so jumpframe never returns to 0.
   ent(camera).message.clear();
   ent(camera).col = 0xFFFFFF;
+  testsupport::Recorder recorder;
   floor.enemykind.alert(camera);
+  floor.enemykind.alert(camera);
+  EXPECT_EQ(recorder.sounds, std::vector<std::string>{"spotted"}) << "only on the way into the alert";
   EXPECT_EQ(ent(camera).state, Game::ALERTED);
   EXPECT_EQ(ent(camera).lightsource, "camera");
   EXPECT_EQ(said(ent(camera)), "") << "a second alert is silent";

@@ -46,12 +46,13 @@ struct Setupcase {
 constexpr std::int32_t U = Help::UP, D = Help::DOWN, L = Help::LEFT, R = Help::RIGHT, ANY = -1;
 const char* const MARCH = "clockwiserandommarch|anticlockwiserandommarch";
 const char* const FOLLOW = "clockwisefollowwall|anticlockwisefollowwall";
+const char* const NARROW = "directional_narrow";
 
 const Setupcase SETUPS[] = {
-    {"tripwire_up", 144, 0xFFFFFF, "none", "null", "directional_narrow", 0, 3, false, false, true, false, true, 0, 0, U},
-    {"tripwire_down", 145, 0xFFFFFF, "none", "null", "directional_narrow", 0, 3, false, false, true, false, true, 0, 0, D},
-    {"tripwire_left", 146, 0xFFFFFF, "none", "null", "directional_narrow", 0, 3, false, false, true, false, true, 0, 0, L},
-    {"tripwire_right", 147, 0xFFFFFF, "none", "null", "directional_narrow", 0, 3, false, false, true, false, true, 0, 0, R},
+    {"tripwire_up", 144, 0xFFFFFF, "none", "null", NARROW, 0, 3, false, false, true, false, true, 0, 0, U},
+    {"tripwire_down", 145, 0xFFFFFF, "none", "null", NARROW, 0, 3, false, false, true, false, true, 0, 0, D},
+    {"tripwire_left", 146, 0xFFFFFF, "none", "null", NARROW, 0, 3, false, false, true, false, true, 0, 0, L},
+    {"tripwire_right", 147, 0xFFFFFF, "none", "null", NARROW, 0, 3, false, false, true, false, true, 0, 0, R},
     {"camera", 67, 0xFFFFFF, "none", "right", "camera", 1, 1, true, false, false, true, false, 18, 8, U},
     {"lasercamera", 67, 0xFF0000, "none", "right", "lasercamera", 1, 1, true, false, false, true, false, 18, 8, U},
     {"sentinal", 99, 0xFFFFFF, "none", "null", "sentinal", 1, 1, true, false, false, true, false, 0, 8, ANY},
