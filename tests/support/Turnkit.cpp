@@ -1,7 +1,6 @@
 #include "support/Turnkit.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "Logic.h"
 #include "corvane/Gridfixture.h"
@@ -10,8 +9,6 @@
 #include "gamecontrol/Localworld.h"
 #include "objs/Ent_enemy.h"
 #include "objs/Ent_player.h"
-#include "platform/Platform.h"
-#include "vantor/Core.h"
 #include "vantor/Music.h"
 
 namespace testsupport {
@@ -111,20 +108,5 @@ void Recorder::noticemessages() {
     last = e.messagedelay > 0 ? e.message : "";
   }
 }
-
-void feedsystemrandom(std::vector<double> values) {
-  auto next = std::make_shared<std::size_t>(0);
-  platform::setsystemrandom([values = std::move(values), next] {
-    const double value = values[*next % values.size()];
-    ++*next;
-    return value;
-  });
-}
-
-Fakeclock::Fakeclock(std::int32_t start) : now(start), previous(vantor::Core::timer) {
-  vantor::Core::timer = [this] { return now; };
-}
-
-Fakeclock::~Fakeclock() { vantor::Core::timer = previous; }
 
 }  // namespace testsupport
