@@ -1,6 +1,7 @@
 #include "support/Reset.h"
 
 #include "Logic.h"
+#include "corvane/Astar.h"
 #include "corvane/Help.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
@@ -59,6 +60,7 @@ const Freshstate& freshmodules() {
            Inventory::equippedarmor, Inventory::currentletter, Inventory::useitemcountdown, Inventory::itemtouse);
     f.keep(Localworld::onfire, Localworld::worldblock);
     f.keep(corvane::Help::slowsine, corvane::Help::tenseconds);
+    f.keep(corvane::Astar::oln, corvane::Astar::fcost, corvane::Astar::gcost);
     f.keep(Modern::hpflash, Modern::keyflash, Modern::gemflash, Modern::waitflash, Modern::flashtime, Modern::worldx,
            Modern::worldy, Modern::endlevelanimationstate, Modern::endlevelanimationdelay,
            Modern::endlevelanimationspeed, Modern::endlevelanimationx, Modern::endlevelanimationy,
