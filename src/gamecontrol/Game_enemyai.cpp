@@ -18,7 +18,6 @@
 namespace gamecontrol {
 
 using corvane::ent;
-
 using corvane::Astar;
 using corvane::Help;
 using corvane::Obj;

@@ -14,7 +14,6 @@
 namespace gamecontrol {
 
 using corvane::ent;
-
 using corvane::Help;
 using corvane::Obj;
 using corvane::World;

@@ -12,7 +12,6 @@
 namespace gamecontrol {
 
 using corvane::ent;
-
 using corvane::Obj;
 
 namespace {

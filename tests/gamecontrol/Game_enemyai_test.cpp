@@ -110,3 +110,14 @@ TEST(Game, ARandomWalkerTriesEveryDirectionClockwiseFromARandomOne) {
   Logic::gamelogic();
   EXPECT_EQ(r.xp, 1);  // down is a wall, left is free
 }
+
+TEST(Game, WithoutAPlayerNoTurnStartsAndChasersHaveNoCandidate) {
+  Floor floor({"#######", "#c...r#", "#######"}, {{'c', {"pathfind"}}, {'r', {"pathfind_rush", Help::LEFT}}});
+  Game::startmove("wait");
+  EXPECT_EQ(Game::turn, "playermove");
+  EXPECT_EQ(Game::speedframe, 0);
+  Game::resetenemymoves();
+  EXPECT_EQ(ent(floor['c']).numpossibleactions, 0);
+  EXPECT_EQ(ent(floor['r']).numpossibleactions, 0);
+  EXPECT_EQ(ent(floor['r']).ai, "pathfind_rush");
+}
