@@ -107,6 +107,9 @@ struct Game {
   static void clearroom();
   // An empty placement list under the name.
   static void createplacement(const std::string& name);
+  // Appends the cell to the named list; a name that no list bears adds to the first.
+  static void addplacement(const std::string& list, const std::string& contents, std::int32_t x, std::int32_t y,
+                           std::int32_t odds);
 
   // The turn. startmove takes the player's "move_up" ... "move_right" or "wait".
   static void startmove(const std::string& action);

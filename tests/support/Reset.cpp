@@ -49,6 +49,8 @@ const Freshstate& freshmodules() {
            Menu::menuoffset);
     f.keep(Script::running);
     f.keep(Generator::tx, Generator::ty, Generator::treasuredrops);
+    f.keep(Generator::rooms, Generator::connectionsort, Generator::numconnectionsort, Generator::thingstoplace,
+           Generator::thingstoplace_type, Generator::xplace, Generator::yplace);
     f.keep(Openworld::inside, Openworld::worldx, Openworld::worldy, Openworld::viewmap);
     f.keep(Use::doorknockcheck, Use::tx, Use::ty, Use::tdir, Use::temp, Use::tx2, Use::ty2);
     f.keep(Inventory::totalitems, Inventory::itemlist, Inventory::inventory, Inventory::inventory_count,
