@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
@@ -20,6 +21,7 @@
 #include "modernversion/Modern.h"
 #include "vantor/Music.h"
 
+using corvane::ent;
 using corvane::Help;
 using corvane::Obj;
 using corvane::World;
@@ -39,13 +41,10 @@ namespace {
 constexpr std::int32_t SLIDE = 12;
 constexpr std::int32_t SLIDERATE = 4;
 constexpr std::int32_t TURNDELAY = 3;
-constexpr std::int32_t SPEEDFRAMES = 12;
 constexpr std::int32_t BANANASTUN = 30;
 constexpr std::int32_t GLITCHDISTANCE = 4;
 constexpr std::int32_t WORLDCENTRE = 50;
 constexpr std::int32_t GEMDELAY = 5;
-
-config::Entclass& ent(std::int32_t i) { return Obj::entities[static_cast<std::size_t>(i)]; }
 
 // Calls f(i, record) for every active record below the count read once now.
 template <class F>
@@ -128,10 +127,14 @@ void runcountstep(const Countstep& step) {
 
 const std::unordered_map<std::string, Countstep>& endingsteps() {
   static const std::unordered_map<std::string, Countstep> table{
-      {"start", {4, "", "start2"}},           {"start2", {29, "", "start3"}},
-      {"start3", {119, "ticker", "start4"}},  {"start4", {29, "ticker", "start5"}},
-      {"countcash2", {29, "victory", "nocash2"}}, {"nocash", {59, "victory", "nocash2"}},
-      {"nocash2", {59, "ticker", "nocash3"}}, {"nocash3", {29, "ticker", "pressspace"}},
+      {"start", {4, "", "start2"}},
+      {"start2", {29, "", "start3"}},
+      {"start3", {119, "ticker", "start4"}},
+      {"start4", {29, "ticker", "start5"}},
+      {"countcash2", {29, "victory", "nocash2"}},
+      {"nocash", {59, "victory", "nocash2"}},
+      {"nocash2", {59, "ticker", "nocash3"}},
+      {"nocash3", {29, "ticker", "pressspace"}},
   };
   return table;
 }
@@ -183,7 +186,7 @@ void countcash() {
 
 void cancelturn() {
   Game::turn = "playermove";
-  Game::speedframe = (Game::speedframe + SPEEDFRAMES - 1) % SPEEDFRAMES;
+  Game::speedframe = (Game::speedframe + Game::SPEEDFRAMES - 1) % Game::SPEEDFRAMES;
   Localworld::updatelighting();
   foractive([](std::int32_t, config::Entclass& e) {
     if (e.userevertdir) e.dir = e.revertdir;
@@ -353,8 +356,7 @@ void Logic::dopopuplogic() {
   if (!Modern::popupwindow) return;
   const std::string& mode = Modern::popupmode;
   const bool dropping = mode == "newitem_drop";
-  if (!dropping && mode != "itemshopkeeper" && mode != "shopkeeper" && mode != "soldoutshopkeeper" &&
-      mode != "newitem")
+  if (!dropping && mode != "itemshopkeeper" && mode != "shopkeeper" && mode != "soldoutshopkeeper" && mode != "newitem")
     return;
   if (Modern::popupstate == 0) {
     if (++Modern::popuplerp >= Modern::popupspeed) Modern::popupstate = 1;
@@ -381,7 +383,8 @@ void Logic::updatetimersandanimations() {
   if (Game::messagedelay > 0) --Game::messagedelay;
   if (gamecontrol::Openworld::viewmap > 0) --gamecontrol::Openworld::viewmap;
   animationstep(gameactions(), true);
-  if (countdown(gamecontrol::Inventory::useitemcountdown)) gamecontrol::Use::doitemaction(gamecontrol::Inventory::itemtouse);
+  using gamecontrol::Inventory;
+  if (countdown(Inventory::useitemcountdown)) gamecontrol::Use::doitemaction(Inventory::itemtouse);
   if (countdown(Game::highlightcooldown)) Localworld::clearhighlight();
   if (gamecontrol::Menu::textmode == 1 &&
       (gamecontrol::Menu::showscript == "pellamletter" || gamecontrol::Menu::showscript == "alpha_secret"))
@@ -413,8 +416,7 @@ bool Logic::endturn() {
   if (Game::timestop <= 0) Game::updatereinforcements();
   if (AIDirector::glitchmode && !AIDirector::outside) AIDirector::glitch();
   if (AIDirector::outside) {
-    const std::int32_t d =
-        std::max(std::abs(Modern::worldx - WORLDCENTRE), std::abs(Modern::worldy - WORLDCENTRE));
+    const std::int32_t d = std::max(std::abs(Modern::worldx - WORLDCENTRE), std::abs(Modern::worldy - WORLDCENTRE));
     if (d >= GLITCHDISTANCE) AIDirector::glitchoutside(d);
   }
   Modern::playerjustteleported = false;

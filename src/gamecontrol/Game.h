@@ -46,7 +46,8 @@ struct Game {
   // "playermove", "figureoutmove", "domove", "animatemove" or "endofturn"; empty
   // until the first floor is built.
   static std::string turn;
-  // Counts started turns 0 to 11 round; slow enemies act on some of them.
+  // Counts started turns 0 to SPEEDFRAMES - 1 round; slow enemies act on some of them.
+  static constexpr std::int32_t SPEEDFRAMES = 12;
   static std::int32_t speedframe;
   // The message line, shown while messagedelay is not 0.
   static std::string message, messagecol;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "corvane/Astar.h"
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
@@ -16,16 +17,13 @@
 
 namespace gamecontrol {
 
+using corvane::ent;
 using corvane::Astar;
 using corvane::Help;
 using corvane::Obj;
 using corvane::World;
 
 namespace {
-
-constexpr std::int32_t SPEEDFRAMES = 12;
-
-config::Entclass& ent(std::int32_t i) { return Obj::entities[static_cast<std::size_t>(i)]; }
 
 using Turn = std::int32_t (*)(std::int32_t, std::int32_t);
 std::int32_t cw(std::int32_t d, std::int32_t n = 1) { return Help::clockwise(d, n); }

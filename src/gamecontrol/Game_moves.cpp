@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
@@ -12,13 +13,12 @@
 
 namespace gamecontrol {
 
+using corvane::ent;
 using corvane::Help;
 using corvane::Obj;
 using corvane::World;
 
 namespace {
-
-config::Entclass& ent(std::int32_t i) { return Obj::entities[static_cast<std::size_t>(i)]; }
 
 struct Heading {
   std::int32_t dir;

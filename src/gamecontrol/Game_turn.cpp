@@ -1,6 +1,7 @@
 // The start of a turn: the player's action is fixed, its bump resolved at once,
 // and every enemy chooses its candidates.
 
+#include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
@@ -10,11 +11,10 @@
 
 namespace gamecontrol {
 
+using corvane::ent;
 using corvane::Obj;
 
 namespace {
-
-config::Entclass& ent(std::int32_t i) { return Obj::entities[static_cast<std::size_t>(i)]; }
 
 void clearonceperturnflags() {
   for (std::int32_t j = 0; j < Obj::nentity; ++j) {

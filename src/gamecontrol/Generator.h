@@ -31,8 +31,7 @@ struct Generator {
   static vantor::Growable<std::int32_t> xplace, yplace;
 
   // Manhattan distance of two cells.
-  static std::int32_t closestroom_getdist_straight(std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                                                   std::int32_t y2);
+  static std::int32_t closestroom_getdist_straight(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
   // Filled by floor generation: builds one floor ("indoors") or outside screen into
   // the tile map, filling the placement lists "stairs" and "collectable".
   static void generate(const std::string& style, bool flag = false);

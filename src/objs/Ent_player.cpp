@@ -1,5 +1,6 @@
 #include "objs/Ent_player.h"
 
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
@@ -11,6 +12,7 @@
 
 namespace objs {
 
+using corvane::ent;
 using corvane::Help;
 using gamecontrol::Game;
 using vantor::Col;
@@ -23,8 +25,6 @@ constexpr std::int32_t FRAMESPERDIRECTION = 16;
 constexpr std::int32_t CLOAKEDFRAME = 8;
 constexpr std::int32_t DEADGLYPH = '#';
 constexpr std::int32_t WALKINGDELAY = 4;
-
-config::Entclass& ent(std::int32_t i) { return corvane::Obj::entities[static_cast<std::size_t>(i)]; }
 
 // Hurt, the glyph flashes between two colours, faster the closer to death.
 struct Healthcolours {
@@ -52,8 +52,7 @@ void colourbystatus(config::Entclass& e) {
 
 Ent_player::Ent_player() { name = "player"; }
 
-void Ent_player::create(std::int32_t i, double, double, const std::string&, const std::string&,
-                        const std::string&) {
+void Ent_player::create(std::int32_t i, double, double, const std::string&, const std::string&, const std::string&) {
   config::Entclass& e = ent(i);
   e.rule = "player";
   e.tileset = "terminal";

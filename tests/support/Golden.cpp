@@ -19,7 +19,8 @@ bool regenerating() {
   return regenerate && std::strcmp(regenerate, "1") == 0;
 }
 
-std::string firstdifference(const platform::Pixels& actual, const platform::Pixels& golden, const std::string& file) {
+std::string firstdifference(const platform::Pixels& actual, const platform::Pixels& golden,
+                            const std::string& file) {
   if (golden.width != actual.width || golden.height != actual.height)
     return "size " + std::to_string(actual.width) + "x" + std::to_string(actual.height) + " differs from the golden's " +
            std::to_string(golden.width) + "x" + std::to_string(golden.height);

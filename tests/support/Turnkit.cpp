@@ -1,15 +1,11 @@
 #include "support/Turnkit.h"
 
-#include <memory>
-
 #include "Logic.h"
 #include "corvane/Gridfixture.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Localworld.h"
 #include "objs/Ent_player.h"
-#include "platform/Platform.h"
-#include "vantor/Core.h"
 #include "vantor/Music.h"
 
 namespace testsupport {
@@ -61,7 +57,7 @@ Rows Floor::picture() const {
   using corvane::World;
   Rows rows(static_cast<std::size_t>(World::mapheight), std::string(static_cast<std::size_t>(World::mapwidth), '.'));
   static const std::map<std::int32_t, char> glyphs{
-      {Localworld::WALL, '#'},     {Localworld::DOOR, '+'},       {Localworld::OPENDOOR, '/'},
+      {Localworld::WALL, '#'},       {Localworld::DOOR, '+'},       {Localworld::OPENDOOR, '/'},
       {Localworld::LOCKEDDOOR, 'L'}, {Localworld::BANANAPEEL, '%'},
   };
   for (std::int32_t y = 0; y < World::mapheight; ++y)
@@ -106,20 +102,5 @@ void Recorder::noticemessages() {
     last = e.messagedelay > 0 ? e.message : "";
   }
 }
-
-void feedsystemrandom(std::vector<double> values) {
-  auto next = std::make_shared<std::size_t>(0);
-  platform::setsystemrandom([values = std::move(values), next] {
-    const double value = values[*next % values.size()];
-    ++*next;
-    return value;
-  });
-}
-
-Fakeclock::Fakeclock(std::int32_t start) : now(start), previous(vantor::Core::timer) {
-  vantor::Core::timer = [this] { return now; };
-}
-
-Fakeclock::~Fakeclock() { vantor::Core::timer = previous; }
 
 }  // namespace testsupport

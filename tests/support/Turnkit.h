@@ -1,16 +1,16 @@
 #pragma once
 // Playing turns in tests: a floor drawn as text with its entities, runturn for one
-// whole turn, a recorder of the sounds and messages a turn gives, the clock-seeded
-// random source fed from a list, and a fake millisecond clock.
+// whole turn, and a recorder of the sounds and messages a turn gives. The random
+// sources and the clock have their seams in Seams.h.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "corvane/Help.h"
 #include "corvane/Kindfixture.h"
+#include "support/Seams.h"
 
 namespace testsupport {
 
@@ -64,23 +64,6 @@ class Recorder {
  private:
   std::string lastline;
   std::map<std::int32_t, std::string> lastspeech;
-};
-
-// The clock-seeded source gives these values in turn, round and round.
-void feedsystemrandom(std::vector<double> values);
-
-// Core's millisecond timer reads `now` while this lives.
-class Fakeclock {
- public:
-  explicit Fakeclock(std::int32_t start = 0);
-  ~Fakeclock();
-  Fakeclock(const Fakeclock&) = delete;
-  Fakeclock& operator=(const Fakeclock&) = delete;
-
-  std::int32_t now;
-
- private:
-  std::function<std::int32_t()> previous;
 };
 
 }  // namespace testsupport

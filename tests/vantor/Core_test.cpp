@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "support/Seams.h"
 #include "vantor/Gfx.h"
 #include "vantor/Scene.h"
 
@@ -59,30 +59,28 @@ class Core_ : public testing::Test {
     CountingScene::updates = CountingScene::renders = CountingScene::resets = 0;
     CountingScene::withrender = true;
     Scene::change<CountingScene>();
-    Core::timer = [this] { return clock; };
     Core::_rate3 = 100;
     Core::_target3 = 300;
     Core::callfunctionafterupdate([this](int index, int count) { hookcalls.push_back({index, count}); });
   }
   void TearDown() override {
     Core::callfunctionafterupdate(nullptr);
-    Core::timer = platform::gettimer;
   }
-  std::int32_t clock = 100;  // 300 in thirds of a millisecond
+  testsupport::Fakeclock clock{100};  // 300 in thirds of a millisecond
   std::vector<std::pair<int, int>> hookcalls;
 };
 
 }  // namespace
 
 TEST_F(Core_, FixedStepRunsCatchUpUpdatesThenOneRender) {
-  clock = 120;  // now 360: 60 late
+  clock.now = 120;  // now 360: 60 late
   Core::onEnterFrame();
   EXPECT_EQ(CountingScene::updates, 2);
   EXPECT_EQ(CountingScene::renders, 1);
   EXPECT_EQ(Core::_target3, 500);
   EXPECT_EQ(hookcalls, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
 
-  clock = 140;  // now 420, 80 early: nothing at all
+  clock.now = 140;  // now 420, 80 early: nothing at all
   Core::onEnterFrame();
   EXPECT_EQ(CountingScene::updates, 2);
   EXPECT_EQ(CountingScene::renders, 1);
@@ -92,7 +90,7 @@ TEST_F(Core_, SceneWithoutRenderGetsOneUpdatePerFrameWhateverTheClock) {
   CountingScene::withrender = false;
   Scene::checkforrenderfunction();
   for (std::int32_t t : {0, 5000, 5000}) {
-    clock = t;
+    clock.now = t;
     Core::onEnterFrame();
   }
   EXPECT_EQ(CountingScene::updates, 3);
@@ -101,10 +99,10 @@ TEST_F(Core_, SceneWithoutRenderGetsOneUpdatePerFrameWhateverTheClock) {
 }
 
 TEST_F(Core_, TimeCountsSecondsFromStartTime) {
-  clock = 5000;
+  clock.now = 5000;
   Core::settime(2.5);
   EXPECT_DOUBLE_EQ(Core::time(), 2.5);
-  clock = 5250;
+  clock.now = 5250;
   EXPECT_DOUBLE_EQ(Core::time(), 2.75);
 }
 
