@@ -39,6 +39,8 @@ void Localworld::clearhighlight() {}
 
 void Localworld::updatefire() {}
 
+void Localworld::clearfire() {}
+
 void Localworld::incinerate() {}
 
 }  // namespace gamecontrol

@@ -59,6 +59,8 @@ struct Localworld {
   static void updatefire();
   // Filled with fire: what stands in burning cells burns.
   static void incinerate();
+  // Filled with fire: every fire cell of the map goes out.
+  static void clearfire();
 };
 
 }  // namespace gamecontrol
