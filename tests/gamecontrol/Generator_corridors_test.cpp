@@ -28,7 +28,7 @@ using gridfixture::Rows;
 
 namespace {
 
-using GeneratorCorridors = generatorfixture::Fresh;
+using Generator_ = generatorfixture::Fresh;
 
 // Rooms of 4 x 4 with one connection point on the named side.
 const Rows EXITRIGHT = {"%%%%", "%..+", "%..%", "%%%%"};
@@ -62,26 +62,22 @@ Rows joined(std::int32_t w, std::int32_t h, const Placed& a, const Placed& b) {
 
 }  // namespace
 
-TEST_F(GeneratorCorridors, RoomsSideBySideOrStackedGetAStraightCorridorOrAZ) {
+TEST_F(Generator_, RoomsSideBySideOrStackedGetAStraightCorridorOrAZ) {
+  const Rows STRAIGHT{
+      "              ",
+      " ###########  ",
+      " #.........#  ",
+      " #..#####..#  ",
+      " ####   ####  ",
+      "              ",
+  };
   struct Case {
     const char* name;
     std::int32_t w, h;
     Placed a, b;
     Rows expected;
   } cases[] = {
-      {"straight",
-       14,
-       6,
-       {1, 1, EXITRIGHT},
-       {8, 1, EXITLEFT},
-       {
-           "              ",
-           " ###########  ",
-           " #.........#  ",
-           " #..#####..#  ",
-           " ####   ####  ",
-           "              ",
-       }},
+      {"straight", 14, 6, {1, 1, EXITRIGHT}, {8, 1, EXITLEFT}, STRAIGHT},
       // The jog lies in the middle column, int((4 + 9) / 2) = 6.
       {"z",
        15,
@@ -117,19 +113,7 @@ TEST_F(GeneratorCorridors, RoomsSideBySideOrStackedGetAStraightCorridorOrAZ) {
            "       ",
        }},
       // Reversed, B first: the facings swap with the order.
-      {"straight, the right room first",
-       14,
-       6,
-       {8, 1, EXITLEFT},
-       {1, 1, EXITRIGHT},
-       {
-           "              ",
-           " ###########  ",
-           " #.........#  ",
-           " #..#####..#  ",
-           " ####   ####  ",
-           "              ",
-       }},
+      {"straight, the right room first", 14, 6, {8, 1, EXITLEFT}, {1, 1, EXITRIGHT}, STRAIGHT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,7 +125,7 @@ TEST_F(GeneratorCorridors, RoomsSideBySideOrStackedGetAStraightCorridorOrAZ) {
   }
 }
 
-TEST_F(GeneratorCorridors, ADiagonalPairMeetsAtTheSecondExitsColumnAndTheFirstExitsRow) {
+TEST_F(Generator_, ADiagonalPairMeetsAtTheSecondExitsColumnAndTheFirstExitsRow) {
   EXPECT_EQ(joined(15, 11, {1, 1, EXITRIGHT}, {9, 6, EXITUP}), (Rows{
                                                                    "               ",
                                                                    " #######       ",
@@ -163,7 +147,7 @@ TEST_F(GeneratorCorridors, ADiagonalPairMeetsAtTheSecondExitsColumnAndTheFirstEx
 
 // Room B's rows lie strictly inside room A's, so the pair counts as diagonal, and
 // B's exit, above A's, points away from the corner: the path finder digs.
-TEST_F(GeneratorCorridors, AnExitPointingAwayFromTheCornerIsDugByThePathFinder) {
+TEST_F(Generator_, AnExitPointingAwayFromTheCornerIsDugByThePathFinder) {
   const Rows dug = joined(14, 12, {1, 1, TALLRIGHT}, {8, 4, EXITUP});
   EXPECT_FALSE(Generator::rejectmap);
   EXPECT_EQ(Generator::numlines, 0);
@@ -174,7 +158,7 @@ TEST_F(GeneratorCorridors, AnExitPointingAwayFromTheCornerIsDugByThePathFinder) 
   EXPECT_EQ(room(1).facing, Help::UP);
 }
 
-TEST_F(GeneratorCorridors, ABlockedPlanFallsBackToAPathDigThatBreaksWalls) {
+TEST_F(Generator_, ABlockedPlanFallsBackToAPathDigThatBreaksWalls) {
   blankmap(14, 6);
   addpictured(1, 1, EXITRIGHT, NODOORS);
   addpictured(8, 1, EXITLEFT, NODOORS);
@@ -188,7 +172,7 @@ TEST_F(GeneratorCorridors, ABlockedPlanFallsBackToAPathDigThatBreaksWalls) {
   EXPECT_EQ(picture()[2], " #.........#  ");
 }
 
-TEST_F(GeneratorCorridors, APlanThroughADoorOrRoomCellIsBlockedButOpenGroundAndFloorAreNot) {
+TEST_F(Generator_, APlanThroughADoorOrRoomCellIsBlockedButOpenGroundAndFloorAreNot) {
   gridfixture::loadmap({"  .   ", " #+k  ", "      "});
   EXPECT_TRUE(Generator::simpledrill(0, 0, 5, 0, true));
   EXPECT_TRUE(Generator::simpledrill(1, 1, 1, 1, true)) << "a single cell is no segment";
@@ -200,7 +184,7 @@ TEST_F(GeneratorCorridors, APlanThroughADoorOrRoomCellIsBlockedButOpenGroundAndF
   EXPECT_EQ(picture(), (Rows{"  . . ", ".#+k..", "    . "}));
 }
 
-TEST_F(GeneratorCorridors, NoPathRejectsTheFloorButTheConnectionIsStillRecorded) {
+TEST_F(Generator_, NoPathRejectsTheFloorButTheConnectionIsStillRecorded) {
   gridfixture::loadmap({
       "      #       ",
       "      #       ",
@@ -224,7 +208,7 @@ TEST_F(GeneratorCorridors, NoPathRejectsTheFloorButTheConnectionIsStillRecorded)
   EXPECT_EQ(Generator::lockedtype, "B");
 }
 
-TEST_F(GeneratorCorridors, ARoomWithoutAConnectionPointRejectsTheFloor) {
+TEST_F(Generator_, ARoomWithoutAConnectionPointRejectsTheFloor) {
   blankmap(14, 6);
   addpictured(1, 1, EXITRIGHT, NODOORS);
   addpictured(8, 1, NOEXIT, NODOORS);
@@ -234,7 +218,7 @@ TEST_F(GeneratorCorridors, ARoomWithoutAConnectionPointRejectsTheFloor) {
   EXPECT_EQ(picture()[2][4], '#') << "walls open only once both ends are found";
 }
 
-TEST_F(GeneratorCorridors, ARoomIndexPastTheRoomsInUseDoesNothing) {
+TEST_F(Generator_, ARoomIndexPastTheRoomsInUseDoesNothing) {
   blankmap(14, 6);
   addpictured(1, 1, EXITRIGHT, NODOORS);
   const Rows before = picture();
@@ -248,7 +232,7 @@ TEST_F(GeneratorCorridors, ARoomIndexPastTheRoomsInUseDoesNothing) {
 // The exit marker alternates with every corridor, whichever rooms it joins; ripple
 // rooms always get the locked-door marker, plain rooms a door one time in eight,
 // and only plain rooms draw for it.
-TEST_F(GeneratorCorridors, DoorMarkersOnTheCorridorEnds) {
+TEST_F(Generator_, DoorMarkersOnTheCorridorEnds) {
   blankmap(30, 14);
   addpictured(1, 1, EXITRIGHT, PLAIN);
   addpictured(8, 1, {"%%%%", "+..+", "%..%", "%%+%"}, PLAIN);
@@ -290,7 +274,7 @@ TEST_F(GeneratorCorridors, DoorMarkersOnTheCorridorEnds) {
   }
 }
 
-TEST_F(GeneratorCorridors, OverlapTestsAreAsymmetric) {
+TEST_F(Generator_, OverlapTestsAreAsymmetric) {
   Generator::addroom_rect(0, 0, 4, 10);   // 0: rows 0..9
   Generator::addroom_rect(6, 3, 4, 3);    // 1: rows 3..5, strictly inside
   Generator::addroom_rect(2, 8, 5, 4);    // 2: rows 8..11, columns 2..6
@@ -308,7 +292,7 @@ TEST_F(GeneratorCorridors, OverlapTestsAreAsymmetric) {
   }
 }
 
-TEST_F(GeneratorCorridors, GetdirAndTheCornerOfTwoExits) {
+TEST_F(Generator_, GetdirAndTheCornerOfTwoExits) {
   Generator::tpoint = {5, 5};
   struct Dir {
     std::int32_t x, y, dir;
@@ -333,7 +317,7 @@ TEST_F(GeneratorCorridors, GetdirAndTheCornerOfTwoExits) {
   }
 }
 
-TEST_F(GeneratorCorridors, ClosestRoomSearches) {
+TEST_F(Generator_, ClosestRoomSearches) {
   // Centres: 0 (5, 5), 1 (9, 5), 2 (5, 9), 3 (20, 5), 4 (5, 20).
   for (auto [x, y] : {std::pair{4, 4}, {8, 4}, {4, 8}, {19, 4}, {4, 19}}) Generator::addroom_rect(x, y, 3, 3);
   EXPECT_EQ(Generator::closestroom(0), 1) << "a tie goes to the lower index";
@@ -352,7 +336,7 @@ TEST_F(GeneratorCorridors, ClosestRoomSearches) {
   EXPECT_EQ(Generator::closestroom_getdist_straight(1, 9, 4, 5), 7);
 }
 
-TEST_F(GeneratorCorridors, ConnectallWithOneRoomOnlyGroundsIt) {
+TEST_F(Generator_, ConnectallWithOneRoomOnlyGroundsIt) {
   blankmap(8, 8);
   addpictured(1, 1, EXITRIGHT, PLAIN);
   const Rows before = picture();
@@ -367,7 +351,7 @@ TEST_F(GeneratorCorridors, ConnectallWithOneRoomOnlyGroundsIt) {
             std::string::npos);
 }
 
-TEST_F(GeneratorCorridors, ConnectallGroundsEveryRoomOrRejects) {
+TEST_F(Generator_, ConnectallGroundsEveryRoomOrRejects) {
   const Rows cross = {"%%+%%", "%...%", "+...+", "%...%", "%%+%%"};
   blankmap(30, 22);
   for (auto [x, y] : {std::pair{2, 2}, {12, 2}, {22, 2}, {2, 14}, {22, 14}}) addpictured(x, y, cross, NODOORS);
@@ -387,7 +371,7 @@ TEST_F(GeneratorCorridors, ConnectallGroundsEveryRoomOrRejects) {
   EXPECT_TRUE(Generator::allroomsgrounded()) << "a rejected floor counts as grounded";
 }
 
-TEST_F(GeneratorCorridors, CentermapMovesTheMapItsRoomsPointsAndLists) {
+TEST_F(Generator_, CentermapMovesTheMapItsRoomsPointsAndLists) {
   gridfixture::loadmap({
       ".#          ",
       "##          ",
@@ -419,7 +403,7 @@ TEST_F(GeneratorCorridors, CentermapMovesTheMapItsRoomsPointsAndLists) {
   EXPECT_EQ(Game::placement[1].x(0), 5);
 }
 
-TEST_F(GeneratorCorridors, CentermapMargins) {
+TEST_F(Generator_, CentermapMargins) {
   struct Case {
     Rows map, centred;
   } cases[] = {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "config/Roomcache.h"
 #include "corvane/Rand.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
@@ -29,36 +28,7 @@ using gridfixture::Rows;
 
 namespace {
 
-// A small floor recipe of the kind the blueprints follow: two exits in opposite
-// corners, a ripple room and two plain rooms, joined, centred and walled.
-void testrecipe() {
-  Generator::lockedtype = "A";
-  Generator::changemapsize(32, 19);
-  Generator::clearrooms();
-  Generator::setposition("tl");
-  Generator::place("exit", Generator::boundx, Generator::boundy);
-  Generator::place("exit", 25, 14);
-  Generator::place("intro_ripple", 10, 5);
-  Generator::randomroom("normal");
-  Generator::randomroom("normal");
-  Generator::connectall();
-  Generator::centermap();
-  Generator::addwalls();
-}
-
-class GeneratorTest : public generatorfixture::Fresh {
- protected:
-  void SetUp() override {
-    Fresh::SetUp();
-    Generator::styles["testrecipe"] = testrecipe;
-  }
-};
-
-// The state Rand reaches when seeded with n.
-std::int32_t seeded(std::int32_t n) {
-  Rand::setseed(n);
-  return Rand::seed;
-}
+using Generator_ = generatorfixture::Fresh;
 
 std::vector<std::int32_t> bounds() {
   return {Generator::boundx, Generator::boundy, Generator::boundw, Generator::boundh};
@@ -72,7 +42,7 @@ std::string joined(const Rows& rows) {
 
 }  // namespace
 
-TEST_F(GeneratorTest, AFreshCallNeitherReseedsNorKeepsTheFailureCount) {
+TEST_F(Generator_, AFreshCallNeitherReseedsNorKeepsTheFailureCount) {
   std::vector<std::int32_t> seeds;
   Generator::styles["probe"] = [&] { seeds.push_back(Rand::seed); };
   Generator::numrejections = 7;
@@ -84,13 +54,13 @@ TEST_F(GeneratorTest, AFreshCallNeitherReseedsNorKeepsTheFailureCount) {
   EXPECT_EQ(World::tileset, "terminal");
 }
 
-TEST_F(GeneratorTest, EachRepeatReseedsWithTheStatePlusTheFailuresAlsoAcrossThe32BitEdge) {
+TEST_F(Generator_, EachRepeatReseedsWithTheStatePlusTheFailuresAlsoAcrossThe32BitEdge) {
   struct Case {
     const char* name;
     std::int32_t leftstate;  // what each failed attempt leaves in Rand
     std::vector<std::int32_t> expected;
   } cases[] = {
-      {"ordinary", 1000, {555, seeded(1001), seeded(1002), seeded(1003)}},
+      {"ordinary", 1000, {555, 1001, 1002, 1003}},
       // 2147483646 + 1 is the modulus itself; + 2 wraps to INT_MIN, whose remainder is -1.
       // +3 gives INT_MIN + 1, whose remainder is 0 again.
       {"edge", 2147483646, {555, 0, 1, 0}},
@@ -111,7 +81,7 @@ TEST_F(GeneratorTest, EachRepeatReseedsWithTheStatePlusTheFailuresAlsoAcrossThe3
   EXPECT_EQ(vantor::wrapadd(2147483646, 2), INT_MIN);
 }
 
-TEST_F(GeneratorTest, EveryAttemptStartsWithEmptyListsAndQueue) {
+TEST_F(Generator_, EveryAttemptStartsWithEmptyListsAndQueue) {
   std::vector<std::int32_t> lengths;
   Generator::styles["queue"] = [&] {
     lengths.push_back(Game::placement[0].length + Game::placement[1].length + Generator::thingstoplace.length +
@@ -125,13 +95,13 @@ TEST_F(GeneratorTest, EveryAttemptStartsWithEmptyListsAndQueue) {
   EXPECT_EQ(lengths, (std::vector<std::int32_t>{0, 0}));
 }
 
-TEST_F(GeneratorTest, AnUnsatisfiableRecipeStopsAtTheCapWithAnError) {
+TEST_F(Generator_, AnUnsatisfiableRecipeStopsAtTheCapWithAnError) {
   Generator::styles["never"] = [] { Generator::rejectmap = true; };
   EXPECT_THROW(Generator::generate("never"), std::runtime_error);
   EXPECT_EQ(Generator::numrejections, Generator::MAXATTEMPTS);
 }
 
-TEST_F(GeneratorTest, AStyleWithoutAnEntryDrawsNothing) {
+TEST_F(Generator_, AStyleWithoutAnEntryDrawsNothing) {
   gridfixture::loadmap({"#.#"});
   Generator::generate("no such style");
   EXPECT_EQ(picture(), (Rows{"#.#"}));
@@ -140,7 +110,7 @@ TEST_F(GeneratorTest, AStyleWithoutAnEntryDrawsNothing) {
 
 // 500 candidates that cannot fit reject the attempt; the rest of it changes
 // nothing, and the next attempt runs normally.
-TEST_F(GeneratorTest, FiveHundredFailedCandidatesRejectTheAttempt) {
+TEST_F(Generator_, FiveHundredFailedCandidatesRejectTheAttempt) {
   std::int32_t attempt = 0;
   std::int32_t before = 0, after = 0;
   Rows afterreject;
@@ -172,7 +142,7 @@ TEST_F(GeneratorTest, FiveHundredFailedCandidatesRejectTheAttempt) {
   EXPECT_FALSE(Generator::rejectmap);
 }
 
-TEST_F(GeneratorTest, CheckfreespaceWantsOpenGroundInsideTheMap) {
+TEST_F(Generator_, CheckfreespaceWantsOpenGroundInsideTheMap) {
   gridfixture::loadmap({
       "      ",
       "      ",
@@ -199,7 +169,7 @@ TEST_F(GeneratorTest, CheckfreespaceWantsOpenGroundInsideTheMap) {
         << c.x << "," << c.y << " " << c.w << "x" << c.h << " border " << c.border;
 }
 
-TEST_F(GeneratorTest, SetboundsKeywords) {
+TEST_F(Generator_, SetboundsKeywords) {
   blankmap(60, 40);
   struct Case {
     const char* word;
@@ -236,7 +206,7 @@ TEST_F(GeneratorTest, SetboundsKeywords) {
   }
 }
 
-TEST_F(GeneratorTest, SetpositionKeywords) {
+TEST_F(Generator_, SetpositionKeywords) {
   blankmap(60, 40);
   Rand::setseed(2024);
   const std::int32_t column = static_cast<std::int32_t>(Rand::prandom() * 60);
@@ -264,7 +234,7 @@ TEST_F(GeneratorTest, SetpositionKeywords) {
   }
 }
 
-TEST_F(GeneratorTest, PlacedRoomsKeepOneFreeCellToTheEdgeAndToEarlierRooms) {
+TEST_F(Generator_, PlacedRoomsKeepOneFreeCellToTheEdgeAndToEarlierRooms) {
   for (std::int32_t seed : {1, 77, 4242, 900001}) {
     SCOPED_TRACE(seed);
     Rand::setseed(seed);
@@ -291,7 +261,7 @@ TEST_F(GeneratorTest, PlacedRoomsKeepOneFreeCellToTheEdgeAndToEarlierRooms) {
   }
 }
 
-TEST_F(GeneratorTest, PlaceWithNoSpreadOnlyVariesTheTemplate) {
+TEST_F(Generator_, PlaceWithNoSpreadOnlyVariesTheTemplate) {
   blankmap(30, 30);
   Generator::clearrooms();
   Rand::setseed(3);
@@ -302,7 +272,7 @@ TEST_F(GeneratorTest, PlaceWithNoSpreadOnlyVariesTheTemplate) {
 
 // A centre band 14 wide on a 20-wide map cannot hold a 15-wide template: the
 // candidate starts one column left of the band, and the free-space test decides.
-TEST_F(GeneratorTest, RandomroomStartsATemplateWiderThanItsBoundsLeftOfThem) {
+TEST_F(Generator_, RandomroomStartsATemplateWiderThanItsBoundsLeftOfThem) {
   bool sawwide = false;
   for (std::int32_t seed = 1; seed <= 40; ++seed) {
     Rand::setseed(seed);
@@ -324,7 +294,7 @@ TEST_F(GeneratorTest, RandomroomStartsATemplateWiderThanItsBoundsLeftOfThem) {
   EXPECT_TRUE(sawwide);
 }
 
-TEST_F(GeneratorTest, ADrawnRoomOverwritesEverythingButItsOutsideCells) {
+TEST_F(Generator_, ADrawnRoomOverwritesEverythingButItsOutsideCells) {
   gridfixture::loadmap(Rows(6, std::string(6, '#')));
   addpictured(1, 1, {"_...", "_.%.", "...."});
   EXPECT_EQ(picture(), (Rows{
@@ -337,7 +307,7 @@ TEST_F(GeneratorTest, ADrawnRoomOverwritesEverythingButItsOutsideCells) {
                        }));
 }
 
-TEST_F(GeneratorTest, DustwallsAddsExactlyOneRingAroundFloorNearAWall) {
+TEST_F(Generator_, DustwallsAddsExactlyOneRingAroundFloorNearAWall) {
   gridfixture::loadmap({
       "            ",
       "  ......    ",
@@ -364,7 +334,7 @@ TEST_F(GeneratorTest, DustwallsAddsExactlyOneRingAroundFloorNearAWall) {
   EXPECT_EQ(picture(), (Rows{"   ", " .#", "   "}));
 }
 
-TEST_F(GeneratorTest, AddwallsAndClearmapFillEveryOpenCell) {
+TEST_F(Generator_, AddwallsAndClearmapFillEveryOpenCell) {
   gridfixture::loadmap({" . ", "k  "});
   Generator::addwalls();
   EXPECT_EQ(picture(), (Rows{"#.#", "k##"}));
@@ -372,13 +342,13 @@ TEST_F(GeneratorTest, AddwallsAndClearmapFillEveryOpenCell) {
   EXPECT_EQ(picture(), (Rows{"   ", "   "}));
 }
 
-TEST_F(GeneratorTest, FillrectRingsAndFillsOnlyOpenCells) {
+TEST_F(Generator_, FillrectRingsAndFillsOnlyOpenCells) {
   gridfixture::loadmap({"      ", "  k   ", "      ", "      "});
   Generator::fillrect(1, 0, 4, 4, Localworld::WALL, Localworld::FLOOR);
   EXPECT_EQ(picture(), (Rows{" #### ", " #k.# ", " #..# ", " #### "}));
 }
 
-TEST_F(GeneratorTest, AFixedSeedGivesTheCheckedInFloor) {
+TEST_F(Generator_, AFixedSeedGivesTheCheckedInFloor) {
   Rand::setseed(20261216);
   Generator::generate("testrecipe");
   EXPECT_TRUE(matchesgoldentext(joined(picture()), "gamecontrol", "generator-testrecipe"));
@@ -386,7 +356,7 @@ TEST_F(GeneratorTest, AFixedSeedGivesTheCheckedInFloor) {
 
 // The recipe succeeds on every seed within far fewer attempts than the cap, and
 // each floor is joined and centred.
-TEST_F(GeneratorTest, TheTestRecipeBuildsJoinedCentredFloorsForManySeeds) {
+TEST_F(Generator_, TheTestRecipeBuildsJoinedCentredFloorsForManySeeds) {
   std::int32_t most = 0;
   for (std::int32_t seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);

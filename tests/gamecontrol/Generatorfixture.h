@@ -20,6 +20,25 @@ namespace generatorfixture {
 
 using gridfixture::Rows;
 
+// A small floor recipe of the kind the blueprints follow: two exits in opposite
+// corners, a ripple room and two plain rooms, joined, centred and walled.
+inline void testrecipe() {
+  using gamecontrol::Generator;
+  Generator::lockedtype = "A";
+  Generator::changemapsize(32, 19);
+  Generator::clearrooms();
+  Generator::setposition("tl");
+  Generator::place("exit", Generator::boundx, Generator::boundy);
+  Generator::place("exit", 25, 14);
+  Generator::place("intro_ripple", 10, 5);
+  Generator::randomroom("normal");
+  Generator::randomroom("normal");
+  Generator::connectall();
+  Generator::centermap();
+  Generator::addwalls();
+}
+
+// Also offers the recipe as the style "testrecipe".
 class Fresh : public testing::Test {
  protected:
   void SetUp() override {
@@ -27,6 +46,7 @@ class Fresh : public testing::Test {
     corvane::Astar::init();
     gamecontrol::Generator::init();
     for (const char* name : {"stairs", "collectable", "treasure"}) gamecontrol::Game::createplacement(name);
+    gamecontrol::Generator::styles["testrecipe"] = testrecipe;
   }
 };
 
