@@ -129,8 +129,8 @@ void takeroom(std::int32_t x, std::int32_t y, const std::string& category) {
 // Draws a template and a position for it until one fits with a free cell all
 // round, or rejects the attempt after PLACEMENTTRIES candidates. The first
 // candidate, at (-1, -1), never fits.
-template <class Position>
-void placecandidate(const std::string& category, Position position) {
+template <class Drawposition>
+void placecandidate(const std::string& category, Drawposition position) {
   using G = Generator;
   G::tx1 = G::ty1 = -1;
   G::attempts = G::PLACEMENTTRIES;
