@@ -52,6 +52,18 @@ const Freshstate& freshmodules() {
            Menu::menuoffset);
     f.keep(Script::running);
     f.keep(Generator::tx, Generator::ty, Generator::treasuredrops);
+    f.keep(Generator::rooms, Generator::connectionsort, Generator::numconnectionsort, Generator::thingstoplace,
+           Generator::thingstoplace_type, Generator::xplace, Generator::yplace);
+    f.keep(Generator::tpoint, Generator::numrooms, Generator::lines, Generator::numlines, Generator::rejectmap,
+           Generator::tr, Generator::boundx, Generator::boundy, Generator::boundw, Generator::boundh, Generator::tx1,
+           Generator::ty1, Generator::attempts, Generator::tx2, Generator::ty2, Generator::startconnections,
+           Generator::connecta, Generator::connectb, Generator::lockedtype, Generator::lastblueprint,
+           Generator::topfloorlayout, Generator::numrejections, Generator::styles);
+    // The floor generator leaves its path grid filled; path-finder tests expect an empty one.
+    f.keep(corvane::Astar::mapwidth, corvane::Astar::mapheight, corvane::Astar::vmult, corvane::Astar::contents,
+           corvane::Astar::openlist, corvane::Astar::closedlist, corvane::Astar::oln, corvane::Astar::cln,
+           corvane::Astar::parentsquare, corvane::Astar::gcost, corvane::Astar::fcost, corvane::Astar::pathx,
+           corvane::Astar::pathy, corvane::Astar::pathlength, corvane::Astar::currentsquare, corvane::Astar::pathtemp);
     f.keep(Openworld::inside, Openworld::worldx, Openworld::worldy, Openworld::viewmap);
     f.keep(Use::doorknockcheck, Use::tx, Use::ty, Use::tdir, Use::temp, Use::tx2, Use::ty2);
     f.keep(Inventory::totalitems, Inventory::itemlist, Inventory::inventory, Inventory::inventory_count,
