@@ -53,9 +53,4 @@ void resettext() {
 
 ScopedFonts::ScopedFonts() : assets(PROJECTROOT, fixturefonts()) { vantor::Data::initassets(); }
 
-ScopedFonts::~ScopedFonts() {
-  vantor::Data::embeddedassets.clear();
-  vantor::Data::embeddedassets_original.clear();
-}
-
 }  // namespace testsupport

@@ -64,10 +64,6 @@ class Core_ : public testing::Test {
     Core::_target3 = 300;
     Core::callfunctionafterupdate([this](int index, int count) { hookcalls.push_back({index, count}); });
   }
-  void TearDown() override {
-    Core::callfunctionafterupdate(nullptr);
-    Core::timer = platform::gettimer;
-  }
   std::int32_t clock = 100;  // 300 in thirds of a millisecond
   std::vector<std::pair<int, int>> hookcalls;
 };

@@ -15,7 +15,6 @@
 using namespace vantor;
 
 TEST(Debug, KeepsNewestTwentyAndTracesEach) {
-  Debug::clearlog();
   testing::internal::CaptureStdout();
   for (int i = 1; i <= 21; ++i) Debug::log(i);
   std::string traced = testing::internal::GetCapturedStdout();
