@@ -3,6 +3,7 @@
 #include "ApplicationMain.h"
 #include "DocumentClass.h"
 #include "vantor/Debug.h"
+#include "vantor/Gfx.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ bool bootengine() {
   static const bool windowopen = platform::openwindow(ApplicationMain::settings());
   if (!windowopen) return false;
   if (!running) {
+    // A fixture that set up the screen before the window existed left a buffer that
+    // cannot hold a picture; the real start-up makes it again.
+    if (vantor::Gfx::backbuffer && !vantor::Gfx::backbuffer->texture()) vantor::Gfx::gfxinit = false;
     DocumentClass document;
     running = document.started();
     // The game's scene logs the pictures a test's asset library lacks; the on-screen
