@@ -57,7 +57,27 @@ Restore keptroot() {
   };
 }
 
-// Every field of module state a test can reach, by module.
+// The text module's fields, which a test may also want back in the middle.
+const std::vector<Restore>& textrestorers() {
+  static const std::vector<Restore> all = {
+      kept(vantor::Text::fontfile), kept(vantor::Text::fontfileindex), emptied(vantor::Text::typeface),
+      kept(vantor::Text::typefaceindex), kept(vantor::Text::fontmatrix), kept(vantor::Text::currentindex),
+      kept(vantor::Text::currentfont), kept(vantor::Text::currentsize), kept(vantor::Text::textalign),
+      kept(vantor::Text::textrotate), kept(vantor::Text::textrotatexpivot),
+      kept(vantor::Text::textrotateypivot), kept(vantor::Text::tempxpivot), kept(vantor::Text::tempypivot),
+      kept(vantor::Text::inputtext), kept(vantor::Text::lastentry), kept(vantor::Text::inputmaxlength),
+      kept(vantor::Text::input_textxp), kept(vantor::Text::input_textyp),
+      kept(vantor::Text::input_responsexp), kept(vantor::Text::input_responseyp),
+      kept(vantor::Text::input_textcol), kept(vantor::Text::input_responsecol),
+      kept(vantor::Text::input_text), kept(vantor::Text::input_response),
+      kept(vantor::Text::input_cursorglow), kept(vantor::Text::input_font),
+      kept(vantor::Text::input_textsize), kept(vantor::Text::input_show), kept(vantor::Text::wordwrapwidth),
+      kept(vantor::Text::t1), kept(vantor::Text::t2), kept(vantor::Text::t3),
+  };
+  return all;
+}
+
+// Every other field of module state a test can reach, by module.
 const std::vector<Restore>& restorers() {
   static const std::vector<Restore> all = {
       // Astar
@@ -176,20 +196,6 @@ const std::vector<Restore>& restorers() {
       kept(vantor::Scene::hasseperaterenderfunction),
       // Stage
       [] { vantor::Stage::reset(); },
-      // Text
-      kept(vantor::Text::fontfile), kept(vantor::Text::fontfileindex), emptied(vantor::Text::typeface),
-      kept(vantor::Text::typefaceindex), kept(vantor::Text::fontmatrix), kept(vantor::Text::currentindex),
-      kept(vantor::Text::currentfont), kept(vantor::Text::currentsize), kept(vantor::Text::textalign),
-      kept(vantor::Text::textrotate), kept(vantor::Text::textrotatexpivot),
-      kept(vantor::Text::textrotateypivot), kept(vantor::Text::tempxpivot), kept(vantor::Text::tempypivot),
-      kept(vantor::Text::inputtext), kept(vantor::Text::lastentry), kept(vantor::Text::inputmaxlength),
-      kept(vantor::Text::input_textxp), kept(vantor::Text::input_textyp),
-      kept(vantor::Text::input_responsexp), kept(vantor::Text::input_responseyp),
-      kept(vantor::Text::input_textcol), kept(vantor::Text::input_responsecol),
-      kept(vantor::Text::input_text), kept(vantor::Text::input_response),
-      kept(vantor::Text::input_cursorglow), kept(vantor::Text::input_font),
-      kept(vantor::Text::input_textsize), kept(vantor::Text::input_show), kept(vantor::Text::wordwrapwidth),
-      kept(vantor::Text::t1), kept(vantor::Text::t2), kept(vantor::Text::t3),
       // The platform's asset library
       keptroot(),
   };
@@ -200,7 +206,12 @@ const std::vector<Restore>& restorers() {
 
 void resetmodules() {
   for (const Restore& restore : restorers()) restore();
+  resettextfields();
   forgetengine();
+}
+
+void resettextfields() {
+  for (const Restore& restore : textrestorers()) restore();
 }
 
 }  // namespace testsupport
