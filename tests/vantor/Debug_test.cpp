@@ -27,7 +27,6 @@ TEST(Debug, KeepsNewestTwentyAndTracesEach) {
 }
 
 TEST(Debug, ValuesAreLoggedAsText) {
-  Debug::clearlog();
   testing::internal::CaptureStdout();
   Debug::log(3.0);
   Debug::log(false);
@@ -37,7 +36,6 @@ TEST(Debug, ValuesAreLoggedAsText) {
 }
 
 TEST(Debug, TestReplacesTheOldestLine) {
-  Debug::clearlog();
   Debug::test("first");
   EXPECT_EQ(Debug::debuglog, std::vector<std::string>{"first"});
   testing::internal::CaptureStdout();
