@@ -8,12 +8,7 @@ namespace {
 
 class Flag_ : public testing::Test {
  protected:
-  void SetUp() override {
-    Flag::flags.clear();
-    Flag::flagindex.clear();
-    Flag::numflag = 0;
-    Flag::init();
-  }
+  void SetUp() override { Flag::init(); }
 };
 
 }  // namespace

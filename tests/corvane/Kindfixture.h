@@ -35,13 +35,8 @@ struct Recordingkind : corvane::Ent_generic {
 struct Freshpool {
   Freshpool() {
     vantor::Gfx::initgfx(384, 240);
-    corvane::Obj::templates.clear();
-    corvane::Obj::entindex.clear();
-    corvane::Obj::numtemplate = 0;
-    corvane::Obj::ninitentities = 0;
     corvane::Obj::init();
   }
-  ~Freshpool() { corvane::Obj::templates.clear(); }
 };
 
 template <class Kind, class... Args>

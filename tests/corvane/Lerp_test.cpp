@@ -10,13 +10,7 @@ namespace {
 
 class Lerp_ : public testing::Test {
  protected:
-  void SetUp() override {
-    Lerp::lerptimer.clear();
-    Lerp::lerptimermax.clear();
-    Lerp::timerindex.clear();
-    Lerp::completelist.clear();
-    Lerp::init();
-  }
+  void SetUp() override { Lerp::init(); }
 };
 
 }  // namespace

@@ -39,12 +39,8 @@ struct Gamefont {
   testsupport::ScopedAssets assets{testsupport::PROJECTROOT, DefaultAssetLibrary().assets()};
   Gamefont() {
     vantor::Data::initassets();
-    testsupport::resettext();
+    Text::init();
     Text::set_font("fffhomepage");
-  }
-  ~Gamefont() {
-    vantor::Data::embeddedassets.clear();
-    vantor::Data::embeddedassets_original.clear();
   }
 };
 
@@ -52,14 +48,8 @@ struct Gamefont {
 // map's corner, on the game's 384 x 240 screen.
 struct Freshboxes : kindfixture::Freshpool, Gamefont {
   Freshboxes() {
-    Lerp::lerptimer.clear();
-    Lerp::lerptimermax.clear();
-    Lerp::timerindex.clear();
-    Lerp::completelist.clear();
     Lerp::init();
     Textbox::init();
-    Textbox::m = 0;
-    World::camerax = World::cameray = 0;
   }
 };
 

@@ -5,7 +5,6 @@
 using corvane::Tmap;
 
 TEST(Tmap, PushesFillFromTheWritePositionAndGrowPastTheEnd) {
-  Tmap::contents.clear();  // as at start-up
   Tmap::init();
   EXPECT_EQ(Tmap::contents.length(), 100);
   Tmap::reset();

@@ -31,12 +31,9 @@ inline std::string readfile(const std::filesystem::path& path) {
 }
 
 struct Levelfolder : testsupport::TempFolder {
-  Levelfolder() : previous(corvane::Fileaccess::folderoffset) { corvane::Fileaccess::folderoffset = string() + "/"; }
-  ~Levelfolder() { corvane::Fileaccess::folderoffset = previous; }
+  Levelfolder() { corvane::Fileaccess::folderoffset = string() + "/"; }
 
   std::string read(const std::string& relative) const { return readfile(path() / relative); }
-
-  std::string previous;
 };
 
 // The map's tiles row by row, for comparing whole maps.

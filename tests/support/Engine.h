@@ -1,7 +1,16 @@
 #pragma once
-// Boots the real engine once per test process: the window on the headless video
-// driver, then the start-up object, which runs the engine's start-up and the
-// game's scene. Later calls find it running. The on-screen log starts empty.
+// Boots the real engine: the window on the headless video driver once per test
+// process, then the start-up object, which runs the engine's start-up and the
+// game's scene. Later calls in the same test find it running. The on-screen log
+// starts empty.
 
 // False when the window cannot open.
 bool bootengine();
+
+namespace testsupport {
+
+// The reset point has put the engine's modules back as they are before start-up;
+// the next bootengine starts the engine again on the open window.
+void forgetengine();
+
+}  // namespace testsupport

@@ -1,5 +1,6 @@
 #include "support/Fonts.h"
 
+#include "support/Reset.h"
 #include "vantor/Data.h"
 #include "vantor/Text.h"
 
@@ -36,26 +37,10 @@ std::vector<Entry> fixturefonts() {
 }  // namespace
 
 void resettext() {
-  using vantor::Text;
-  Text::fontfile.clear();
-  Text::fontfileindex.clear();
-  Text::typeface.clear();
-  Text::typefaceindex.clear();
-  Text::currentindex = -1;
-  Text::currentfont = "null";
-  Text::currentsize = -1;
-  Text::textalign = Text::LEFT;
-  Text::rotation(0, 0, 0);
-  Text::inputtext.clear();
-  Text::input_show = 0;
-  Text::init();
+  resettextfields();
+  vantor::Text::init();
 }
 
 ScopedFonts::ScopedFonts() : assets(PROJECTROOT, fixturefonts()) { vantor::Data::initassets(); }
-
-ScopedFonts::~ScopedFonts() {
-  vantor::Data::embeddedassets.clear();
-  vantor::Data::embeddedassets_original.clear();
-}
 
 }  // namespace testsupport

@@ -22,7 +22,6 @@ void resettext();
 class ScopedFonts {
  public:
   ScopedFonts();
-  ~ScopedFonts();
   ScopedFonts(const ScopedFonts&) = delete;
   ScopedFonts& operator=(const ScopedFonts&) = delete;
 

@@ -5,6 +5,7 @@
 // of the start values.
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -15,6 +16,13 @@ class Freshstate {
   void keep(Fields&... fields) {
     (remember(fields), ...);
   }
+  // Fields that own what they hold cannot be copied; they start empty.
+  template <class... Fields>
+  void empty(Fields&... fields) {
+    (restorers.push_back([&fields] { fields = Fields{}; }), ...);
+  }
+  // A module that resets itself.
+  void also(std::function<void()> reset) { restorers.push_back(std::move(reset)); }
   void restore() const {
     for (const auto& restorer : restorers) restorer();
   }

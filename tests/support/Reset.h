@@ -7,4 +7,7 @@ namespace testsupport {
 
 void resetmodules();
 
+// Only the text module's fields, as resetmodules leaves them.
+void resettextfields();
+
 }  // namespace testsupport

@@ -21,19 +21,6 @@ constexpr AssetType TEXT = AssetType::Text;
 
 class Data : public testing::Test {
  protected:
-  void SetUp() override {
-    Debug::clearlog();
-    vantor::Data::_savefile.clear();
-    vantor::Data::so.reset();
-  }
-  void TearDown() override {
-    vantor::Data::_savefile.clear();
-    vantor::Data::so.reset();
-    vantor::Data::embeddedassets.clear();
-    vantor::Data::embeddedassets_original.clear();
-    Debug::clearlog();
-  }
-
   // The library holds these entries, listed by the engine as at start-up.
   void uselibrary(std::vector<platform::assets::Entry> entries) {
     assets.emplace(FIXTUREROOT, std::move(entries));

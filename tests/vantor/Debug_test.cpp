@@ -15,7 +15,6 @@
 using namespace vantor;
 
 TEST(Debug, KeepsNewestTwentyAndTracesEach) {
-  Debug::clearlog();
   testing::internal::CaptureStdout();
   for (int i = 1; i <= 21; ++i) Debug::log(i);
   std::string traced = testing::internal::GetCapturedStdout();
@@ -28,7 +27,6 @@ TEST(Debug, KeepsNewestTwentyAndTracesEach) {
 }
 
 TEST(Debug, ValuesAreLoggedAsText) {
-  Debug::clearlog();
   testing::internal::CaptureStdout();
   Debug::log(3.0);
   Debug::log(false);
@@ -38,7 +36,6 @@ TEST(Debug, ValuesAreLoggedAsText) {
 }
 
 TEST(Debug, TestReplacesTheOldestLine) {
-  Debug::clearlog();
   Debug::test("first");
   EXPECT_EQ(Debug::debuglog, std::vector<std::string>{"first"});
   testing::internal::CaptureStdout();

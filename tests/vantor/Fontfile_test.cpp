@@ -25,7 +25,6 @@ const vantor::Fontface* drawnwith(const std::string& name) { return Fontlibrary:
 }  // namespace
 
 TEST(Fontfile, NoNameIsTheDefaultFaceAndReadsNoAsset) {
-  Debug::clearlog();
   Fontfile record(std::nullopt);
   EXPECT_EQ(record.type, "ttf");
   EXPECT_EQ(record.filename, "");

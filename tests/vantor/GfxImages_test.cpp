@@ -54,7 +54,7 @@ void cleartables() {
 }
 
 // The engine running on an asset library, listed as at start-up, with no images or
-// tilesets, the default image settings and an empty log; all of it undone after.
+// tilesets, the default image settings and an empty log.
 class Pictures {
  public:
   bool booted = false;
@@ -69,17 +69,6 @@ class Pictures {
   }
   Pictures(const std::string& root, std::vector<platform::assets::Entry> entries) : assets(root, std::move(entries)) {
     start();
-  }
-  ~Pictures() {
-    if (Gfx::drawto != Gfx::backbuffer.get()) {
-      Gfx::drawtoscreen();
-      Gfx::drawto->bundleunlock();
-    }
-    cleartables();
-    Gfx::reset();
-    Debug::clearlog();
-    vantor::Data::embeddedassets.clear();
-    vantor::Data::embeddedassets_original.clear();
   }
   Pictures(const Pictures&) = delete;
   Pictures& operator=(const Pictures&) = delete;

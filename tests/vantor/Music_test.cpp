@@ -33,21 +33,8 @@ ScopedAssets soundfolder() {
 }
 
 void fresh() {
-  Music::stopsong();
-  Music::stopsound();
   Music::init();
-  Music::effectindex.clear();
-  Music::efchan.clear();
-  Music::volumelevels.clear();
-  Music::efchannel.clear();
-  Music::songindex.clear();
-  Music::musicchan.clear();
-  Music::songvolumelevels.clear();
-  Music::musicchannel = {};
-  Music::mutebutton = 0;
   vantor::Data::initassets();
-  Debug::clearlog();
-  Stage::reset();
   Input::init();
   vantor::Text::init();
 }

@@ -32,8 +32,7 @@ constexpr std::uint32_t OPAQUEBLACK = 0xFF000000;
 struct Fresh {
   ScopedFonts fonts;
   Fresh() {
-    testsupport::resettext();
-    Debug::clearlog();
+    Text::init();
     Gfx::screenwidth = 384;
     Gfx::screenheight = 240;
     Gfx::screenwidthmid = 192;
@@ -321,9 +320,7 @@ TEST(Text, PictureOfAlignedWrappedScaledAndTurnedText) {
 TEST(Text, EntryEndsWithEnterOnlyOnceSomethingIsTyped) {
   Fresh fresh;
   Text::set_font("tiny");
-  vantor::Stage::reset();
   Input::init();
-  Input::keybuffer.clear();
 
   send(platform::EventType::KeyDown, 13, 13);
   Input::update();
