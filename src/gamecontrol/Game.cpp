@@ -189,6 +189,9 @@ void Game::clearroom() {
   messagedelay = 0;
   alarm = false;
   reinforcestate = 0;
+  // Waves left over from the last floor would otherwise walk in on this one.
+  reinforcements.clear();
+  reinforcementspeed.clear();
 }
 
 void Game::createplacement(const std::string& name) {

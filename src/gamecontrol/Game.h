@@ -174,14 +174,55 @@ struct Game {
   // The glyph offset from the camera base glyph for an angle in degrees.
   static std::int32_t cameraframe(std::int32_t angle);
 
-  // Filled with attacks and status effects: the sound "stun", then the kind's stun.
-  static void stunenemy(std::int32_t i, std::int32_t turns);
-  // Filled with attacks and status effects: adjacent alerted enemies hit the player.
+  // One hit on the player, shaking its glyph unless dir is NODIRECTION; nothing
+  // while the player teleports or takes the stairs.
+  static void hurtplayer(std::int32_t dir);
+  // The game-over line once the player record's health is gone.
+  static void checkifplayerdead();
+  // Every alerted enemy that may attack, on or beside the player's cell, hits once.
   static void doenemyattack();
-  // Filled with attacks and status effects: the status counters count down.
+  // The same cell or one sharing a side.
+  static bool adjacent(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  // The sound, then the kind's own kill or stun.
+  static void killenemy(std::int32_t i);
+  static void stunenemy(std::int32_t i, std::int32_t turns);
+  static bool allenemiesdead();
+  // Raises the alarm: every enemy that hears it and is not stunned is alerted.
+  static void alertallenemies();
+  // Ends the alarm: every alerted enemy loses the player.
+  static void dealertall();
+  // The ice cube, stopped time and the box count down, with a warning 8 turns early.
   static void updatestatuseffects();
-  // Filled with attacks and status effects: the waves of reinforcements arrive.
+  // Whether the input must refuse the step ahead of i: a wall, or a locked door
+  // without a key (said once per key press).
+  static bool blockedfrommoving(std::int32_t i);
+  static std::int32_t getinteractblock(std::int32_t i);
+  // The count toward the next wave; its arrival at the entrance.
   static void updatereinforcements();
+  // Drops the arrived wave; an empty queue is refilled from the floor's design.
+  static void nextreinforcement();
+  static void setupreinforcements(const std::string& type, std::int32_t time);
+
+  // Placing things on a new floor. A thing is an entity rule or, for place, one of
+  // the tile words "entrance", "exit", "stairs" and "key".
+  static void addplacement(const std::string& list, const std::string& contents, std::int32_t x, std::int32_t y,
+                           std::int32_t odds);
+  static void changeplacement(const std::string& name);
+  // A point of the current list, or a random floor cell when it has none.
+  static void place(const std::string& thing, const std::string& para = "", bool first = false);
+  // On the floor's entrance tile, the new player facing a free neighbour.
+  static void placeatentrance(const std::string& thing, const std::string& para = "");
+  // On a random cell of the path finder's candidate list; the new entity's index.
+  static std::int32_t placeatrandom(const std::string& thing, const std::string& para = "");
+  static void createentrance(std::int32_t a, std::int32_t b);
+  static void placeatrandom_outside(const std::string& thing, const std::string& para = "");
+  static void pplaceatrandom_outside(const std::string& thing, const std::string& para = "");
+  static void item_placeatrandom(std::int32_t tile);
+  // At least 6 cells from the player on both axes, within 100 draws; without a
+  // player nothing is laid and nothing drawn.
+  static void item_placeatrandom_awayfromplayer(std::int32_t tile);
+  static bool entranceclear();
+  static std::int32_t numberofenemies();
 };
 
 }  // namespace gamecontrol

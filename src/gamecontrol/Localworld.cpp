@@ -280,4 +280,10 @@ void Localworld::updatefire() {}
 
 void Localworld::incinerate() {}
 
+void Localworld::startfire(std::int32_t, std::int32_t) {}
+
+void Localworld::explode(std::int32_t, std::int32_t, std::int32_t, bool) {}
+
+void Localworld::fireextinguisher_explode(std::int32_t, std::int32_t, std::int32_t) {}
+
 }  // namespace gamecontrol

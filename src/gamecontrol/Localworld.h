@@ -134,6 +134,13 @@ struct Localworld {
   static void updatefire();
   // Filled with fire: what stands in burning cells burns.
   static void incinerate();
+
+  // Filled with fire: sets the cell ablaze.
+  static void startfire(std::int32_t x, std::int32_t y);
+  // Filled with fire: an explosion of the radius around the cell.
+  static void explode(std::int32_t x, std::int32_t y, std::int32_t radius, bool hurtsplayer = true);
+  // Filled with fire: a burst of extinguisher foam puts out the disc.
+  static void fireextinguisher_explode(std::int32_t x, std::int32_t y, std::int32_t radius);
 };
 
 }  // namespace gamecontrol

@@ -1,6 +1,7 @@
 #include "support/Reset.h"
 
 #include "Logic.h"
+#include "corvane/Help.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Generator.h"
@@ -59,6 +60,7 @@ const Freshstate& freshmodules() {
     f.keep(Localworld::onfire, Localworld::worldblock, Localworld::foregroundcolour_needschanging,
            Localworld::backgroundcolour_needschanging, Localworld::light, Localworld::fog, Localworld::highlight,
            Localworld::laser, Localworld::fire, Localworld::playerx, Localworld::playery);
+    f.keep(corvane::Help::slowsine, corvane::Help::tenseconds);
     f.keep(Modern::hpflash, Modern::keyflash, Modern::gemflash, Modern::waitflash, Modern::flashtime, Modern::worldx,
            Modern::worldy, Modern::endlevelanimationstate, Modern::endlevelanimationdelay,
            Modern::endlevelanimationspeed, Modern::endlevelanimationx, Modern::endlevelanimationy,

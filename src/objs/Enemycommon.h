@@ -1,0 +1,39 @@
+#pragma once
+// What the enemy kind's operations share: the record by index, speech lines and
+// the colours the enemies take.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/Entclass.h"
+#include "corvane/Ent.h"
+#include "corvane/Rand.h"
+
+namespace objs::enemy {
+
+constexpr std::int32_t WHITE = 0xFFFFFF;
+constexpr std::int32_t RED = 0xFF0000;
+constexpr std::int32_t YELLOW = 0xFFFF00;
+constexpr std::int32_t GREY = 0xAAAAAA;
+constexpr std::int32_t ROBOTRED = 0xFF4444;
+constexpr std::int32_t TERMINATORYELLOW = 0xFFFF44;
+
+using corvane::ent;
+
+// The texts one speech line is drawn from; a text listed twice is twice as likely.
+struct Lines {
+  std::vector<std::string_view> texts;
+  const char* colour;
+};
+
+// One text of several is picked by the floor's generator; a single text draws nothing.
+inline void say(config::Entclass& e, const Lines& lines) {
+  const std::string_view text = lines.texts.size() > 1 ? corvane::Rand::ppick(lines.texts) : lines.texts.front();
+  e.setmessage(std::string(text), lines.colour);
+}
+
+inline const Lines BARK{{"WOOF! WOOF! WOOF!", "WOOF!", "WOOF! WOOF!"}, "flashing"};
+
+}  // namespace objs::enemy
