@@ -108,6 +108,11 @@ struct Game {
   static void clearroom();
   // An empty placement list under the name.
   static void createplacement(const std::string& name);
+  // Filled with the older tower plan: builds the planned tower of the type.
+  static void generatetowerblock(const std::string& type);
+  // Filled with the older tower plan: "outside" builds the outside screen, "inside"
+  // the planned floor.
+  static void changeroom(const std::string& where);
 
   // The turn. startmove takes the player's "move_up" ... "move_right" or "wait".
   static void startmove(const std::string& action);

@@ -73,14 +73,6 @@ std::int32_t red(std::int32_t c) { return (c >> 16) & 0xFF; }
 std::int32_t green(std::int32_t c) { return (c >> 8) & 0xFF; }
 std::int32_t blue(std::int32_t c) { return c & 0xFF; }
 
-// Kinds outside the table, which a map string may hold, look like the blank records.
-const Worldblockclass& lookof(std::int32_t tile) {
-  static const Worldblockclass blank;
-  return tile >= 0 && static_cast<std::size_t>(tile) < Localworld::worldblock.size()
-             ? Localworld::worldblock[static_cast<std::size_t>(tile)]
-             : blank;
-}
-
 std::int32_t layerat(const vantor::Growable<std::int32_t>& layer, std::int32_t x, std::int32_t y) {
   return World::inmap(x, y) ? layer[World::cellindex(x, y)] : 0;
 }
@@ -192,6 +184,12 @@ void Localworld::setshadecolours(double r, double g, double b) {
   Game::bluewallshade = b;
 }
 
+const Worldblockclass& Localworld::lookof(std::int32_t tile) {
+  static const Worldblockclass blank;
+  return tile >= 0 && static_cast<std::size_t>(tile) < worldblock.size() ? worldblock[static_cast<std::size_t>(tile)]
+                                                                        : blank;
+}
+
 void Localworld::sc(std::int32_t t) { World::sc(t); }
 
 std::int32_t Localworld::c(const std::string& s) { return s.empty() ? 0 : static_cast<unsigned char>(s[0]); }
@@ -275,15 +273,5 @@ std::int32_t Localworld::xstep(std::int32_t dir, std::int32_t dist) {
 std::int32_t Localworld::ystep(std::int32_t dir, std::int32_t dist) {
   return dir == Help::UP ? -dist : dir == Help::DOWN ? dist : 0;
 }
-
-void Localworld::updatefire() {}
-
-void Localworld::incinerate() {}
-
-void Localworld::startfire(std::int32_t, std::int32_t) {}
-
-void Localworld::explode(std::int32_t, std::int32_t, std::int32_t, bool) {}
-
-void Localworld::fireextinguisher_explode(std::int32_t, std::int32_t, std::int32_t) {}
 
 }  // namespace gamecontrol

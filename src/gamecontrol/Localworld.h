@@ -38,7 +38,7 @@ struct Localworld {
   static constexpr std::int32_t ROOFBACKGROUND = 21;
   static constexpr std::int32_t ROOFSTARS = 22;
 
-  // Some cell of the floor burns.
+  // A fire was started on this map; only clearfire ends it.
   static bool onfire;
   // A cell burns from this heat on; below it it only gathers heat.
   static constexpr std::int32_t BURNING = 100;
@@ -70,6 +70,9 @@ struct Localworld {
   static void sc(std::int32_t t);
   // The code of the text's first character, 0 for an empty text.
   static std::int32_t c(const std::string& s);
+  // The look of a tile kind; kinds outside the table, which a map string may hold,
+  // look like the blank records.
+  static const misc::Worldblockclass& lookof(std::int32_t tile);
 
   // What the map drawing shows for a cell holding the tile kind: the glyph, its
   // colour, the colour of a wall's south face and the background. Cells off the map
@@ -84,6 +87,8 @@ struct Localworld {
   static std::int32_t highlightat(std::int32_t x, std::int32_t y);
   static std::int32_t laserat(std::int32_t x, std::int32_t y);
   static std::int32_t fireat(std::int32_t x, std::int32_t y);
+  // The cell the disabled heat map was last built from, and the fill's scratch.
+  static std::int32_t heatstartx, heatstarty, tr;
 
   // Marks the solid kinds in the tile map: a closed door is solid, an open one not.
   static void initcollisionarray();
@@ -130,17 +135,48 @@ struct Localworld {
   static void clearhighlight();
   // Every cell seen (1) or unseen (0).
   static void setroomfog(std::int32_t seen);
-  // Filled with fire: heat gathers and spreads.
-  static void updatefire();
-  // Filled with fire: what stands in burning cells burns.
-  static void incinerate();
 
-  // Filled with fire: sets the cell ablaze.
+  // Fire: a cell holds 0 cold, 1 to 99 heat gathered, 100 or more burning.
+  // The cell burns and heats its neighbours; onfire turns on even off the map.
   static void startfire(std::int32_t x, std::int32_t y);
-  // Filled with fire: an explosion of the radius around the cell.
-  static void explode(std::int32_t x, std::int32_t y, std::int32_t radius, bool hurtsplayer = true);
-  // Filled with fire: a burst of extinguisher foam puts out the disc.
+  // One more heat; at the tile's threshold the cell ignites (four chances in five)
+  // or cools to 0, and an ignition heats its neighbours in turn.
+  static void firepoint(std::int32_t x, std::int32_t y);
+  // One turn: every warm cell gains heat.
+  static void updatefire();
+  // What stands in burning cells burns.
+  static void incinerate();
+  static bool checkforfire();
+  static void clearfire();
+  static void extingushfire(std::int32_t x, std::int32_t y);
+  // The 5 x 5 cells around the cell.
+  static void extingushfireblock(std::int32_t x, std::int32_t y);
+  // All gathered heat is lost; the burning cells heat their neighbours afresh.
+  static void supressfire();
+  // The spray cone, power cells deep, branching ahead and two ahead to each side.
+  static void fireextinguisher(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t power);
+  // Firemen on the cell protest and are stunned.
+  static void fireextinguisher_checkforenemy(std::int32_t x, std::int32_t y);
+  // A disc of foam: no heat, no debris.
   static void fireextinguisher_explode(std::int32_t x, std::int32_t y, std::int32_t radius);
+  // The flame cone, shaped like the spray.
+  static void flamethrower(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t power);
+  // A disc of rubble and void, and death within its diamond.
+  static void explode(std::int32_t x, std::int32_t y, std::int32_t radius, bool hurtsplayer = true);
+  // A disc of scrambled tiles, with the same deaths.
+  static void glitchexplode(std::int32_t x, std::int32_t y, std::int32_t radius, bool hurtsplayer = true);
+  // Bores from the cell through wall and void, walling the void in, up to open
+  // ground or the map's edge.
+  static void drill(std::int32_t x, std::int32_t y, std::int32_t dir);
+
+  // The disabled heat map: the border marked -1; building and moving on it raise
+  // errors; a fill of distances over cells marked -2 or farther.
+  static void createinitheatmap();
+  static void createheatmap();
+  static void heatmapfill(std::int32_t x, std::int32_t y, std::int32_t d);
+  static void heatmapmove(std::int32_t x, std::int32_t y);
+  static std::int32_t heatmapat(std::int32_t x, std::int32_t y);
+  static void heatmapset(std::int32_t x, std::int32_t y, std::int32_t v);
 };
 
 }  // namespace gamecontrol

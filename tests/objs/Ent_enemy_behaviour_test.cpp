@@ -253,7 +253,7 @@ TEST(Ent_enemy, BombbotsBlowUpWhenStunnedKilledOrDealerted) {
     const std::int32_t bombbot = floor.enemy(2, 2, "bombbot");
     hit(floor, bombbot);
     EXPECT_FALSE(ent(bombbot).active);
-    EXPECT_EQ(World::at(2, 2), Localworld::FLOOR) << "no rubble";
+    EXPECT_EQ(World::at(2, 2), Localworld::EMPTYBACKGROUND) << "the blast opens the void at its centre";
   }
 }
 
