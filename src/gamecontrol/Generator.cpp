@@ -13,10 +13,19 @@ std::int32_t Generator::closestroom_getdist_straight(std::int32_t x1, std::int32
   return std::abs(x1 - x2) + std::abs(y1 - y2);
 }
 
-void Generator::generate(const std::string&, bool) {}
+namespace {
+
+// Filled by floor generation.
+void generatemap(const std::string&, bool) {}
+
+// Filled by floor generation.
+void randompointawayfromedge() {}
+
+}  // namespace
+
+std::function<void(const std::string&, bool)> Generator::generate = generatemap;
+std::function<void()> Generator::getrandompoint_awayfromedge = randompointawayfromedge;
 
 void Generator::setup_randomplacementlist() {}
-
-void Generator::getrandompoint_awayfromedge() {}
 
 }  // namespace gamecontrol

@@ -49,8 +49,10 @@ const Freshstate& freshmodules() {
     f.keep(Menu::textmode, Menu::showscript, Menu::menuoptions, Menu::menucol, Menu::menusize, Menu::currentmenu,
            Menu::menuoffset);
     f.keep(Script::running);
-    f.keep(Generator::tx, Generator::ty, Generator::treasuredrops);
-    f.keep(Openworld::inside, Openworld::worldx, Openworld::worldy, Openworld::viewmap);
+    f.keep(Generator::tx, Generator::ty, Generator::treasuredrops, Generator::generate,
+           Generator::getrandompoint_awayfromedge);
+    f.keep(Openworld::inside, Openworld::worldx, Openworld::worldy, Openworld::viewmap, Openworld::getroomseed,
+           Openworld::roomat);
     f.keep(Use::doorknockcheck, Use::tx, Use::ty, Use::tdir, Use::temp, Use::tx2, Use::ty2);
     f.keep(Inventory::totalitems, Inventory::itemlist, Inventory::inventory, Inventory::inventory_count,
            Inventory::numitems, Inventory::changedequippedweapon, Inventory::changedequippedgadget,
