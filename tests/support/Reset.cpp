@@ -1,6 +1,7 @@
 #include "support/Reset.h"
 
 #include "Logic.h"
+#include "corvane/Astar.h"
 #include "corvane/Help.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
@@ -64,6 +65,7 @@ const Freshstate& freshmodules() {
            Localworld::laser, Localworld::fire, Localworld::playerx, Localworld::playery,
            Localworld::heatstartx, Localworld::heatstarty, Localworld::tr);
     f.keep(corvane::Help::slowsine, corvane::Help::tenseconds);
+    f.keep(corvane::Astar::oln, corvane::Astar::fcost, corvane::Astar::gcost);
     f.keep(Modern::hpflash, Modern::keyflash, Modern::gemflash, Modern::waitflash, Modern::flashtime, Modern::worldx,
            Modern::worldy, Modern::endlevelanimationstate, Modern::endlevelanimationdelay,
            Modern::endlevelanimationspeed, Modern::endlevelanimationx, Modern::endlevelanimationy,

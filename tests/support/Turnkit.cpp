@@ -1,10 +1,13 @@
 #include "support/Turnkit.h"
 
+#include <algorithm>
+
 #include "Logic.h"
 #include "corvane/Gridfixture.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Localworld.h"
+#include "objs/Ent_enemy.h"
 #include "objs/Ent_player.h"
 #include "vantor/Music.h"
 
@@ -26,6 +29,8 @@ constexpr char BANANA = '%';
 Floor::Floor(const Rows& rows, const std::map<char, Enemyspec>& legend)
     : enemykind((kindfixture::registerkind<objs::Ent_player>(),
                  kindfixture::registerkind<kindfixture::Recordingkind>("enemy"))) {
+  if (std::any_of(legend.begin(), legend.end(), [](const auto& spec) { return !spec.second.type.empty(); }))
+    kindfixture::registerkind<objs::Ent_enemy>();
   Rows tiles = rows;
   for (auto& row : tiles)
     for (char& c : row)
@@ -38,9 +43,10 @@ Floor::Floor(const Rows& rows, const std::map<char, Enemyspec>& legend)
       if (c == BANANA) corvane::World::placetile(cx, cy, Localworld::BANANAPEEL);
       auto spec = legend.find(c);
       if (c != PLAYER && spec == legend.end()) continue;
-      const std::int32_t i = Obj::createentity(cx, cy, c == PLAYER ? "player" : "enemy");
+      const std::int32_t i = spec == legend.end() ? Obj::createentity(cx, cy, "player")
+                                                  : Obj::createentity(cx, cy, "enemy", spec->second.type);
       marks[c] = i;
-      if (spec == legend.end()) continue;
+      if (spec == legend.end() || spec->second.ai.empty()) continue;
       ent(i).ai = spec->second.ai;
       ent(i).dir = spec->second.dir;
       ent(i).speed = spec->second.speed;

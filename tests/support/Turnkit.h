@@ -17,15 +17,20 @@ namespace testsupport {
 using Rows = std::vector<std::string>;
 
 struct Enemyspec {
-  std::string ai;
+  std::string ai = "";
   std::int32_t dir = corvane::Help::UP;
   std::int32_t speed = 0;
+  // An enemy type for the game's own enemy kind, which then sets the enemy up; a
+  // mode given above still overrides its mode, facing and speed.
+  std::string type = "";
 };
 
 // A fresh pool with the player kind and a recording kind named "enemy", and a map
 // from rows of text. Tiles: '#' wall, '+' closed door, 'L' locked door, '%' banana
 // peel, anything else floor. Entities are created in reading order: '@' the player,
-// any letter of the legend an enemy with that spec.
+// any letter of the legend an enemy with that spec. A legend naming enemy types
+// registers the game's enemy kind after the recording one, so that it handles
+// "enemy" instead.
 class Floor {
   kindfixture::Freshpool pool;
 
