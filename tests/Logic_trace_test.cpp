@@ -63,6 +63,8 @@ TEST(Logic, FiftyTurnsWithAChaserAndAMarcherThenAnAlarmAndAWaveMatchTheirTrace) 
       {{'c', {"pathfind", Help::UP, 0, "guard"}},
        {'m', {"clockwiserandommarch", Help::RIGHT, 0, "guard"}},
        {'K', {.type = "camera"}}});
+  // The tile looks as start-up sets them: the wave's countdown shows on the entrance's.
+  Localworld::init();
   corvane::World::placetile(12, 1, Localworld::ENTRANCE);
   // The guards cast no light, so that only the camera's alarm alerts them and the
   // trace does not hang on the sight patterns.

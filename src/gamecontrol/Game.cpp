@@ -84,8 +84,8 @@ vantor::Growable<std::string> Game::towergadgets_rare;
 vantor::Growable<std::string> Game::toweritems;
 vantor::Growable<std::string> Game::toweritems_rare;
 vantor::Growable<std::int32_t> Game::preshuffle;
-std::vector<config::Numlist> Game::floorgadgets;
-std::vector<config::Numlist> Game::flooritems;
+vantor::Growable<config::Numlist> Game::floorgadgets;
+vantor::Growable<config::Numlist> Game::flooritems;
 vantor::Growable<std::int32_t> Game::floortreasure;
 config::Numlist Game::floorenemies;
 bool Game::useteststart = false;
@@ -107,8 +107,8 @@ void Game::init() {
     preshuffle.push(0);
   }
   for (int i = 0; i < TOWERFLOORS; ++i) {
-    floorgadgets.emplace_back();
-    flooritems.emplace_back();
+    floorgadgets.push(config::Numlist{});
+    flooritems.push(config::Numlist{});
     floortreasure.push(0);
   }
   numtowergadgets = numtowergadgets_rare = numtoweritems = numtoweritems_rare = 0;
@@ -198,9 +198,5 @@ void Game::createplacement(const std::string& name) {
   placementindex[name] = static_cast<std::int32_t>(placement.size());
   placement.emplace_back(name);
 }
-
-void Game::generatetowerblock(const std::string&) {}
-
-void Game::changeroom(const std::string&) {}
 
 }  // namespace gamecontrol

@@ -87,7 +87,7 @@ struct Game {
   static vantor::Growable<std::string> blueprint, towerblueprints;
   static vantor::Growable<std::string> towergadgets, towergadgets_rare, toweritems, toweritems_rare;
   static vantor::Growable<std::int32_t> preshuffle;
-  static std::vector<config::Numlist> floorgadgets, flooritems;
+  static vantor::Growable<config::Numlist> floorgadgets, flooritems;
   static vantor::Growable<std::int32_t> floortreasure;
   static config::Numlist floorenemies;
   static bool useteststart;
@@ -108,11 +108,41 @@ struct Game {
   static void clearroom();
   // An empty placement list under the name.
   static void createplacement(const std::string& name);
-  // Filled with the older tower plan: builds the planned tower of the type.
-  static void generatetowerblock(const std::string& type);
-  // Filled with the older tower plan: "outside" builds the outside screen, "inside"
-  // the planned floor.
+
+  // The older room change and its planned tower, which nothing in a run reaches.
+  // clearroom, then floor 1's outside screen.
+  static void teststart();
+  // "outside" builds the outside screen at Openworld's cell, "inside" floor `floor`
+  // of the planned tower; anything else only relights and starts the player's move.
   static void changeroom(const std::string& where);
+  // Keeps only the player, creating one at (24, 9) when there is none.
+  static void updateoutsideplayerposition();
+  // The floor's gems split into Generator.treasuredrops piles of 25s; no piles, no
+  // treasure and no draws.
+  static void placetreasure();
+  // The wave names of the level (1 to 5) and tower type into floorenemies.
+  static void getenemywave(std::int32_t level, const std::string& type = "normal");
+  // The wave's enemies on random candidate cells; an unknown wave places nothing.
+  static void createwave(const std::string& name);
+  static void addwave(const std::string& name);
+  static void cleartower();
+  static void addblueprint(const std::string& name);
+  static void addgadget(const std::string& name);
+  static void addraregadget(const std::string& name);
+  static void additem(const std::string& name);
+  static void addrareitem(const std::string& name);
+  static void shufflegadgets();
+  static void shuffleitems();
+  // preshuffle[first .. end - 1] becomes a shuffled order of those indices.
+  static void initpreshuffle(std::int32_t first, std::int32_t end);
+  // The middle floors' blueprints, by blueprintorder; none without blueprints.
+  static void distributefloors();
+  // Gadgets, items and gems over the floor indices first to end - 1.
+  static void distributeitems(std::int32_t first, std::int32_t end);
+  static void initblueprints(const std::string& type, const std::string& first, const std::string& last);
+  // Plans the tower of the type: height, blueprints, enemy levels and what each
+  // floor holds.
+  static void generatetowerblock(const std::string& type);
 
   // The turn. startmove takes the player's "move_up" ... "move_right" or "wait".
   static void startmove(const std::string& action);

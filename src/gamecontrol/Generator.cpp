@@ -224,7 +224,14 @@ void Generator::placethethings() {}
 
 void Generator::shift_thingstoplace(std::int32_t, std::int32_t) {}
 
-void Generator::getrandompoint_awayfromedge() {}
+namespace {
+
+// Filled with the outdoor helpers.
+void randompointawayfromedge() {}
+
+}  // namespace
+
+std::function<void()> Generator::getrandompoint_awayfromedge = randompointawayfromedge;
 
 void Generator::wasteland() {}
 

@@ -159,7 +159,8 @@ struct Generator {
   // Filled with the things to place: moves every queued cell by (dx, dy).
   static void shift_thingstoplace(std::int32_t dx, std::int32_t dy);
   // Filled with the outdoor helpers: a point at least 2 cells from every edge into tx, ty.
-  static void getrandompoint_awayfromedge();
+  // Replaceable, so that tests can give fixed points.
+  static std::function<void()> getrandompoint_awayfromedge;
   // Filled with the outdoor helpers: the six outdoor styles of generate.
   static void wasteland();
   static void outside_camp();

@@ -3,6 +3,7 @@
 // the grid itself comes with floor generation.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace gamecontrol {
@@ -16,10 +17,12 @@ struct Openworld {
   // Updates left to show the world map.
   static std::int32_t viewmap;
 
-  // Filled by floor generation: the room seed of a grid cell.
-  static std::int32_t getroomseed(std::int32_t x, std::int32_t y);
+  // Filled by floor generation: the room seed of a grid cell. Replaceable, so that
+  // tests can give fixed answers.
+  static std::function<std::int32_t(std::int32_t x, std::int32_t y)> getroomseed;
   // Filled by floor generation: the outdoor style of a grid cell, "wasteland" off it.
-  static std::string roomat(std::int32_t x, std::int32_t y);
+  // Replaceable, as getroomseed is.
+  static std::function<std::string(std::int32_t x, std::int32_t y)> roomat;
 };
 
 }  // namespace gamecontrol

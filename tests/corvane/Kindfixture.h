@@ -31,10 +31,13 @@ struct Recordingkind : corvane::Ent_generic {
   void animate(std::int32_t i) override { calls.push_back("animate " + std::to_string(i)); }
 };
 
-// Held for the length of a test: empty pools and an empty registry.
+// Empty pools and an empty registry; a test may build several floors in turn.
 struct Freshpool {
   Freshpool() {
     vantor::Gfx::initgfx(384, 240);
+    corvane::Obj::templates.clear();
+    corvane::Obj::entindex.clear();
+    corvane::Obj::numtemplate = 0;
     corvane::Obj::init();
   }
 };

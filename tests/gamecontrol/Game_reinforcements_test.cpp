@@ -20,9 +20,11 @@ using gamecontrol::Game;
 using gamecontrol::Localworld;
 using modernversion::AIDirector;
 
-// A floor with its entrance at (1, 1) and the player well away from it.
+// A floor with its entrance at (1, 1) and the player well away from it; the tile
+// looks are set up as start-up does, since the countdown shows on the entrance's.
 struct Wavefloor : Floor {
   Wavefloor() {
+    Localworld::init();
     corvane::World::placetile(1, 1, Localworld::ENTRANCE);
     you = player(7, 4);
     AIDirector::reinforcements = {"guard", "robot"};

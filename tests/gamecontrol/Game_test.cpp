@@ -29,7 +29,7 @@ TEST(Game, InitMakesTheListsOnce) {
   EXPECT_EQ(Game::possiblemove.length(), 50);
   EXPECT_EQ(Game::possiblemove[49], "nothing");
   EXPECT_EQ(Game::toweritems_rare.length(), 50);
-  EXPECT_EQ(Game::floorgadgets.size(), 30u);
+  EXPECT_EQ(Game::floorgadgets.length(), 30);
   EXPECT_EQ(Game::floortreasure.length(), 30);
   EXPECT_EQ(gamecontrol::Menu::menuoptions.length(), 120);
 }

@@ -66,20 +66,9 @@ inline char tilechar(std::int32_t kind) {
   return '?';
 }
 
-// The fire thresholds the game's tile table gives: 30 for most kinds, 15 for the
-// loose ones, never for void, the map's edges and the roof.
-inline void setthresholds() {
-  Localworld::worldblock.clear();
-  for (std::int32_t kind = 0; kind <= Localworld::ROOFSTARS; ++kind) Localworld::worldblock.ref(kind).flamable = 30;
-  for (std::int32_t kind : {Localworld::BACKGROUND, Localworld::OUTSIDE_EDGE, Localworld::OUTSIDE_ABYSS,
-                            Localworld::ROOFBACKGROUND, Localworld::ROOFSTARS, Localworld::ROOFSIDE})
-    Localworld::worldblock.ref(kind).flamable = -1;
-  for (std::int32_t kind : {Localworld::OUTSIDE_GROUND, Localworld::BLOOD, Localworld::RUBBLE, Localworld::BANANAPEEL})
-    Localworld::worldblock.ref(kind).flamable = 15;
-}
-
 // The turn kit's floor, with the kinds of items, gems and characters registered
-// after its player and enemy kinds, and the item tables built.
+// after its player and enemy kinds, the item tables built and the tile looks, with
+// their fire thresholds, set up as start-up does.
 struct Floor : testsupport::Floor {
   explicit Floor(const Rows& rows) : testsupport::Floor(rows, {{'g', {"none"}}}) {
     kindfixture::registerkind<objs::Ent_item>();
@@ -87,7 +76,7 @@ struct Floor : testsupport::Floor {
     kindfixture::registerkind<objs::Ent_npc>();
     gamecontrol::Inventory::init();
     modernversion::Itemstats::init();
-    setthresholds();
+    Localworld::init();
     player = (*this)['@'];
     guard = (*this)['g'];
     if (guard != -1) {

@@ -4,6 +4,7 @@
 
 #include "corvane/Rand.h"
 #include "gamecontrol/Game.h"
+#include "gamecontrol/Generator.h"
 #include "gamecontrol/Itemfloor.h"
 #include "gamecontrol/Openworld.h"
 #include "modernversion/AIDirector.h"
@@ -143,12 +144,22 @@ TEST(Use, ShopkeepersShowTheirColourAndNameTheirItemInAnyCase) {
 
 TEST(Use, StairsOfTheOlderTowerPlanLeadToItsFirstFloor) {
   Floor floor({"@S"});
+  Game::init();
   gamecontrol::Openworld::inside = false;
+  gamecontrol::Openworld::getroomseed = [](std::int32_t, std::int32_t) { return 77; };
+  std::vector<std::string> built;
+  gamecontrol::Generator::styles["indoors"] = [&built] { built.push_back(Game::currentblueprint); };
   Game::floor = 7;
-  corvane::Rand::setseed(gamecontrol::Openworld::getroomseed(0, 0) + 77);
   bumpright(floor);
   EXPECT_EQ(Game::floor, 1);
-  EXPECT_EQ(corvane::Rand::seed, gamecontrol::Openworld::getroomseed(0, 0));
+  EXPECT_TRUE(gamecontrol::Openworld::inside);
+  EXPECT_EQ(built, std::vector<std::string>{"intro_firstfloor"});
+  EXPECT_EQ(Game::message, "FLOOR 1 OF 5");
+  // The intro tower, planned from the screen's seed.
+  const std::int32_t gems = Game::towertreasure;
+  corvane::Rand::setseed(77);
+  Game::generatetowerblock("intro");
+  EXPECT_EQ(Game::towertreasure, gems);
 }
 
 }  // namespace

@@ -206,7 +206,6 @@ const Freshstate& freshmodules() {
     f.keep(Menu::textmode, Menu::showscript, Menu::menuoptions, Menu::menucol, Menu::menusize, Menu::currentmenu,
            Menu::menuoffset);
     f.keep(Script::running);
-    f.keep(Generator::tx, Generator::ty, Generator::treasuredrops);
     f.keep(Generator::rooms, Generator::connectionsort, Generator::numconnectionsort, Generator::thingstoplace,
            Generator::thingstoplace_type, Generator::xplace, Generator::yplace);
     f.keep(Generator::tpoint, Generator::numrooms, Generator::lines, Generator::numlines, Generator::rejectmap,
@@ -214,7 +213,10 @@ const Freshstate& freshmodules() {
            Generator::ty1, Generator::attempts, Generator::tx2, Generator::ty2, Generator::startconnections,
            Generator::connecta, Generator::connectb, Generator::lockedtype, Generator::lastblueprint,
            Generator::topfloorlayout, Generator::numrejections, Generator::styles);
-    f.keep(Openworld::inside, Openworld::worldx, Openworld::worldy, Openworld::viewmap);
+    f.keep(Generator::tx, Generator::ty, Generator::treasuredrops,
+           Generator::getrandompoint_awayfromedge);
+    f.keep(Openworld::inside, Openworld::worldx, Openworld::worldy, Openworld::viewmap, Openworld::getroomseed,
+           Openworld::roomat);
     f.keep(Use::doorknockcheck, Use::tx, Use::ty, Use::tdir, Use::temp, Use::tx2, Use::ty2);
     f.keep(Inventory::totalitems, Inventory::itemlist, Inventory::inventory, Inventory::inventory_count,
            Inventory::numitems, Inventory::changedequippedweapon, Inventory::changedequippedgadget,
