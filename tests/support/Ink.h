@@ -17,12 +17,13 @@ struct Ink {
   bool any() const { return !colours.empty(); }
 };
 
-// The ink in the rows top to bottom - 1.
-inline Ink inkin(const platform::Pixels& p, int top, int bottom) {
+// The ink in the rows top to bottom - 1; pixels of the colour ignored (0xRRGGBB)
+// count as background too.
+inline Ink inkin(const platform::Pixels& p, int top, int bottom, std::uint32_t ignored = 0) {
   Ink ink;
   for (int y = top; y < bottom; ++y)
     for (int x = 0; x < p.width; ++x)
-      if (std::uint32_t pixel = p.at(x, y) & 0xFFFFFF; pixel != 0) {
+      if (std::uint32_t pixel = p.at(x, y) & 0xFFFFFF; pixel != 0 && pixel != ignored) {
         ink.colours.insert(pixel);
         ink.left = std::min(ink.left, x);
         ink.right = std::max(ink.right, x);
