@@ -29,25 +29,15 @@ using kindfixture::ent;
 
 namespace {
 
-// Kinds that choose their helper the way the game's guards and items do: by
-// whether the player has seen their cell.
-struct Guardkind : kindfixture::Recordingkind {
-  Guardkind() : Recordingkind("enemy") {}
+// A kind that chooses its helper the way the game's guards and items do: by
+// whether the player has seen its cell.
+struct Lookkind : kindfixture::Recordingkind {
+  void (*seen)(std::int32_t);
+  void (*unseen)(std::int32_t);
+  Lookkind(const std::string& name, void (*seenhelper)(std::int32_t), void (*unseenhelper)(std::int32_t))
+      : Recordingkind(name), seen(seenhelper), unseen(unseenhelper) {}
   void drawentity(std::int32_t i) override {
-    if (Localworld::fogat(ent(i).xp, ent(i).yp) == 1)
-      Draw::draw_default(i);
-    else
-      Draw::draw_unknown_dangerous(i);
-  }
-};
-
-struct Itemkind : kindfixture::Recordingkind {
-  Itemkind() : Recordingkind("item") {}
-  void drawentity(std::int32_t i) override {
-    if (Localworld::fogat(ent(i).xp, ent(i).yp) == 1)
-      Draw::draw_default_items(i);
-    else
-      Draw::draw_unknown(i);
+    (Localworld::fogat(ent(i).xp, ent(i).yp) == 1 ? seen : unseen)(i);
   }
 };
 
@@ -104,8 +94,8 @@ TEST(Draw, PictureOfThePlayView) {
   testsupport::Fakeclock clock(1234);
   testsupport::feedsystemrandom({0.25, 0.75, 0.5});
   kindfixture::registerkind<objs::Ent_player>();
-  kindfixture::registerkind<Guardkind>();
-  kindfixture::registerkind<Itemkind>();
+  kindfixture::registerkind<Lookkind>("enemy", Draw::draw_default, Draw::draw_unknown_dangerous);
+  kindfixture::registerkind<Lookkind>("item", Draw::draw_default_items, Draw::draw_unknown);
   World::tileset = "terminal";
 
   // The left rooms remembered, the rest unseen but for what the player sees.
