@@ -93,6 +93,9 @@ TEST(Draw, PictureOfThePlayView) {
   ASSERT_TRUE(floor.booted);
   testsupport::Fakeclock clock(1234);
   testsupport::feedsystemrandom({0.25, 0.75, 0.5});
+  corvane::Help::glow = 20;
+  corvane::Help::slowsine = 0;
+  corvane::Help::longglow = 0;
   kindfixture::registerkind<objs::Ent_player>();
   kindfixture::registerkind<Lookkind>("enemy", Draw::draw_default, Draw::draw_unknown_dangerous);
   kindfixture::registerkind<Lookkind>("item", Draw::draw_default_items, Draw::draw_unknown);
