@@ -79,7 +79,8 @@ TEST(Draw, EveryLayerOfACellByItsKindLookAndTheCellBelow) {
     std::function<Glyphs(const Cell&)> glyphs;
   };
   const std::vector<Case> cases = {
-      {"wall over wall, remembered", '#', '#', Look::remembered, [](const Cell& k) { return Glyphs{{P, k.c, 12, 12}}; }},
+      {"wall over wall, remembered", '#', '#', Look::remembered,
+       [](const Cell& k) { return Glyphs{{P, k.c, 12, 12}}; }},
       {"wall over wall, lit", '#', '#', Look::lit, [](const Cell& k) { return Glyphs{{P, k.c + 16, 12, 12}}; }},
       {"wall over background, highlighted", '#', ' ', Look::highlighted,
        [](const Cell& k) { return Glyphs{{T, SOLID, 12, 12, k.back}, {T, k.c, 12, 12, k.front}}; }},
@@ -387,7 +388,8 @@ TEST(Draw, PrintersPlaceTheirBoxesOnTheGridOrByPixels) {
   const std::string text = "Printed";
   const double w = Text::width(text);
   // With a box, the border is the outermost ink over black: 2 pixels left of the text's box.
-  testsupport::Ink ink = inkin(drawn([&] { Draw::terminalprint(5, 3, text, 0xFFFFFF, true, 1, 2, 0x444444, 0x808080); }));
+  testsupport::Ink ink =
+      inkin(drawn([&] { Draw::terminalprint(5, 3, text, 0xFFFFFF, true, 1, 2, 0x444444, 0x808080); }));
   EXPECT_EQ(ink.left, 5 * 12 + 1 - 2);
   EXPECT_EQ(ink.top, 3 * 12 + 2 + 2);
   EXPECT_EQ(ink.right, vantor::toint(5 * 12 + 1 + w + 1));
