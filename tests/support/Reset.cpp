@@ -201,8 +201,10 @@ const Freshstate& freshmodules() {
            Game::toweritems_rare, Game::preshuffle, Game::floorgadgets, Game::flooritems, Game::floortreasure,
            Game::floorenemies, Game::useteststart);
     f.keep(Logic::endingstate, Logic::endingstatepara, Logic::endingstatedelay, Logic::turndelay);
-    f.keep(Draw::screenshake, Draw::flashlight, Draw::fademode,
-           Draw::fadeaction);
+    f.keep(Draw::screenshake, Draw::flashlight, Draw::fademode, Draw::fadeaction);
+    f.keep(Draw::cameraxoff, Draw::camerayoff, Draw::playerindex, Draw::currentblock, Draw::currentblock_south,
+           Draw::backcolour, Draw::frontcolour, Draw::frontcolour_wallshade, Draw::twinkle, Draw::walldrawx,
+           Draw::walldrawy, Draw::fadeamount, Draw::tempx, Draw::tempy);
     f.keep(Menu::textmode, Menu::showscript, Menu::menuoptions, Menu::menucol, Menu::menusize, Menu::currentmenu,
            Menu::menuoffset);
     f.keep(Script::running);
