@@ -50,6 +50,8 @@ const Freshstate& freshmodules() {
     f.keep(Script::running);
     f.keep(Generator::tx, Generator::ty, Generator::treasuredrops);
     f.keep(Openworld::inside, Openworld::worldx, Openworld::worldy, Openworld::viewmap);
+    f.keep(Openworld::worldwidth, Openworld::worldheight, Openworld::worldseed, Openworld::worldblock, Openworld::tx,
+           Openworld::ty, Openworld::tdir, Openworld::tr, Openworld::attempts);
     f.keep(Use::doorknockcheck, Use::tx, Use::ty, Use::tdir, Use::temp, Use::tx2, Use::ty2);
     f.keep(Inventory::totalitems, Inventory::itemlist, Inventory::inventory, Inventory::inventory_count,
            Inventory::numitems, Inventory::changedequippedweapon, Inventory::changedequippedgadget,
