@@ -71,8 +71,10 @@ double Rand::iXoffset = 0;
 double Rand::iYoffset = 0;
 double Rand::iZoffset = 0;
 double Rand::baseFactor = 0;
+std::function<double()> Rand::drawsource;
 
 double Rand::prandom() {
+  if (drawsource) return drawsource();
   seed = vantor::wrapmul(seed, 16807) % 2147483647;
   return std::fabs(seed / 2147483647.0);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ struct Rand {
 
   // An argument equal to this counts as not given.
   static constexpr std::int32_t PICKDEFAULT = -10000;
+
+  // Test seam: while set, every draw is this function's value instead of the
+  // generator's, and the seed stays as it is.
+  static std::function<double()> drawsource;
 
   static double prandom();
   static void setseed(std::int32_t n);

@@ -1,6 +1,8 @@
 #pragma once
-// The items the player carries and the equipped weapon and gadget. For now the
-// item types and the carried list's fields; the operations come with the items.
+// The game's item table with its name look-ups, and a list of carried items by
+// item number with an equipped weapon and gadget, behind the inventory menu. A run
+// keeps what the player carries in the run director; of this module it reaches
+// only the table and its look-ups.
 
 #include <cstdint>
 #include <string>
@@ -35,13 +37,39 @@ struct Inventory {
   static std::int32_t useitemcountdown;
   static std::int32_t itemtouse;
 
-  // Filled with the items: the item table and 100 empty slots.
+  // The item table and 100 empty slots; once at start-up.
   static void init();
-  // Filled with the items: equips the named weapon ("none" for none); mark records
-  // the change for the menu's announcement.
+
+  // Names and letters match in any case. -1 for a name the table lacks.
+  static std::int32_t getitemlistnum(const std::string& name);
+  static std::int32_t getitemlistnumfromletter(const std::string& letter);
+  // "?" for a name the table lacks; the World Map has no glyph at all.
+  static std::string getitemlistcharacter(const std::string& name);
+  // 1 for a name the table lacks.
+  static std::int32_t getitemlistamount(const std::string& name);
+  // The item number of the first carried slot holding the name, or -1.
+  static std::int32_t getinventorynum(const std::string& name);
+  // The count of the first carried slot holding the item number, or 0.
+  static std::int32_t getammo(std::int32_t item);
+
+  // True when a carried slot was topped up; false for a new slot, a name the table
+  // lacks or a full list, which adds nothing.
+  static bool giveitem(const std::string& name, std::int32_t amount = 1);
+  // Carried slots by item type, keeping the order of equal types.
+  static void sortinventory();
+  static void removeitemfrominventory(std::int32_t slot);
+  // One use off every slot holding the item; a usable item or gadget at 0 leaves.
+  static void useinventoryitem(std::int32_t item);
+  // Every slot holding the letter (matched exactly) leaves.
+  static void destroyinventoryletter(const std::string& letter);
+
+  // Equips the named weapon ("none" for none); mark records the change for the
+  // menu's announcement.
   static void setequippedweapon(const std::string& name, bool mark = true);
-  // Filled with the items: the same for the gadget.
+  // The same for the gadget.
   static void setequippedgadget(const std::string& name, bool mark = true);
+  // The inventory menu again, on the same option.
+  static void reloadinventory();
 };
 
 }  // namespace gamecontrol

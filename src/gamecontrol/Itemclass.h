@@ -37,7 +37,9 @@ struct Itemclass {
 
   // Leaves the glyph, the colour and the index alone.
   void clear();
-  // Filled with the item table: the entry's values over the cleared record.
+  // The entry's values over the cleared record: entries 0 to 29 are named, any
+  // other is a nameless treasure. A record without a colour of its own takes its
+  // type's glyph and colour.
   void inititem(std::int32_t entry);
 };
 

@@ -1,32 +1,69 @@
 #pragma once
-// The run director's per-floor design and the glitch effects. For now the floor's
-// flags and reinforcement plan that the rules read; the design table, the
-// acceptance test and the glitches come with the run director.
+// The run director's plan of the run and of the floor being built: the design of
+// each tower floor from its number, the run's counters, the acceptance test's
+// working state and the glitch effects.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "modernversion/Roomstyle.h"
 #include "vantor/Lang.h"
 
 namespace modernversion {
 
 struct AIDirector {
+  // Scratch of the glitch effects.
+  static std::int32_t tempx, tempy, tempx2, tempy2, t1, t2;
+  // The run's seed text; "random" gives every floor a fresh seed.
+  static std::string seed;
   // 1 to 16 in the tower (16 the rooftop), 0 outside.
   static std::int32_t floor;
-  static bool outside;
-  static bool glitchmode;
-  // While set, every turn ends with every cell unseen again.
-  static bool darkroom;
   // The floor starts with every cell seen.
   static bool roomlit;
-  // Which entrance point was used: "X" before it is placed, then "A" or "B".
-  static std::string entrance;
+  // While set, every turn ends with every cell unseen again.
+  static bool darkroom;
+  // What the floor builder places: gems, keys, and whether the exit is locked.
+  static std::int32_t gems, keys;
+  static bool lockedexit;
+  static Roomstyle style;
+  // The builder picks one blueprint; enemies go to random cells, weapons and items
+  // to the floor's collectable spots.
+  static vantor::Growable<std::string> blueprint;
+  static vantor::Growable<std::string> enemylist;
+  static vantor::Growable<std::string> weaponlist;
+  static vantor::Growable<std::string> itemlist;
+  static vantor::Growable<std::string> startingitems;
   // Enemy types of the floor's reinforcement waves in order ("_" joins
   // alternatives), the count each waits, and the count before the first.
   static vantor::Growable<std::string> reinforcements;
   static vantor::Growable<std::int32_t> reinforcementtime;
   static std::int32_t reinforcementdelay;
+  static bool glitchmode;
+  static bool outside;
+  // Which entrance point was used: "X" before it is placed, then "A" or "B".
+  static std::string entrance;
+  // Bonus items given in this run below the first top floor and below the second;
+  // a pistol counts 2.
+  static std::int32_t itemsgiven_intro, itemsgiven_high;
+  // Events the acceptance test allows once a run.
+  static bool donethedoorjoke, placedfirstshopkeeper, placedsecondshopkeeper, placedthirdshopkeeper;
+  // Tallies of the last accepted floor and of the run.
+  static std::int32_t onthisfloor_lockeddoors, onthisfloor_keys, onthisfloor_gems, onthisfloor_items;
+  static std::int32_t onthisrun_keys, onthisrun_gems, onthisrun_items;
   static std::int32_t onthisrun_keysused;
+  static vantor::Growable<std::string> onthisrun_treasurelist;
+  // The acceptance test's entrance cell, guard-space depth and map copy [x][y].
+  static std::int32_t entrancex, entrancey, guardspace;
+  static std::vector<std::vector<std::int32_t>> testmap;
+
+  // A new run: counters and once-a-run events cleared, starting items handed out,
+  // back on floor 1.
+  static void restart();
+  static void givestartingitems();
+  // The design of `floor`, drawn from Rand in a fixed order; the glitch-mode style
+  // comes from the engine's generator.
+  static void designfloor();
 
   // Filled by the glitch effects: one glitch at the end of a turn.
   static void glitch();

@@ -9,6 +9,8 @@ std::int32_t Modern::waitflash = 0;
 std::int32_t Modern::flashtime = 10;
 std::int32_t Modern::worldx = 50;
 std::int32_t Modern::worldy = 50;
+std::int32_t Modern::highestfloor = 1;
+bool Modern::newrecord = false;
 std::int32_t Modern::endlevelanimationstate = 0;
 std::int32_t Modern::endlevelanimationdelay = 0;
 std::int32_t Modern::endlevelanimationspeed = 1;
@@ -31,6 +33,7 @@ std::int32_t Modern::popupspeed = 20;
 const gamecontrol::Itemclass* Modern::popupitem = nullptr;
 std::int32_t Modern::shopkeepcol = 0;
 std::int32_t Modern::currentshopkeeper = 0;
+std::int32_t Modern::keygemratelevel = 0;
 
 bool Modern::checkfortowerexit() { return false; }
 void Modern::pickupitem(const config::Entclass&) {}

@@ -24,6 +24,9 @@ struct Modern {
   static std::int32_t flashtime;
   // The current outside screen; (50, 50) is the tower's own.
   static std::int32_t worldx, worldy;
+  // The highest floor designed so far, and whether a design of this run raised it.
+  static std::int32_t highestfloor;
+  static bool newrecord;
 
   // The closing (above 0) or opening (below 0) counter of the end-of-level
   // animation, and the action run once the screen is closed.
@@ -58,6 +61,8 @@ struct Modern {
   // The shopkeeper being traded with: its colour and pool index.
   static std::int32_t shopkeepcol;
   static std::int32_t currentshopkeeper;
+  // Keys bought in this run; the key price rises with it.
+  static std::int32_t keygemratelevel;
 
   // Filled by run control: at the end of every turn, the next outside screen when
   // the player stepped off one, the fall when the player left the tower.

@@ -1,6 +1,7 @@
 #include "support/Reset.h"
 
 #include "Logic.h"
+#include "corvane/Rand.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Generator.h"
@@ -72,6 +73,18 @@ const Freshstate& freshmodules() {
            AIDirector::entrance, AIDirector::reinforcements, AIDirector::reinforcementtime,
            AIDirector::reinforcementdelay, AIDirector::onthisrun_keysused);
     f.keep(Itemstats::itemlist, Itemstats::itemindex);
+    f.keep(Modern::highestfloor, Modern::newrecord, Modern::keygemratelevel);
+    f.keep(AIDirector::tempx, AIDirector::tempy, AIDirector::tempx2, AIDirector::tempy2, AIDirector::t1, AIDirector::t2,
+           AIDirector::seed, AIDirector::gems, AIDirector::keys, AIDirector::lockedexit, AIDirector::style,
+           AIDirector::blueprint, AIDirector::enemylist, AIDirector::weaponlist, AIDirector::itemlist,
+           AIDirector::startingitems, AIDirector::itemsgiven_intro, AIDirector::itemsgiven_high,
+           AIDirector::donethedoorjoke, AIDirector::placedfirstshopkeeper, AIDirector::placedsecondshopkeeper,
+           AIDirector::placedthirdshopkeeper, AIDirector::onthisfloor_lockeddoors, AIDirector::onthisfloor_keys,
+           AIDirector::onthisfloor_gems, AIDirector::onthisfloor_items, AIDirector::onthisrun_keys,
+           AIDirector::onthisrun_gems, AIDirector::onthisrun_items, AIDirector::onthisrun_treasurelist,
+           AIDirector::entrancex, AIDirector::entrancey, AIDirector::guardspace, AIDirector::testmap);
+    f.keep(Itemstats::encountered);
+    f.keep(corvane::Rand::drawsource);
     f.keep(vantor::Music::onplaysound);
     return f;
   }();

@@ -1,7 +1,10 @@
 #include "support/Seams.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
+#include "corvane/Rand.h"
 #include "platform/Platform.h"
 #include "vantor/Core.h"
 
@@ -19,6 +22,19 @@ void feedsystemrandom(std::vector<double> values) {
     return value;
   });
 }
+
+Scriptedrand::Scriptedrand(std::vector<double> list) : draws(std::move(list)) {
+  corvane::Rand::drawsource = [this] {
+    if (next >= draws.size()) {
+      ADD_FAILURE() << "draw " << next + 1 << " asked of a script of " << draws.size();
+      ++next;
+      return 0.0;
+    }
+    return draws[next++];
+  };
+}
+
+Scriptedrand::~Scriptedrand() { corvane::Rand::drawsource = nullptr; }
 
 Fakeclock::Fakeclock(std::int32_t start) : now(start), previous(vantor::Core::timer) {
   vantor::Core::timer = [this] { return now; };

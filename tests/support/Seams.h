@@ -1,7 +1,8 @@
 #pragma once
-// Seams for tests: the clock-seeded random source fed from a list, and a fake
-// millisecond clock for the engine. The engine's own generator and the floor's are
-// seeded through Random::setseed and Rand::setseed.
+// Seams for tests: the clock-seeded random source and the floor's generator fed
+// from lists, and a fake millisecond clock for the engine. The engine's own
+// generator and the floor's are otherwise seeded through Random::setseed and
+// Rand::setseed.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,22 @@ namespace testsupport {
 // The clock-seeded source gives these values in turn, round and round; no values
 // put the clock-seeded source back.
 void feedsystemrandom(std::vector<double> values);
+
+// Rand's draws are these values in turn while this lives; used() counts the draws
+// taken. A draw past the list fails the test and gives 0.
+class Scriptedrand {
+ public:
+  explicit Scriptedrand(std::vector<double> draws);
+  ~Scriptedrand();
+  Scriptedrand(const Scriptedrand&) = delete;
+  Scriptedrand& operator=(const Scriptedrand&) = delete;
+
+  int used() const { return static_cast<int>(next); }
+
+ private:
+  std::vector<double> draws;
+  std::size_t next = 0;
+};
 
 // Core's millisecond timer reads `now` while this lives.
 class Fakeclock {
