@@ -77,6 +77,9 @@ const Freshstate& freshmodules() {
            AIDirector::reinforcementdelay, AIDirector::onthisrun_keysused);
     f.keep(Itemstats::itemlist, Itemstats::itemindex);
     f.keep(Modern::highestfloor, Modern::newrecord, Modern::keygemratelevel);
+    f.keep(Modern::initslots, Modern::keygemrate, Modern::menuselection, Modern::popupanimationtype_appear,
+           Modern::popupanimationtype_disappear, Modern::itemtopleft, Modern::itemtopright, Modern::itembottomleft,
+           Modern::itembottomright);
     f.keep(AIDirector::tempx, AIDirector::tempy, AIDirector::tempx2, AIDirector::tempy2, AIDirector::t1, AIDirector::t2,
            AIDirector::seed, AIDirector::gems, AIDirector::keys, AIDirector::lockedexit, AIDirector::style,
            AIDirector::blueprint, AIDirector::enemylist, AIDirector::weaponlist, AIDirector::itemlist,
