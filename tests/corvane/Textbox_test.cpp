@@ -39,10 +39,6 @@ namespace {
 // map's corner, on the game's 384 x 240 screen.
 struct Freshboxes : kindfixture::Freshpool, testsupport::Gamefont {
   Freshboxes() {
-    Lerp::lerptimer.clear();
-    Lerp::lerptimermax.clear();
-    Lerp::timerindex.clear();
-    Lerp::completelist.clear();
     Lerp::init();
     Textbox::init();
     Textbox::m = 0;

@@ -175,6 +175,7 @@ TEST(Draw, CameraFollowsThePlayerAndScrollsByItsSlide) {
 
 TEST(Draw, WithoutAPlayerTheCameraKeepsWhatItsPinsLeave) {
   floorfixture::Plainfloor floor(floorfixture::open(60, 40));
+  World::noxcam = World::noycam = false;
   World::camerax = 7;
   World::cameray = 3;
   Draw::cameraxoff = 5;

@@ -19,7 +19,7 @@
 namespace drawfixture {
 
 // A floor from rows of the picture legend, every cell unseen, the camera at the
-// map's corner, on the engine with the game's tilesets and font.
+// map's corner and unpinned, on the engine with the game's tilesets and font.
 struct Drawnfloor : floorfixture::Plainfloor, testsupport::Gamefont {
   bool booted = bootengine();
 
@@ -32,6 +32,7 @@ struct Drawnfloor : floorfixture::Plainfloor, testsupport::Gamefont {
     for (const char* name : {"terminal", "colorterminal"}) vantor::Gfx::loadtiles(name, 12, 12);
     gamecontrol::Localworld::init();
     corvane::World::camerax = corvane::World::cameray = 0;
+    corvane::World::noxcam = corvane::World::noycam = false;
   }
 };
 

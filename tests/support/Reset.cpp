@@ -1,6 +1,7 @@
 #include "support/Reset.h"
 
 #include "Logic.h"
+#include "corvane/Lerp.h"
 #include "corvane/Rand.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
@@ -46,6 +47,8 @@ const Freshstate& freshmodules() {
     f.keep(Logic::endingstate, Logic::endingstatepara, Logic::endingstatedelay, Logic::turndelay);
     f.keep(Draw::screentilewidth, Draw::screentileheight, Draw::screenshake, Draw::flashlight, Draw::fademode,
            Draw::fadeaction);
+    f.keep(corvane::Lerp::lerptimer, corvane::Lerp::lerptimermax, corvane::Lerp::timerindex,
+           corvane::Lerp::numlerptimer, corvane::Lerp::completelist, corvane::Lerp::numcompletelist);
     f.keep(Draw::cameraxoff, Draw::camerayoff, Draw::playerindex, Draw::currentblock, Draw::currentblock_south,
            Draw::backcolour, Draw::frontcolour, Draw::frontcolour_wallshade, Draw::twinkle, Draw::walldrawx,
            Draw::walldrawy, Draw::fadeamount, Draw::tempx, Draw::tempy);
