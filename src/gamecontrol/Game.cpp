@@ -196,4 +196,8 @@ void Game::createplacement(const std::string& name) {
   placement.emplace_back(name);
 }
 
+void Game::generatetowerblock(const std::string&) {}
+
+void Game::changeroom(const std::string&) {}
+
 }  // namespace gamecontrol

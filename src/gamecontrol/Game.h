@@ -108,6 +108,11 @@ struct Game {
   static void clearroom();
   // An empty placement list under the name.
   static void createplacement(const std::string& name);
+  // Filled with the older tower plan: builds the planned tower of the type.
+  static void generatetowerblock(const std::string& type);
+  // Filled with the older tower plan: "outside" builds the outside screen, "inside"
+  // the planned floor.
+  static void changeroom(const std::string& where);
 
   // The turn. startmove takes the player's "move_up" ... "move_right" or "wait".
   static void startmove(const std::string& action);
@@ -176,6 +181,19 @@ struct Game {
 
   // Filled with attacks and status effects: the sound "stun", then the kind's stun.
   static void stunenemy(std::int32_t i, std::int32_t turns);
+  // Filled with attacks and status effects: enemy i is destroyed.
+  static void killenemy(std::int32_t i);
+  // Filled with attacks and status effects: the player loses one health from a
+  // blow in direction dir (NODIRECTION for none).
+  static void hurtplayer(std::int32_t dir);
+  // Filled with attacks and status effects: the game ends at no health left.
+  static void checkifplayerdead();
+  // Filled with attacks and status effects: the alarm; every enemy that hears it is
+  // alerted.
+  static void alertallenemies();
+  // Filled with attacks and status effects: the alarm ends and alerted enemies
+  // calm down.
+  static void dealertall();
   // Filled with attacks and status effects: adjacent alerted enemies hit the player.
   static void doenemyattack();
   // Filled with attacks and status effects: the status counters count down.

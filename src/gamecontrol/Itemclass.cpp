@@ -46,6 +46,7 @@ const std::optional<Look> typelook[] = {
     std::nullopt,                       // MAP
 };
 
+// clang-format off
 const Entry entries[] = {
     {"Photograph", TREASURE, std::nullopt, 1, "CHARGE", false, false, "",
      {"An old, faded photograph of what the", "world looked like before the whole", "armageddon thing happened."}},
@@ -111,6 +112,7 @@ const Entry entries[] = {
       "Worth 10 gems at the end if you don't use it..."}},
     {"Error", GADGET, Look{59, 233, 229, 115, 0xF8F5C2}, 1, "CHARGE", false, false, "", {}},
 };
+// clang-format on
 
 constexpr std::int32_t NAMEDENTRIES = static_cast<std::int32_t>(std::size(entries));
 

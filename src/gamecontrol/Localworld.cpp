@@ -20,7 +20,7 @@ using corvane::World;
 using misc::Worldblockclass;
 
 bool Localworld::onfire = false;
-std::vector<Worldblockclass> Localworld::worldblock;
+vantor::Growable<Worldblockclass> Localworld::worldblock;
 std::int32_t Localworld::foregroundcolour_needschanging = 0;
 bool Localworld::backgroundcolour_needschanging = false;
 std::int32_t Localworld::light = 0;
@@ -72,14 +72,6 @@ std::int32_t rgb(std::int32_t r, std::int32_t g, std::int32_t b) { return Help::
 std::int32_t red(std::int32_t c) { return (c >> 16) & 0xFF; }
 std::int32_t green(std::int32_t c) { return (c >> 8) & 0xFF; }
 std::int32_t blue(std::int32_t c) { return c & 0xFF; }
-
-// Kinds outside the table, which a map string may hold, look like the blank records.
-const Worldblockclass& lookof(std::int32_t tile) {
-  static const Worldblockclass blank;
-  return tile >= 0 && static_cast<std::size_t>(tile) < Localworld::worldblock.size()
-             ? Localworld::worldblock[static_cast<std::size_t>(tile)]
-             : blank;
-}
 
 std::int32_t layerat(const vantor::Growable<std::int32_t>& layer, std::int32_t x, std::int32_t y) {
   return World::inmap(x, y) ? layer[World::cellindex(x, y)] : 0;
@@ -136,7 +128,7 @@ std::int32_t flamecolour(std::int32_t x, std::int32_t y) {
 }  // namespace
 
 void Localworld::init() {
-  worldblock.assign(WORLDBLOCKS, Worldblockclass{});
+  worldblock.vec().assign(WORLDBLOCKS, Worldblockclass{});
   struct Look {
     std::int32_t kind, glyph, frontlit, frontfog;
   };
@@ -161,19 +153,19 @@ void Localworld::init() {
       {OUTSIDE_ABYSS, 17, rgb(16, 0, 0), rgb(16, 0, 0)},
   };
   for (const Look& look : looks)
-    worldblock[static_cast<std::size_t>(look.kind)].set(look.glyph, look.glyph, look.frontlit, look.frontfog);
+    worldblock.ref(look.kind).set(look.glyph, look.glyph, look.frontlit, look.frontfog);
   for (std::int32_t kind : {BACKGROUND, OUTSIDE_EDGE, OUTSIDE_ABYSS, ROOFBACKGROUND, ROOFSTARS, ROOFSIDE})
-    worldblock[static_cast<std::size_t>(kind)].flamable = -1;
+    worldblock.ref(kind).flamable = -1;
   for (std::int32_t kind : {OUTSIDE_GROUND, BLOOD, RUBBLE, BANANAPEEL})
-    worldblock[static_cast<std::size_t>(kind)].flamable = 15;
+    worldblock.ref(kind).flamable = 15;
   changepalette("blue");
 }
 
 void Localworld::changepalette(const std::string& name, std::int32_t variant) {
   const Palette& p = palettenamed(name);
-  worldblock[WALL].set(WALLGLYPH + 2 * variant, WALLGLYPH + 2 * variant, p.walllit, p.wallfog);
-  worldblock[FLOOR].set(FLOORGLYPH + 2 * variant, FLOORGLYPH + 2 * variant, p.floorlit, p.floorfog);
-  worldblock[DEBRIS].setcol(p.floorlit, p.floorfog);
+  worldblock.ref(WALL).set(WALLGLYPH + 2 * variant, WALLGLYPH + 2 * variant, p.walllit, p.wallfog);
+  worldblock.ref(FLOOR).set(FLOORGLYPH + 2 * variant, FLOORGLYPH + 2 * variant, p.floorlit, p.floorfog);
+  worldblock.ref(DEBRIS).setcol(p.floorlit, p.floorfog);
   setbackcolours(p.backlit, p.backfog);
   setshadecolours(p.redshade, p.greenshade, p.blueshade);
 }
@@ -181,8 +173,8 @@ void Localworld::changepalette(const std::string& name, std::int32_t variant) {
 void Localworld::setbackcolours(std::int32_t lit, std::int32_t fogged) {
   Game::backgroundcolour = fogged;
   for (std::int32_t k = 0; k < numworldblocks; ++k) {
-    worldblock[static_cast<std::size_t>(k)].back_lit = lit;
-    worldblock[static_cast<std::size_t>(k)].back_fog = fogged;
+    worldblock.ref(k).back_lit = lit;
+    worldblock.ref(k).back_fog = fogged;
   }
 }
 
@@ -201,7 +193,7 @@ std::int32_t Localworld::charmap(std::int32_t x, std::int32_t y, std::int32_t ti
   // Flames show whether or not the cell has been seen.
   if (fire >= BURNING && flamenoise(x, y) > FLAMENOISE)
     return FLAMEGLYPH + vantor::Core::timer() % (FLAMEFRAME * FLAMEFRAMES) / FLAMEFRAME;
-  const Worldblockclass& look = lookof(tile);
+  const Worldblockclass look = worldblock[tile];
   if (fog != 1) return 0;
   return light == 1 ? look.charcode_lit : look.charcode_fog;
 }
@@ -209,7 +201,7 @@ std::int32_t Localworld::charmap(std::int32_t x, std::int32_t y, std::int32_t ti
 std::int32_t Localworld::colourmap(std::int32_t x, std::int32_t y, std::int32_t tile) {
   foregroundcolour_needschanging = 2;
   if (!readcell(x, y)) return 0;
-  const Worldblockclass& look = lookof(tile);
+  const Worldblockclass look = worldblock[tile];
   if (seenandburning()) {
     std::int32_t flame = flamecolour(x, y);
     if (highlight == 1) return Draw::addcolours(highlighted(look.front_lit), flame);
@@ -236,7 +228,7 @@ std::int32_t Localworld::backcolourmap(std::int32_t x, std::int32_t y, std::int3
     backgroundcolour_needschanging = false;
     return Game::backgroundcolour;
   }
-  const Worldblockclass& look = lookof(tile);
+  const Worldblockclass look = worldblock[tile];
   if (seenandburning()) {
     std::int32_t flame = flicker(32, 16);
     if (highlight == 1) return rgb(flashed(flame), 0, 0);
@@ -276,8 +268,5 @@ std::int32_t Localworld::ystep(std::int32_t dir, std::int32_t dist) {
   return dir == Help::UP ? -dist : dir == Help::DOWN ? dist : 0;
 }
 
-void Localworld::updatefire() {}
-
-void Localworld::incinerate() {}
 
 }  // namespace gamecontrol

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "gamecontrol/misc/Worldblockclass.h"
+#include "vantor/Lang.h"
 
 namespace gamecontrol {
 
@@ -38,14 +38,15 @@ struct Localworld {
   static constexpr std::int32_t ROOFBACKGROUND = 21;
   static constexpr std::int32_t ROOFSTARS = 22;
 
-  // Some cell of the floor burns.
+  // A fire was started on this map; only clearfire ends it.
   static bool onfire;
   // A cell burns from this heat on; below it it only gathers heat.
   static constexpr std::int32_t BURNING = 100;
 
-  // The look of tile kind k is worldblock[k]; the records past ROOFSTARS stay blank.
+  // The look of tile kind k is worldblock[k]; the records past ROOFSTARS, and any
+  // kind a map string holds beyond the table, read blank.
   static constexpr std::int32_t WORLDBLOCKS = 100;
-  static std::vector<misc::Worldblockclass> worldblock;
+  static vantor::Growable<misc::Worldblockclass> worldblock;
   // A palette gives its backgrounds to the kinds BACKGROUND to OUTSIDE_ABYSS only.
   static constexpr std::int32_t numworldblocks = 14;
   // Left by colourmap for the map drawing: 1 the kind's lit front colour, 0 its
@@ -84,6 +85,8 @@ struct Localworld {
   static std::int32_t highlightat(std::int32_t x, std::int32_t y);
   static std::int32_t laserat(std::int32_t x, std::int32_t y);
   static std::int32_t fireat(std::int32_t x, std::int32_t y);
+  // The cell the disabled heat map was last built from, and the fill's scratch.
+  static std::int32_t heatstartx, heatstarty, tr;
 
   // Marks the solid kinds in the tile map: a closed door is solid, an open one not.
   static void initcollisionarray();
@@ -130,10 +133,48 @@ struct Localworld {
   static void clearhighlight();
   // Every cell seen (1) or unseen (0).
   static void setroomfog(std::int32_t seen);
-  // Filled with fire: heat gathers and spreads.
+
+  // Fire: a cell holds 0 cold, 1 to 99 heat gathered, 100 or more burning.
+  // The cell burns and heats its neighbours; onfire turns on even off the map.
+  static void startfire(std::int32_t x, std::int32_t y);
+  // One more heat; at the tile's threshold the cell ignites (four chances in five)
+  // or cools to 0, and an ignition heats its neighbours in turn.
+  static void firepoint(std::int32_t x, std::int32_t y);
+  // One turn: every warm cell gains heat.
   static void updatefire();
-  // Filled with fire: what stands in burning cells burns.
+  // What stands in burning cells burns.
   static void incinerate();
+  static bool checkforfire();
+  static void clearfire();
+  static void extingushfire(std::int32_t x, std::int32_t y);
+  // The 5 x 5 cells around the cell.
+  static void extingushfireblock(std::int32_t x, std::int32_t y);
+  // All gathered heat is lost; the burning cells heat their neighbours afresh.
+  static void supressfire();
+  // The spray cone, power cells deep, branching ahead and two ahead to each side.
+  static void fireextinguisher(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t power);
+  // Firemen on the cell protest and are stunned.
+  static void fireextinguisher_checkforenemy(std::int32_t x, std::int32_t y);
+  // A disc of foam: no heat, no debris.
+  static void fireextinguisher_explode(std::int32_t x, std::int32_t y, std::int32_t radius);
+  // The flame cone, shaped like the spray.
+  static void flamethrower(std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t power);
+  // A disc of rubble and void, and death within its diamond.
+  static void explode(std::int32_t x, std::int32_t y, std::int32_t radius, bool hurtsplayer = true);
+  // A disc of scrambled tiles, with the same deaths.
+  static void glitchexplode(std::int32_t x, std::int32_t y, std::int32_t radius, bool hurtsplayer = true);
+  // Bores from the cell through wall and void, walling the void in, up to open
+  // ground or the map's edge.
+  static void drill(std::int32_t x, std::int32_t y, std::int32_t dir);
+
+  // The disabled heat map: the border marked -1; building and moving on it raise
+  // errors; a fill of distances over cells marked -2 or farther.
+  static void createinitheatmap();
+  static void createheatmap();
+  static void heatmapfill(std::int32_t x, std::int32_t y, std::int32_t d);
+  static void heatmapmove(std::int32_t x, std::int32_t y);
+  static std::int32_t heatmapat(std::int32_t x, std::int32_t y);
+  static void heatmapset(std::int32_t x, std::int32_t y, std::int32_t v);
 };
 
 }  // namespace gamecontrol

@@ -350,7 +350,7 @@ void AIDirector::designfloor() {
   enemylist = {};
   weaponlist = {};
   itemlist = {};
-  auto& entrancelook = Localworld::worldblock.at(Localworld::ENTRANCE);
+  auto& entrancelook = Localworld::worldblock.ref(Localworld::ENTRANCE);
   entrancelook.charcode_lit = entrancelook.charcode_fog = ENTRANCEGLYPH;
   if (floor > Modern::highestfloor) {
     Modern::highestfloor = floor;
@@ -361,7 +361,7 @@ void AIDirector::designfloor() {
   style = plan.style;
   roomlit = plan.roomlit;
   for (std::string_view name : plan.blueprints) append(blueprint, name);
-  Localworld::worldblock.at(Localworld::STAIRS).charcode_fog = plan.stairsfog;
+  Localworld::worldblock.ref(Localworld::STAIRS).charcode_fog = plan.stairsfog;
   reinforcements = {};
   reinforcementtime = {};
   for (const Reinforcement& wave : plan.reinforcements) {

@@ -69,7 +69,7 @@ using gamecontrol::misc::Worldblockclass;
 
 std::int32_t rgb(std::int32_t r, std::int32_t g, std::int32_t b) { return r << 16 | g << 8 | b; }
 
-const Worldblockclass& look(std::int32_t kind) { return Localworld::worldblock[static_cast<std::size_t>(kind)]; }
+Worldblockclass look(std::int32_t kind) { return Localworld::worldblock[kind]; }
 
 // A fresh map of floor cells with the look of start-up.
 struct Litfloor : Freshworld {
@@ -88,7 +88,7 @@ struct Litfloor : Freshworld {
 TEST(Localworld, InitGivesTheKindsTheirLookAndTheBluePalette) {
   Game::backgroundcolour = 0x123456;  // what an empty background remembers
   Localworld::init();
-  ASSERT_EQ(Localworld::worldblock.size(), 100u);
+  ASSERT_EQ(Localworld::worldblock.length(), 100);
   EXPECT_EQ(look(Localworld::WALL).charcode_lit, 192);
   EXPECT_EQ(look(Localworld::FLOOR).charcode_fog, 224);
   EXPECT_EQ(look(Localworld::BLOOD).charcode_lit, '#');

@@ -375,8 +375,8 @@ TEST(AIDirector, GlitchModeChangesOnlyTheStyleWithOneDrawOfTheEnginesGenerator) 
 
 TEST(AIDirector, TheRooftopDimsItsStairsAndTheNextDesignRestoresThemAndTheEntrance) {
   Localworld::init();
-  auto& stairs = Localworld::worldblock[Localworld::STAIRS];
-  auto& entrance = Localworld::worldblock[Localworld::ENTRANCE];
+  auto& stairs = Localworld::worldblock.ref(Localworld::STAIRS);
+  auto& entrance = Localworld::worldblock.ref(Localworld::ENTRANCE);
   AIDirector::floor = 16;
   AIDirector::designfloor();
   EXPECT_EQ(stairs.charcode_fog, 43);

@@ -67,7 +67,8 @@ const Freshstate& freshmodules() {
            Inventory::equippedarmor, Inventory::currentletter, Inventory::useitemcountdown, Inventory::itemtouse);
     f.keep(Localworld::onfire, Localworld::worldblock, Localworld::foregroundcolour_needschanging,
            Localworld::backgroundcolour_needschanging, Localworld::light, Localworld::fog, Localworld::highlight,
-           Localworld::laser, Localworld::fire, Localworld::playerx, Localworld::playery);
+           Localworld::laser, Localworld::fire, Localworld::playerx, Localworld::playery,
+           Localworld::heatstartx, Localworld::heatstarty, Localworld::tr);
     f.keep(Modern::hpflash, Modern::keyflash, Modern::gemflash, Modern::waitflash, Modern::flashtime, Modern::worldx,
            Modern::worldy, Modern::endlevelanimationstate, Modern::endlevelanimationdelay,
            Modern::endlevelanimationspeed, Modern::endlevelanimationx, Modern::endlevelanimationy,
