@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "corvane/Help.h"
+#include "corvane/Obj.h"
 #include "corvane/Rand.h"
 #include "corvane/World.h"
+#include "gamecontrol/Game.h"
+#include "gamecontrol/Localworld.h"
 #include "vantor/Col.h"
 #include "vantor/Debug.h"
 #include "vantor/Gfx.h"
@@ -228,6 +231,34 @@ std::string Openworld::roomat(std::int32_t x, std::int32_t y) {
 std::int32_t Openworld::getroomseed(std::int32_t x, std::int32_t y) {
   if (ongrid(x, y)) return World::worldmapseed[gridindex(x, y)];
   return vantor::wrapadd(vantor::wrapadd(x, worldseed), vantor::wrapmul(y, worldwidth));
+}
+
+void Openworld::checkforroomchange() {
+  const std::int32_t player = corvane::Obj::getplayer();
+  if (inside || player < 0) return;
+  config::Entclass& p = corvane::Obj::entities[static_cast<std::size_t>(player)];
+  if (p.xp >= 0 && p.yp >= 0 && p.xp < World::mapwidth && p.yp < World::mapheight) return;
+  if (p.xp < 0) {
+    p.xp += SCREENWIDTH;
+    --worldx;
+  } else if (p.xp >= SCREENWIDTH) {
+    p.xp -= SCREENWIDTH;
+    ++worldx;
+  } else if (p.yp < 0) {
+    p.yp += SCREENHEIGHT;
+    --worldy;
+  } else if (p.yp >= SCREENHEIGHT) {
+    p.yp -= SCREENHEIGHT;
+    ++worldy;
+  }
+  Game::changeroom("outside");
+  // The new screen may hold the player in another record.
+  const std::int32_t arrived = corvane::Obj::getplayer();
+  if (Localworld::onfire && arrived >= 0) {
+    const config::Entclass& a = corvane::Obj::entities[static_cast<std::size_t>(arrived)];
+    Localworld::extingushfireblock(a.xp, a.yp);
+  }
+  Localworld::updatelighting();
 }
 
 void Openworld::drawmap(std::int32_t x, std::int32_t y, const std::string& tileset) {

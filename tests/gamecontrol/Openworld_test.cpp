@@ -13,6 +13,8 @@
 #include "corvane/Help.h"
 #include "corvane/Rand.h"
 #include "corvane/World.h"
+#include "gamecontrol/Floorfixture.h"
+#include "gamecontrol/Localworld.h"
 #include "gamecontrol/Openworld.h"
 #include "support/Engine.h"
 #include "support/Fonts.h"
@@ -26,6 +28,7 @@
 using corvane::Help;
 using corvane::Rand;
 using corvane::World;
+using gamecontrol::Localworld;
 using gamecontrol::Openworld;
 
 namespace {
@@ -300,4 +303,44 @@ TEST(Openworld, TheWorldMapBlinksThePlayersMarkerWhileItRuns) {
   Help::tenseconds = tenseconds;
   vantor::Data::embeddedassets.clear();
   vantor::Data::embeddedassets_original.clear();
+}
+
+TEST(Openworld, APlayerOffTheScreenGoesOnAtTheOppositeEdgeOfTheNeighbouringCell) {
+  struct Case {
+    std::int32_t x, y, arrivex, arrivey, worldx, worldy;
+  };
+  const Case cases[] = {
+      {-1, 5, 31, 5, 9, 4}, {32, 5, 0, 5, 11, 4}, {7, -1, 7, 18, 10, 3},
+      {7, 19, 7, 0, 10, 5}, {-1, -1, 31, -1, 9, 4}, {31, 18, 31, 18, 10, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+    floorfixture::Plainfloor floor(floorfixture::open(32, 19));
+    const std::int32_t player = corvane::Obj::createentity(c.x, c.y, "player");
+    Openworld::inside = false;
+    Openworld::worldx = 10;
+    Openworld::worldy = 4;
+    Openworld::checkforroomchange();
+    const auto& p = corvane::Obj::entities[static_cast<std::size_t>(player)];
+    EXPECT_EQ(p.xp, c.arrivex);
+    EXPECT_EQ(p.yp, c.arrivey);
+    EXPECT_EQ(Openworld::worldx, c.worldx);
+    EXPECT_EQ(Openworld::worldy, c.worldy);
+  }
+}
+
+TEST(Openworld, ScreenChangesPutOutFireAroundTheArrivalAndOnlyOutside) {
+  floorfixture::Plainfloor floor(floorfixture::open(32, 19));
+  corvane::Obj::createentity(32, 9, "player");
+  for (std::int32_t x : {0, 2, 3}) World::fire.set(World::cellindex(x, 9), 100);
+  Localworld::onfire = true;
+  Openworld::checkforroomchange();  // inside the tower nothing moves
+  EXPECT_EQ(Openworld::worldx, 0);
+  EXPECT_EQ(World::fire[World::cellindex(0, 9)], 100);
+  Openworld::inside = false;
+  Openworld::checkforroomchange();
+  EXPECT_EQ(Openworld::worldx, 1);
+  EXPECT_EQ(World::fire[World::cellindex(0, 9)], 0);
+  EXPECT_EQ(World::fire[World::cellindex(2, 9)], 0);
+  EXPECT_EQ(World::fire[World::cellindex(3, 9)], 100);
 }

@@ -10,6 +10,7 @@
 
 #include "Logic.h"
 #include "gamecontrol/Game.h"
+#include "gamecontrol/Itemfloor.h"
 #include "gamecontrol/Inventory.h"
 #include "gamecontrol/Localworld.h"
 #include "modernversion/AIDirector.h"
@@ -166,6 +167,20 @@ TEST(Modern, UsingAnItemFromASlot) {
     EXPECT_EQ(counts(), c.countsafter);
     EXPECT_EQ(Modern::currentitem->name, c.before[static_cast<std::size_t>(c.slot)]);
   }
+}
+
+TEST(Modern, AGadgetIsAimedFromItsUsersRecordAndSpendsItsChargeEvenWithoutOne) {
+  itemfloor::Floor floor({"#######", "#..@..#", "#######"});
+  Slots slots({"Skateboard", "", "", ""}, {3, 0, 0, 0});
+  Modern::currentslot = 0;
+  Modern::useitem(floor.ent(floor.player), "skateboard");
+  EXPECT_EQ(slots.sounds, (std::vector<std::string>{"shoot"}));
+  EXPECT_EQ(Modern::inventory_num[0], 2);
+  config::Entclass outsider;
+  Modern::useitem(outsider, "skateboard");
+  EXPECT_EQ(slots.sounds.size(), 1u);
+  EXPECT_EQ(Modern::inventory_num[0], 1);
+  EXPECT_EQ(Modern::inventory[0], "Skateboard");
 }
 
 TEST(Modern, KeysCostOneGemMoreForEachBoughtUpToFive) {
