@@ -113,6 +113,9 @@ struct Game {
   // Filled with the older tower plan: "outside" builds the outside screen, "inside"
   // the planned floor.
   static void changeroom(const std::string& where);
+  // Appends the cell to the named list; a name that no list bears adds to the first.
+  static void addplacement(const std::string& list, const std::string& contents, std::int32_t x, std::int32_t y,
+                           std::int32_t odds);
 
   // The turn. startmove takes the player's "move_up" ... "move_right" or "wait".
   static void startmove(const std::string& action);

@@ -1,22 +1,248 @@
 #include "gamecontrol/Generator.h"
 
 #include <cstdlib>
+#include <stdexcept>
+
+#include "corvane/Rand.h"
+#include "corvane/World.h"
+#include "gamecontrol/Draw.h"
+#include "gamecontrol/Game.h"
+#include "gamecontrol/Localworld.h"
+#include "vantor/Gfx.h"
 
 namespace gamecontrol {
 
+using corvane::Rand;
+using corvane::World;
+
+namespace {
+
+constexpr int ROOMRECORDS = 25;
+constexpr int LINERECORDS = 10;
+constexpr int SPAWNSLOTS = 100;
+
+void startattempt(bool repeat) {
+  using G = Generator;
+  G::rejectmap = false;
+  G::startconnections = false;
+  if (repeat && G::numrejections > 0) Rand::setseed(vantor::wrapadd(Rand::seed, G::numrejections));
+  if (!repeat) G::numrejections = 0;
+  World::tileset = "terminal";
+  Draw::screentilewidth = vantor::Gfx::screenwidth / World::TILESIZE;
+  Draw::screentileheight = vantor::Gfx::screenheight / World::TILESIZE;
+  G::treasuredrops = 3;
+  for (auto& list : Game::placement) list.clear();
+  G::thingstoplace.clear();
+  G::thingstoplace_type.clear();
+  Localworld::clearfire();
+}
+
+// Every cell of kind from becomes kind to.
+void replacetiles(std::int32_t from, std::int32_t to) {
+  Generator::eachcell([=](std::int32_t x, std::int32_t y) {
+    if (World::at(x, y) == from) World::placetile(x, y, to);
+  });
+}
+
+bool wallwithintwo(std::int32_t cx, std::int32_t cy) {
+  for (std::int32_t y = cy - 2; y <= cy + 2; ++y)
+    for (std::int32_t x = cx - 2; x <= cx + 2; ++x)
+      if (World::at(x, y) == Localworld::WALL) return true;
+  return false;
+}
+
+void indoors() {
+  Generator::useblueprint(Game::currentblueprint);
+  Generator::setup_randomplacementlist();
+  Generator::placethethings();
+}
+
+}  // namespace
+
+platform::Point Generator::tpoint;
+std::vector<Roomclass> Generator::rooms;
+std::int32_t Generator::numrooms = 0;
+std::vector<misc::Line> Generator::lines;
+std::int32_t Generator::numlines = 0;
+vantor::Growable<std::int32_t> Generator::connectionsort;
+std::int32_t Generator::numconnectionsort = 0;
+config::Numlist Generator::thingstoplace;
+config::Numlist Generator::thingstoplace_type;
+vantor::Growable<std::int32_t> Generator::xplace;
+vantor::Growable<std::int32_t> Generator::yplace;
+bool Generator::rejectmap = false;
+std::int32_t Generator::tr = 0;
+std::int32_t Generator::boundx = 0;
+std::int32_t Generator::boundy = 0;
+std::int32_t Generator::boundw = 0;
+std::int32_t Generator::boundh = 0;
+std::int32_t Generator::tx1 = 0;
+std::int32_t Generator::ty1 = 0;
+std::int32_t Generator::attempts = 0;
+std::int32_t Generator::tx2 = 0;
+std::int32_t Generator::ty2 = 0;
+bool Generator::startconnections = false;
+std::int32_t Generator::connecta = 0;
+std::int32_t Generator::connectb = 0;
+std::string Generator::lockedtype = "A";
+std::string Generator::lastblueprint;
 std::int32_t Generator::tx = 0;
 std::int32_t Generator::ty = 0;
+std::vector<std::vector<std::int32_t>> Generator::topfloorlayout;
+std::int32_t Generator::numrejections = 0;
 std::int32_t Generator::treasuredrops = 0;
+std::map<std::string, std::function<void()>> Generator::styles = {
+    {"indoors", indoors},
+    {"wasteland", wasteland},
+    {"outside_camp", outside_camp},
+    {"outside_river", outside_river},
+    {"outside_boundary", outside_boundary},
+    {"outside_ruin", outside_ruin},
+    {"outside_building", outside_building},
+};
+
+void Generator::init() {
+  tpoint = {};
+  for (int i = 0; i < ROOMRECORDS; ++i) rooms.emplace_back();
+  numrooms = 0;
+  for (int i = 0; i < LINERECORDS; ++i) lines.emplace_back();
+  numlines = 0;
+  for (int i = 0; i < SPAWNSLOTS; ++i) {
+    connectionsort.push(0);
+    xplace.push(0);
+    yplace.push(0);
+  }
+  numconnectionsort = 0;
+  thingstoplace = config::Numlist{};
+  thingstoplace_type = config::Numlist{};
+}
+
+void Generator::eachcell(const std::function<void(std::int32_t, std::int32_t)>& visit) {
+  for (std::int32_t y = 0; y < World::mapheight; ++y)
+    for (std::int32_t x = 0; x < World::mapwidth; ++x) visit(x, y);
+}
+
+void Generator::generate(const std::string& style, bool flag) {
+  for (std::int32_t attempt = 1;; ++attempt) {
+    startattempt(flag);
+    if (auto found = styles.find(style); found != styles.end()) found->second();
+    if (!rejectmap) return;
+    ++numrejections;
+    if (attempt >= MAXATTEMPTS)
+      throw std::runtime_error("No floor of style " + style + " could be built in " + std::to_string(attempt) +
+                               " attempts");
+    flag = true;
+  }
+}
+
+void Generator::generateroom(const std::string& blueprint) {
+  Game::currentblueprint = blueprint;
+  generate("indoors");
+}
+
+void Generator::changemapsize(std::int32_t w, std::int32_t h) { World::changemapsize(w, h); }
+
+void Generator::clearmap() {
+  if (rejectmap) return;
+  eachcell([](std::int32_t x, std::int32_t y) { World::placetile(x, y, Localworld::BACKGROUND); });
+}
+
+void Generator::randomwall() {
+  std::int32_t x = Rand::pint(0, World::mapwidth - 1);
+  std::int32_t y = Rand::pint(0, World::mapheight - 1);
+  World::placetile(x, y, Localworld::WALL);
+}
+
+bool Generator::checkfreespace(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t border) {
+  if (x - border < 0 || y - border < 0) return false;
+  if (h + 2 * border <= 0) return true;
+  for (std::int32_t j = y - border; j < y + h + border; ++j)
+    for (std::int32_t i = x - border; i < x + w + border; ++i)
+      if (i >= World::mapwidth || j >= World::mapheight || World::at(i, j) != Localworld::BACKGROUND) return false;
+  return true;
+}
+
+void Generator::fillrect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t edge,
+                         std::int32_t fill) {
+  for (std::int32_t j = y; j < y + h; ++j)
+    for (std::int32_t i = x; i < x + w; ++i) {
+      if (World::at(i, j) != Localworld::BACKGROUND) continue;
+      bool ring = i == x || j == y || i == x + w - 1 || j == y + h - 1;
+      World::placetile(i, j, ring ? edge : fill);
+    }
+}
+
+void Generator::placeactualroom(std::int32_t index) {
+  if (index == -1) index = numrooms - 1;
+  if (index < 0 || index >= static_cast<std::int32_t>(rooms.size())) return;
+  Roomclass& room = rooms[static_cast<std::size_t>(index)];
+  for (std::int32_t cy = room.y; cy < room.y + room.height; ++cy)
+    for (std::int32_t cx = room.x; cx < room.x + room.width; ++cx) {
+      tr = room.blockat(cx, cy);
+      if (tr > Localworld::BACKGROUND) World::placetile(cx, cy, tr);
+    }
+}
+
+void Generator::placerooms() {
+  for (std::int32_t i = 0; i < numrooms; ++i) placeactualroom(i);
+}
+
+void Generator::clearrooms() {
+  for (std::int32_t i = 0; i < numrooms; ++i) rooms[static_cast<std::size_t>(i)].clear();
+  numrooms = 0;
+  clearmap();
+}
+
+void Generator::addwalls() {
+  if (rejectmap) return;
+  replacetiles(Localworld::BACKGROUND, Localworld::WALL);
+}
+
+// BLOOD marks the new walls until the whole map has been looked at, so walls added
+// in this call do not spread the ring further.
+void Generator::dustwalls() {
+  if (rejectmap) return;
+  eachcell([](std::int32_t cx, std::int32_t cy) {
+    if (World::at(cx, cy) != Localworld::FLOOR || !wallwithintwo(cx, cy)) return;
+    for (std::int32_t y = cy - 1; y <= cy + 1; ++y)
+      for (std::int32_t x = cx - 1; x <= cx + 1; ++x)
+        if (World::at(x, y) == Localworld::BACKGROUND) World::placetile(x, y, Localworld::BLOOD);
+  });
+  replacetiles(Localworld::BLOOD, Localworld::WALL);
+}
 
 std::int32_t Generator::closestroom_getdist_straight(std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                                      std::int32_t y2) {
   return std::abs(x1 - x2) + std::abs(y1 - y2);
 }
 
-void Generator::generate(const std::string&, bool) {}
+void Generator::useblueprint(const std::string&) {}
 
 void Generator::setup_randomplacementlist() {}
 
+void Generator::placethethings() {}
+
+void Generator::shift_thingstoplace(std::int32_t, std::int32_t) {}
+
 void Generator::getrandompoint_awayfromedge() {}
+
+void Generator::wasteland() {}
+
+void Generator::outside_camp() {}
+
+void Generator::outside_river() {}
+
+void Generator::outside_boundary() {}
+
+void Generator::outside_ruin() {}
+
+void Generator::outside_building() {}
+
+void Generator::placelater(std::int32_t x, std::int32_t y, const std::string& kind, const std::string& name) {
+  xplace.set(thingstoplace.length, x);
+  yplace.set(thingstoplace.length, y);
+  thingstoplace.add(kind);
+  thingstoplace_type.add(name);
+}
 
 }  // namespace gamecontrol

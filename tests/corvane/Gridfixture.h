@@ -1,6 +1,8 @@
 #pragma once
-// Small maps drawn as text for the path finders: '.' floor, '#' wall, '+' closed
-// door, 'L' locked door, 'S' and 'T' floor cells marking a start and a target.
+// Small maps drawn as text for the path finders and the floor generator: '.' floor,
+// '#' wall, '+' closed door, 'L' locked door, ' ' open ground (BACKGROUND), 'k' key,
+// '~' blood, and the generator's door markers 'a' and 'b' (locked exit A and B) and
+// 'r' (locked door); 'S' and 'T' are floor cells marking a start and a target.
 
 #include <cstdint>
 #include <string>
@@ -23,14 +25,39 @@ inline Cell find(const Rows& rows, char mark) {
   return {-1, -1};
 }
 
+struct Glyph {
+  char c;
+  std::int32_t kind;
+};
+inline constexpr Glyph GLYPHS[] = {
+    {'.', gamecontrol::Localworld::FLOOR},
+    {'#', gamecontrol::Localworld::WALL},
+    {'+', gamecontrol::Localworld::DOOR},
+    {'L', gamecontrol::Localworld::LOCKEDDOOR},
+    {' ', gamecontrol::Localworld::BACKGROUND},
+    {'k', gamecontrol::Localworld::KEY},
+    {'~', gamecontrol::Localworld::BLOOD},
+    {'a', gamecontrol::Localworld::CONSIDERLOCKEDEXIT_A},
+    {'b', gamecontrol::Localworld::CONSIDERLOCKEDEXIT_B},
+    {'r', gamecontrol::Localworld::CONSIDERLOCKEDDOOR},
+};
+
+// Characters outside the alphabet are floor.
 inline std::int32_t tilekind(char c) {
-  using gamecontrol::Localworld;
-  switch (c) {
-    case '#': return Localworld::WALL;
-    case '+': return Localworld::DOOR;
-    case 'L': return Localworld::LOCKEDDOOR;
-    default: return Localworld::FLOOR;
-  }
+  for (const Glyph& glyph : GLYPHS)
+    if (glyph.c == c) return glyph.kind;
+  return gamecontrol::Localworld::FLOOR;
+}
+
+// The map as rows in the same alphabet; a kind outside it shows as '?'.
+inline Rows picture() {
+  using corvane::World;
+  Rows rows(static_cast<std::size_t>(World::mapheight), std::string(static_cast<std::size_t>(World::mapwidth), '?'));
+  for (std::int32_t y = 0; y < World::mapheight; ++y)
+    for (std::int32_t x = 0; x < World::mapwidth; ++x)
+      for (const Glyph& glyph : GLYPHS)
+        if (glyph.kind == World::at(x, y)) rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = glyph.c;
+  return rows;
 }
 
 // The rows become the tile map, and its collision the path grid, the way the rules

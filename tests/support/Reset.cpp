@@ -1,6 +1,7 @@
 #include "support/Reset.h"
 
 #include "Logic.h"
+#include "corvane/Astar.h"
 #include "corvane/Lerp.h"
 #include "corvane/Rand.h"
 #include "gamecontrol/Draw.h"
@@ -56,6 +57,18 @@ const Freshstate& freshmodules() {
            Menu::menuoffset);
     f.keep(Script::running);
     f.keep(Generator::tx, Generator::ty, Generator::treasuredrops);
+    f.keep(Generator::rooms, Generator::connectionsort, Generator::numconnectionsort, Generator::thingstoplace,
+           Generator::thingstoplace_type, Generator::xplace, Generator::yplace);
+    f.keep(Generator::tpoint, Generator::numrooms, Generator::lines, Generator::numlines, Generator::rejectmap,
+           Generator::tr, Generator::boundx, Generator::boundy, Generator::boundw, Generator::boundh, Generator::tx1,
+           Generator::ty1, Generator::attempts, Generator::tx2, Generator::ty2, Generator::startconnections,
+           Generator::connecta, Generator::connectb, Generator::lockedtype, Generator::lastblueprint,
+           Generator::topfloorlayout, Generator::numrejections, Generator::styles);
+    // The floor generator leaves its path grid filled; path-finder tests expect an empty one.
+    f.keep(corvane::Astar::mapwidth, corvane::Astar::mapheight, corvane::Astar::vmult, corvane::Astar::contents,
+           corvane::Astar::openlist, corvane::Astar::closedlist, corvane::Astar::oln, corvane::Astar::cln,
+           corvane::Astar::parentsquare, corvane::Astar::gcost, corvane::Astar::fcost, corvane::Astar::pathx,
+           corvane::Astar::pathy, corvane::Astar::pathlength, corvane::Astar::currentsquare, corvane::Astar::pathtemp);
     f.keep(Openworld::inside, Openworld::worldx, Openworld::worldy, Openworld::viewmap);
     f.keep(Openworld::worldwidth, Openworld::worldheight, Openworld::worldseed, Openworld::worldblock, Openworld::tx,
            Openworld::ty, Openworld::tdir, Openworld::tr, Openworld::attempts);
