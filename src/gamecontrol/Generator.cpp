@@ -224,20 +224,6 @@ void Generator::placethethings() {}
 
 void Generator::shift_thingstoplace(std::int32_t, std::int32_t) {}
 
-void Generator::getrandompoint_awayfromedge() {}
-
-void Generator::wasteland() {}
-
-void Generator::outside_camp() {}
-
-void Generator::outside_river() {}
-
-void Generator::outside_boundary() {}
-
-void Generator::outside_ruin() {}
-
-void Generator::outside_building() {}
-
 void Generator::placelater(std::int32_t x, std::int32_t y, const std::string& kind, const std::string& name) {
   xplace.set(thingstoplace.length, x);
   yplace.set(thingstoplace.length, y);
