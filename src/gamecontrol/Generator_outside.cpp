@@ -105,7 +105,9 @@ void screenof(void (*rule)(std::int32_t, std::int32_t)) {
 
 // Open ground with one wall in ten.
 void field() {
-  screenof([](std::int32_t x, std::int32_t y) { World::placetile(x, y, percentile() < 91 ? L::OUTSIDE_GROUND : L::WALL); });
+  screenof([](std::int32_t x, std::int32_t y) {
+    World::placetile(x, y, percentile() < 91 ? L::OUTSIDE_GROUND : L::WALL);
+  });
 }
 
 // The crater's box and the hole's: columns and rows round the map's middle.
@@ -115,6 +117,25 @@ struct Box {
 Box craterbox() {
   const std::int32_t cx = vantor::toint(World::mapwidth * 0.5), cy = vantor::toint(World::mapheight * 0.5);
   return {cx - 10, cy - 5, cx + 10, cy + 5};
+}
+
+// A drawn rectangle: its corner 3 cells in and up to W - xspan + 2 (H - yspan + 2),
+// its size width + floor(random x widthrange) by height + floor(random x heightrange).
+struct Drawnrectangle {
+  std::int32_t xspan, yspan, width, widthrange, height, heightrange;
+  // The margin round it: one cell above and left, two below and right.
+  std::int32_t ground;
+};
+
+// The rectangle into tx1, ty1, tx2, ty2, its margin of ground, then its wall ring
+// round floor.
+void walledrectangle(const Drawnrectangle& r) {
+  G::tx1 = drawbelow(World::mapwidth - r.xspan) + 3;
+  G::ty1 = drawbelow(World::mapheight - r.yspan) + 3;
+  G::tx2 = drawbelow(r.widthrange) + r.width;
+  G::ty2 = drawbelow(r.heightrange) + r.height;
+  fill(G::tx1 - 1, G::ty1 - 1, G::tx1 + G::tx2 + 1, G::ty1 + G::ty2 + 1, r.ground);
+  G::placeactualroom_nochecks(G::tx1, G::ty1, G::tx2, G::ty2);
 }
 
 }  // namespace
@@ -225,13 +246,7 @@ void Generator::outside_ruin() {
     return;
   }
   if (percentile() < 76) return;
-  const std::int32_t w = World::mapwidth, h = World::mapheight;
-  tx1 = drawbelow(w - 17) + 3;
-  ty1 = drawbelow(h - 16) + 3;
-  tx2 = drawbelow(6) + 7;
-  ty2 = drawbelow(4) + 7;
-  fill(tx1 - 1, ty1 - 1, tx1 + tx2 + 1, ty1 + ty2 + 1, L::FLOOR);
-  placeactualroom_nochecks(tx1, ty1, tx2, ty2);
+  walledrectangle({17, 16, 7, 6, 7, 4, L::FLOOR});
   placedoorin(tx1, ty1, tx2, ty2);
   tx = drawbelow(tx2 - 2) + tx1 + 1;
   ty = drawbelow(ty2 - 2) + ty1 + 1;
@@ -240,13 +255,7 @@ void Generator::outside_ruin() {
 
 void Generator::outside_building() {
   field();
-  const std::int32_t w = World::mapwidth, h = World::mapheight;
-  tx1 = drawbelow(w - 21) + 3;
-  ty1 = drawbelow(h - 17) + 3;
-  tx2 = drawbelow(4) + 12;
-  ty2 = drawbelow(4) + 8;
-  fill(tx1 - 1, ty1 - 1, tx1 + tx2 + 1, ty1 + ty2 + 1, L::OUTSIDE_GROUND);
-  placeactualroom_nochecks(tx1, ty1, tx2, ty2);
+  walledrectangle({21, 17, 12, 4, 8, 4, L::OUTSIDE_GROUND});
   fill(tx1 + 1, ty1 + 1, tx1 + tx2 - 2, ty1 + ty2 - 2, L::OUTSIDE_ABYSS);
   placestairsin(tx1, ty1, tx2, ty2);
 }

@@ -14,6 +14,7 @@
 #include "corvane/Rand.h"
 #include "corvane/World.h"
 #include "gamecontrol/Floorfixture.h"
+#include "gamecontrol/Generatorfixture.h"
 #include "gamecontrol/Localworld.h"
 #include "gamecontrol/Openworld.h"
 #include "support/Engine.h"
@@ -30,6 +31,7 @@ using corvane::Rand;
 using corvane::World;
 using gamecontrol::Localworld;
 using gamecontrol::Openworld;
+using generatorfixture::drawsbetween;
 
 namespace {
 
@@ -51,19 +53,6 @@ std::int32_t count(std::int32_t kind) {
   std::int32_t n = 0;
   for (std::int32_t y = 0; y < Openworld::worldheight; ++y)
     for (std::int32_t x = 0; x < Openworld::worldwidth; ++x) n += Openworld::at(x, y) == kind;
-  return n;
-}
-
-// How many draws took the generator from seed from to seed to.
-int drawsbetween(std::int32_t from, std::int32_t to) {
-  std::int32_t now = Rand::seed;
-  Rand::seed = from;
-  int n = 0;
-  while (Rand::seed != to && n < 100000) {
-    Rand::prandom();
-    ++n;
-  }
-  Rand::seed = now;
   return n;
 }
 
@@ -173,26 +162,24 @@ TEST(Openworld, StylesAndSeedsOnAndOffTheGrid) {
 }
 
 TEST(Openworld, RoadsAndRiversMakeOneMorePassOnePastTheRightEdgeAndWriteNothingThere) {
-  Freshgrid grid;
-  fillgrid(Openworld::RUIN1);
-  // A straight run of 7 from x 33 ends on x 40, so a second pass draws again.
-  const std::int32_t seed = 12345;
-  ASSERT_LE(percentiles(seed, 2)[0], 89);
-  ASSERT_LE(percentiles(seed, 2)[1], 89);
-  Rand::setseed(seed);
-  Openworld::roadflow(33, 5, Help::RIGHT);
-  EXPECT_EQ(drawsbetween(seed, Rand::seed), 2);
-  for (std::int32_t x = 33; x < 40; ++x) EXPECT_EQ(Openworld::at(x, 5), Openworld::ROAD) << x;
-  EXPECT_EQ(count(Openworld::ROAD), 7);
-
-  // A straight river of 4 from x 36 likewise.
-  const std::int32_t riverseed = 777;
-  ASSERT_LT(percentiles(riverseed, 2)[0], 60);
-  ASSERT_LT(percentiles(riverseed, 2)[1], 60);
-  Rand::setseed(riverseed);
-  Openworld::riverflow(36, 10, Help::RIGHT);
-  EXPECT_EQ(drawsbetween(riverseed, Rand::seed), 2);
-  EXPECT_EQ(count(Openworld::RIVER), 4);
+  // A straight road of 7 from x 33, or river of 4 from x 36, ends on x 40, so a
+  // second pass draws again.
+  struct Case {
+    void (*flow)(std::int32_t, std::int32_t, std::int32_t);
+    std::int32_t x, seed, straightbelow, kind, cells;
+  };
+  for (const Case& c : {Case{Openworld::roadflow, 33, 12345, 90, Openworld::ROAD, 7},
+                        Case{Openworld::riverflow, 36, 777, 60, Openworld::RIVER, 4}}) {
+    SCOPED_TRACE(c.kind);
+    Freshgrid grid;
+    fillgrid(Openworld::RUIN1);
+    for (int p : percentiles(c.seed, 2)) ASSERT_LT(p, c.straightbelow);
+    Rand::setseed(c.seed);
+    c.flow(c.x, 5, Help::RIGHT);
+    EXPECT_EQ(drawsbetween(c.seed, Rand::seed), 2);
+    for (std::int32_t x = c.x; x < 40; ++x) EXPECT_EQ(Openworld::at(x, 5), c.kind) << x;
+    EXPECT_EQ(count(c.kind), c.cells);
+  }
 }
 
 TEST(Openworld, ARiverJogsThreeCellsAsideAndGoesOnItsWay) {

@@ -82,8 +82,11 @@ TEST(Modern, PickUpsFillTheFreeSlotsInOrderAndTheFirstBecomesSelected) {
   EXPECT_EQ(names(), (std::vector<std::string>{"Bomb", "Pistol", "", ""}));
   EXPECT_EQ(Modern::inventory_num[1], 4);  // a multi-shot item comes with its typical count
   EXPECT_EQ(Modern::currentslot, 2);
-  pickup("photograph");  // treasure: no sound
-  EXPECT_EQ(slots.sounds, (std::vector<std::string>{"collectitem", "collectitem"}));
+  config::Entclass photograph;
+  photograph.name = "PHOTOGRAPH";  // an item entity, named in any case
+  Modern::pickupitem(photograph);
+  EXPECT_EQ(Modern::inventory[2], "Photograph");
+  EXPECT_EQ(slots.sounds, (std::vector<std::string>{"collectitem", "collectitem"}));  // treasure: no sound
   EXPECT_EQ(Modern::slotsfree(), 0);
 }
 
