@@ -22,9 +22,6 @@ using L = Localworld;
 
 namespace {
 
-constexpr std::int32_t SCREENWIDTH = 32;
-constexpr std::int32_t SCREENHEIGHT = 19;
-
 // floor(random x n), one draw; negative for a negative n.
 std::int32_t drawbelow(std::int32_t n) { return static_cast<std::int32_t>(std::floor(Rand::prandom() * n)); }
 
@@ -99,7 +96,7 @@ const std::map<std::string, void (*)()> BUILDINGS = {
 
 // A 32 x 19 map of cells drawn by rule, rows outer.
 void screenof(void (*rule)(std::int32_t, std::int32_t)) {
-  G::changemapsize(SCREENWIDTH, SCREENHEIGHT);
+  G::changemapsize(Openworld::SCREENWIDTH, Openworld::SCREENHEIGHT);
   G::eachcell(rule);
 }
 

@@ -27,7 +27,7 @@ struct Openworld {
   static constexpr std::int32_t CAMP = 8;
 
   static constexpr std::int32_t WORLDBLOCKS = 100;
-  // An outside screen's size in cells, for walking from one grid cell to the next.
+  // An outside screen's size in cells.
   static constexpr std::int32_t SCREENWIDTH = 32;
   static constexpr std::int32_t SCREENHEIGHT = 19;
 
