@@ -285,15 +285,15 @@ void givebonus(const Bonus& bonus, std::int32_t floor) {
     return;
   }
   if (given >= 2) return;
-  if (Rand::prandom() < 0.05) {
+  if (Rand::prare()) {
     append(items, pick(bonus.rare));
     ++given;
-  } else if (Rand::prandom() < 0.2) {
+  } else if (Rand::poccasional()) {
     append(items, floor == bonus.lowhealthfloor && lowhealth() ? Item::FIRSTAIDKIT : pick(bonus.common));
     ++given;
   }
-  if (given != 0 || floor != bonus.openingfloor || Rand::prandom() >= 0.2) return;
-  if (Rand::prandom() < 0.5) {
+  if (given != 0 || floor != bonus.openingfloor || !Rand::poccasional()) return;
+  if (Rand::pbool()) {
     append(items, Weapon::PISTOL);
     given += 2;
   } else {
@@ -373,7 +373,7 @@ void AIDirector::designfloor() {
   keys = plan.keys;
   lockedexit = plan.lockedexit;
   if (plan.keyordraw) {
-    lockedexit = Rand::prandom() < 0.5;
+    lockedexit = Rand::pbool();
     keys = lockedexit ? 1 : 0;
   }
   for (std::string_view name : plan.enemies) append(enemylist, name);
