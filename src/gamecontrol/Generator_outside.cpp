@@ -53,9 +53,7 @@ void setrectangle(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h
 }
 
 // Floor on a percentile below 66, debris otherwise.
-void groundrule(std::int32_t x, std::int32_t y) {
-  World::placetile(x, y, percentile() < 66 ? L::FLOOR : L::DEBRIS);
-}
+void groundrule(std::int32_t x, std::int32_t y) { World::placetile(x, y, percentile() < 66 ? L::FLOOR : L::DEBRIS); }
 
 void vorrelytower() {
   setrectangle(11, 4, 11, 10);
@@ -102,9 +100,8 @@ void screenof(void (*rule)(std::int32_t, std::int32_t)) {
 
 // Open ground with one wall in ten.
 void field() {
-  screenof([](std::int32_t x, std::int32_t y) {
-    World::placetile(x, y, percentile() < 91 ? L::OUTSIDE_GROUND : L::WALL);
-  });
+  screenof(
+      [](std::int32_t x, std::int32_t y) { World::placetile(x, y, percentile() < 91 ? L::OUTSIDE_GROUND : L::WALL); });
 }
 
 // The crater's box and the hole's: columns and rows round the map's middle.
@@ -222,15 +219,19 @@ void Generator::outside_boundary() {
   if (left || right)
     for (std::int32_t y = 0; y < h; ++y) {
       tx = drawbelow(3) + 3;
-      if (left) fill(0, y, tx - 1, y, L::WALL);
-      else fill(w - tx, y, w - 1, y, L::WALL);
+      if (left)
+        fill(0, y, tx - 1, y, L::WALL);
+      else
+        fill(w - tx, y, w - 1, y, L::WALL);
     }
   const bool top = Openworld::worldy == 0, bottom = Openworld::worldy == Openworld::worldheight - 1;
   if (top || bottom)
     for (std::int32_t x = 0; x < w; ++x) {
       ty = drawbelow(3) + 3;
-      if (top) fill(x, 0, x, ty - 1, L::WALL);
-      else fill(x, h - ty, x, h - 1, L::WALL);
+      if (top)
+        fill(x, 0, x, ty - 1, L::WALL);
+      else
+        fill(x, h - ty, x, h - 1, L::WALL);
     }
 }
 

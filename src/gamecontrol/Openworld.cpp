@@ -146,15 +146,15 @@ struct Styles {
 
 // By kind: the style inside the grid and on its outermost rows and columns.
 constexpr Styles STYLES[] = {
-    {"outside_ruin", "outside_ruin"},         // PIT
-    {"outside_ruin", "outside_boundary"},     // RUIN1
-    {"outside_ruin", "outside_boundary"},     // RUIN2
-    {"outside_ruin", "outside_boundary"},     // RUIN3
-    {"outside_ruin", "outside_boundary"},     // RUIN4
-    {"outside_river", "outside_river"},       // RIVER
-    {"outside_building", "outside_boundary"}, // BUILDING
-    {"outside_ruin", "outside_boundary"},     // ROAD
-    {"outside_camp", "outside_camp"},         // CAMP
+    {"outside_ruin", "outside_ruin"},          // PIT
+    {"outside_ruin", "outside_boundary"},      // RUIN1
+    {"outside_ruin", "outside_boundary"},      // RUIN2
+    {"outside_ruin", "outside_boundary"},      // RUIN3
+    {"outside_ruin", "outside_boundary"},      // RUIN4
+    {"outside_river", "outside_river"},        // RIVER
+    {"outside_building", "outside_boundary"},  // BUILDING
+    {"outside_ruin", "outside_boundary"},      // ROAD
+    {"outside_camp", "outside_camp"},          // CAMP
 };
 
 const Worldblockclass& lookof(std::int32_t kind) {
@@ -168,15 +168,15 @@ const Worldblockclass& lookof(std::int32_t kind) {
 
 void Openworld::init() {
   const Look looks[] = {
-      {0, {0, 0, 0}, {0, 0, 32}, BACKLIT, BACKFOG},                          // PIT
-      {c("."), {64, 64, 64}, {64, 64, 64}, DARK, DARK},                      // RUIN1
-      {c(" "), {64, 64, 64}, {64, 64, 64}, DARK, DARK},                      // RUIN2
-      {c(" "), {64, 64, 64}, {64, 64, 64}, DARK, DARK},                      // RUIN3
-      {c("#"), {96, 96, 96}, {96, 96, 96}, DARK, DARK},                      // RUIN4
-      {177, {160, 32, 32}, {160, 16, 16}, BACKLIT, BACKFOG},                 // RIVER
-      {8, {220, 220, 220}, {160, 160, 160}, BACKLIT, BACKFOG},               // BUILDING
-      {219, {96, 96, 96}, {96, 96, 96}, BACKLIT, BACKFOG},                   // ROAD
-      {c("+"), {64, 220, 64}, {32, 160, 32}, BACKLIT, BACKFOG},              // CAMP
+      {0, {0, 0, 0}, {0, 0, 32}, BACKLIT, BACKFOG},              // PIT
+      {c("."), {64, 64, 64}, {64, 64, 64}, DARK, DARK},          // RUIN1
+      {c(" "), {64, 64, 64}, {64, 64, 64}, DARK, DARK},          // RUIN2
+      {c(" "), {64, 64, 64}, {64, 64, 64}, DARK, DARK},          // RUIN3
+      {c("#"), {96, 96, 96}, {96, 96, 96}, DARK, DARK},          // RUIN4
+      {177, {160, 32, 32}, {160, 16, 16}, BACKLIT, BACKFOG},     // RIVER
+      {8, {220, 220, 220}, {160, 160, 160}, BACKLIT, BACKFOG},   // BUILDING
+      {219, {96, 96, 96}, {96, 96, 96}, BACKLIT, BACKFOG},       // ROAD
+      {c("+"), {64, 220, 64}, {32, 160, 32}, BACKLIT, BACKFOG},  // CAMP
   };
   worldblock.assign(WORLDBLOCKS, Worldblockclass{});
   for (std::size_t k = 0; k < std::size(looks); ++k) {

@@ -125,8 +125,10 @@ void Modern::pickupitembyitemclass(const Itemclass& item) {
   std::int32_t slot = -1;
   bool allempty = true;
   for (std::int32_t i = 0; i < inventoryslots; ++i) {
-    if (holds(i)) allempty = false;
-    else if (slot < 0) slot = i;
+    if (holds(i))
+      allempty = false;
+    else if (slot < 0)
+      slot = i;
   }
   if (slot < 0) {
     oldcurrentslot = currentslot;

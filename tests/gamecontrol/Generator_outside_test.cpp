@@ -33,9 +33,8 @@ struct Mark {
   std::int32_t kind;
 };
 constexpr Mark MARKS[] = {
-    {'.', L::FLOOR},         {'#', L::WALL},         {' ', L::BACKGROUND},   {',', L::OUTSIDE_GROUND},
-    {'=', L::OUTSIDE_EDGE},  {'v', L::OUTSIDE_ABYSS}, {'"', L::DEBRIS},      {'>', L::STAIRS},
-    {'+', L::DOOR},          {'*', Generator::HOLE},
+    {'.', L::FLOOR},         {'#', L::WALL},   {' ', L::BACKGROUND}, {',', L::OUTSIDE_GROUND}, {'=', L::OUTSIDE_EDGE},
+    {'v', L::OUTSIDE_ABYSS}, {'"', L::DEBRIS}, {'>', L::STAIRS},     {'+', L::DOOR},           {'*', Generator::HOLE},
 };
 
 // The map in the outdoor alphabet; other kinds show as '?'.
@@ -226,8 +225,8 @@ TEST_F(Generator_, BoundaryScreensWallTheSidesThatFaceOffTheGrid) {
     bool left, right, top, bottom;
   };
   const Case cases[] = {
-      {0, 0, true, false, true, false},    {39, 17, false, true, false, true}, {0, 17, true, false, false, true},
-      {39, 0, false, true, true, false},   {7, 0, false, false, true, false},  {0, 7, true, false, false, false},
+      {0, 0, true, false, true, false},   {39, 17, false, true, false, true}, {0, 17, true, false, false, true},
+      {39, 0, false, true, true, false},  {7, 0, false, false, true, false},  {0, 7, true, false, false, false},
       {7, 7, false, false, false, false},
   };
   for (const Case& c : cases) {
@@ -328,10 +327,10 @@ TEST_F(Generator_, TheCampTheBurningRiverAndTheBuilding) {
   Generator::generate("outside_camp");
   Rows rows = outdoor();
   EXPECT_EQ(rows[5].substr(9, 14), "#====########,");  // the pawnshop over the campground
-  EXPECT_EQ(rows[11].substr(9, 3), ",,,");       // the campground's left wall opened
-  EXPECT_EQ(at(rows, 12, 8), ',');               // and its door
+  EXPECT_EQ(rows[11].substr(9, 3), ",,,");             // the campground's left wall opened
+  EXPECT_EQ(at(rows, 12, 8), ',');                     // and its door
   EXPECT_EQ(rows[14].substr(20, 9), "#########");
-  EXPECT_EQ(at(rows, 24, 10), '>');              // the storeroom's stairs
+  EXPECT_EQ(at(rows, 24, 10), '>');  // the storeroom's stairs
 
   Rand::setseed(31);
   Generator::generate("outside_river");

@@ -2,6 +2,8 @@
 // of cells on and off the grid, the one-past bounds of roads and rivers, the
 // placements, and the world map.
 
+#include "gamecontrol/Openworld.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +18,6 @@
 #include "gamecontrol/Floorfixture.h"
 #include "gamecontrol/Generatorfixture.h"
 #include "gamecontrol/Localworld.h"
-#include "gamecontrol/Openworld.h"
 #include "support/Engine.h"
 #include "support/Fonts.h"
 #include "support/Frame.h"
@@ -132,12 +133,18 @@ TEST(Openworld, StylesAndSeedsOnAndOffTheGrid) {
     const char* style;
   };
   const Case cases[] = {
-      {Openworld::RUIN2, 0, 5, "outside_boundary"},     {Openworld::RUIN3, 1, 5, "outside_ruin"},
-      {Openworld::ROAD, 39, 5, "outside_boundary"},     {Openworld::ROAD, 38, 5, "outside_ruin"},
-      {Openworld::RUIN4, 7, 17, "outside_boundary"},    {Openworld::BUILDING, 7, 0, "outside_boundary"},
-      {Openworld::BUILDING, 7, 1, "outside_building"},  {Openworld::RIVER, 0, 0, "outside_river"},
-      {Openworld::RIVER, 5, 5, "outside_river"},        {Openworld::CAMP, 20, 9, "outside_camp"},
-      {Openworld::PIT, 21, 9, "outside_ruin"},          {9, 22, 9, "wasteland"},
+      {Openworld::RUIN2, 0, 5, "outside_boundary"},
+      {Openworld::RUIN3, 1, 5, "outside_ruin"},
+      {Openworld::ROAD, 39, 5, "outside_boundary"},
+      {Openworld::ROAD, 38, 5, "outside_ruin"},
+      {Openworld::RUIN4, 7, 17, "outside_boundary"},
+      {Openworld::BUILDING, 7, 0, "outside_boundary"},
+      {Openworld::BUILDING, 7, 1, "outside_building"},
+      {Openworld::RIVER, 0, 0, "outside_river"},
+      {Openworld::RIVER, 5, 5, "outside_river"},
+      {Openworld::CAMP, 20, 9, "outside_camp"},
+      {Openworld::PIT, 21, 9, "outside_ruin"},
+      {9, 22, 9, "wasteland"},
       {-1, 23, 9, "wasteland"},
   };
   for (const Case& c : cases) {
@@ -297,7 +304,7 @@ TEST(Openworld, APlayerOffTheScreenGoesOnAtTheOppositeEdgeOfTheNeighbouringCell)
     std::int32_t x, y, arrivex, arrivey, worldx, worldy;
   };
   const Case cases[] = {
-      {-1, 5, 31, 5, 9, 4}, {32, 5, 0, 5, 11, 4}, {7, -1, 7, 18, 10, 3},
+      {-1, 5, 31, 5, 9, 4}, {32, 5, 0, 5, 11, 4},   {7, -1, 7, 18, 10, 3},
       {7, 19, 7, 0, 10, 5}, {-1, -1, 31, -1, 9, 4}, {31, 18, 31, 18, 10, 4},
   };
   for (const Case& c : cases) {

@@ -10,8 +10,8 @@
 
 #include "Logic.h"
 #include "gamecontrol/Game.h"
-#include "gamecontrol/Itemfloor.h"
 #include "gamecontrol/Inventory.h"
+#include "gamecontrol/Itemfloor.h"
 #include "gamecontrol/Localworld.h"
 #include "modernversion/AIDirector.h"
 #include "modernversion/Itemstats.h"
@@ -122,20 +122,20 @@ TEST(Modern, APickUpOnARewardScreenUsesItsRewardUp) {
     std::int32_t x, y;
     std::string* emptied;
   };
-  for (const Case& c : {Case{49, 49, &Modern::itemtopleft}, Case{51, 49, &Modern::itemtopright},
-                        Case{49, 51, &Modern::itembottomleft}, Case{51, 51, &Modern::itembottomright},
-                        Case{50, 49, nullptr}}) {
+  for (const Case& c :
+       {Case{49, 49, &Modern::itemtopleft}, Case{51, 49, &Modern::itemtopright}, Case{49, 51, &Modern::itembottomleft},
+        Case{51, 51, &Modern::itembottomright}, Case{50, 49, nullptr}}) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
     Slots slots;
     AIDirector::outside = true;
     Modern::worldx = c.x;
     Modern::worldy = c.y;
-    for (std::string* reward : {&Modern::itemtopleft, &Modern::itemtopright, &Modern::itembottomleft,
-                                &Modern::itembottomright})
+    for (std::string* reward :
+         {&Modern::itemtopleft, &Modern::itemtopright, &Modern::itembottomleft, &Modern::itembottomright})
       *reward = "helix wing";
     pickup("banana");  // whatever the screen's reward was
-    for (std::string* reward : {&Modern::itemtopleft, &Modern::itemtopright, &Modern::itembottomleft,
-                                &Modern::itembottomright})
+    for (std::string* reward :
+         {&Modern::itemtopleft, &Modern::itemtopright, &Modern::itembottomleft, &Modern::itembottomright})
       EXPECT_EQ(*reward, reward == c.emptied ? "" : "helix wing");
   }
 }
@@ -155,8 +155,7 @@ TEST(Modern, UsingAnItemFromASlot) {
       {"a usable item, whatever its count", {"", "Drill", "Bomb"}, {0, 3, 2}, 1, {"Bomb", "", ""}, {2, 0, 3}},
       {"a weapon", {"", "", "Sword"}, {0, 0, 6}, 2, {"Sword", "", ""}, {6, 0, 0}},
       {"treasure", {"", "Photograph", ""}, {0, 1, 0}, 1, {"Photograph", "", ""}, {1, 0, 0}},
-      {"a letter", {"Letter from Pellam", "", "Bomb"}, {1, 0, 1}, 0, {"Letter from Pellam", "Bomb", ""},
-       {1, 1, 0}},
+      {"a letter", {"Letter from Pellam", "", "Bomb"}, {1, 0, 1}, 0, {"Letter from Pellam", "Bomb", ""}, {1, 1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
