@@ -1,3 +1,6 @@
+// The player's side of the run director: slots, pick-ups, using items, key prices,
+// pop-ups and the inventory bar.
+
 #include <algorithm>
 #include <array>
 
@@ -36,7 +39,8 @@ std::string Modern::itembottomright;
 
 namespace {
 
-// The key price for each number of keys bought; from the last on it stays.
+// The key price by the number of keys bought; past the table a talk to a shopkeeper
+// leaves the price as it was.
 constexpr std::array<std::int32_t, 6> KEYPRICES = {1, 2, 3, 4, 5, 5};
 
 // Pixels from one slot of the inventory bar to the next.
