@@ -224,27 +224,6 @@ void Generator::placethethings() {}
 
 void Generator::shift_thingstoplace(std::int32_t, std::int32_t) {}
 
-namespace {
-
-// Filled with the outdoor helpers.
-void randompointawayfromedge() {}
-
-}  // namespace
-
-std::function<void()> Generator::getrandompoint_awayfromedge = randompointawayfromedge;
-
-void Generator::wasteland() {}
-
-void Generator::outside_camp() {}
-
-void Generator::outside_river() {}
-
-void Generator::outside_boundary() {}
-
-void Generator::outside_ruin() {}
-
-void Generator::outside_building() {}
-
 void Generator::placelater(std::int32_t x, std::int32_t y, const std::string& kind, const std::string& name) {
   xplace.set(thingstoplace.length, x);
   yplace.set(thingstoplace.length, y);

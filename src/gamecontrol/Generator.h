@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/Numlist.h"
+#include "gamecontrol/Localworld.h"
 #include "gamecontrol/Roomclass.h"
 #include "gamecontrol/misc/Line.h"
 #include "platform/Geometry.h"
@@ -158,10 +159,32 @@ struct Generator {
   static void placethethings();
   // Filled with the things to place: moves every queued cell by (dx, dy).
   static void shift_thingstoplace(std::int32_t dx, std::int32_t dy);
-  // Filled with the outdoor helpers: a point at least 2 cells from every edge into tx, ty.
-  // Replaceable, so that tests can give fixed points.
+
+  // Outdoor drawing (Generator_outside.cpp). Each leaves its rectangle in tx1, ty1,
+  // tx2, ty2 and its point in tx, ty for the caller to read back.
+  //
+  // The rectangle filled with floor and ringed with wall over whatever lies there;
+  // -1 for either kind means its default.
+  static void placeactualroom_nochecks(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                                       std::int32_t floor = Localworld::FLOOR, std::int32_t wall = Localworld::WALL);
+  // One opening in the rectangle's ring, 2 or more cells from a corner on a side of 6
+  // or more: open ground, or a door when outside is false. Sets only one of tx, ty.
+  static void placedoorin(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, bool outside = true);
+  // As placedoorin, with stairs.
+  static void placestairsin(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+  // "vorrelytower", "campgrounds", "pawnshop" or "storeroom" at its fixed place on
+  // the 32 x 19 screen; any other name draws nothing.
+  static void placeoutsideroom(const std::string& name);
+  // A crater of edge over abyss in the 21 x 11 box round the map's middle.
+  static void placeoutsidecrater();
+  // Marks a random connected patch, from (x, y) and within the crater's box, with HOLE.
+  static void dighole(std::int32_t x, std::int32_t y);
+  static constexpr std::int32_t HOLE = -100;
+  static void getrandompointin(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+  // A point at least 2 cells from every edge into tx, ty. Replaceable, so that tests
+  // can give fixed points.
   static std::function<void()> getrandompoint_awayfromedge;
-  // Filled with the outdoor helpers: the six outdoor styles of generate.
+  // The six outdoor styles of generate, each drawn once on a 32 x 19 map.
   static void wasteland();
   static void outside_camp();
   static void outside_river();

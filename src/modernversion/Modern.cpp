@@ -36,11 +36,7 @@ std::int32_t Modern::currentshopkeeper = 0;
 std::int32_t Modern::keygemratelevel = 0;
 
 bool Modern::checkfortowerexit() { return false; }
-void Modern::pickupitem(const config::Entclass&) {}
-void Modern::popup(const std::string&, const gamecontrol::Itemclass*) {}
-void Modern::updatekeygemrate() {}
 void Modern::usestairs() {}
-void Modern::useitem(config::Entclass&, const std::string&) {}
 void Modern::start() {}
 void Modern::restart() {}
 void Modern::outsideworld() {}

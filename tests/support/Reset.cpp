@@ -219,6 +219,8 @@ const Freshstate& freshmodules() {
            Generator::getrandompoint_awayfromedge);
     f.keep(Openworld::inside, Openworld::worldx, Openworld::worldy, Openworld::viewmap, Openworld::getroomseed,
            Openworld::roomat);
+    f.keep(Openworld::worldwidth, Openworld::worldheight, Openworld::worldseed, Openworld::worldblock, Openworld::tx,
+           Openworld::ty, Openworld::tdir, Openworld::tr, Openworld::attempts);
     f.keep(Use::doorknockcheck, Use::tx, Use::ty, Use::tdir, Use::temp, Use::tx2, Use::ty2);
     f.keep(Inventory::totalitems, Inventory::itemlist, Inventory::inventory, Inventory::inventory_count,
            Inventory::numitems, Inventory::changedequippedweapon, Inventory::changedequippedgadget,
@@ -241,6 +243,9 @@ const Freshstate& freshmodules() {
            AIDirector::reinforcementdelay, AIDirector::onthisrun_keysused);
     f.keep(Itemstats::itemlist, Itemstats::itemindex);
     f.keep(Modern::highestfloor, Modern::newrecord, Modern::keygemratelevel);
+    f.keep(Modern::initslots, Modern::keygemrate, Modern::menuselection, Modern::popupanimationtype_appear,
+           Modern::popupanimationtype_disappear, Modern::itemtopleft, Modern::itemtopright, Modern::itembottomleft,
+           Modern::itembottomright);
     f.keep(AIDirector::tempx, AIDirector::tempy, AIDirector::tempx2, AIDirector::tempy2, AIDirector::t1, AIDirector::t2,
            AIDirector::seed, AIDirector::gems, AIDirector::keys, AIDirector::lockedexit, AIDirector::style,
            AIDirector::blueprint, AIDirector::enemylist, AIDirector::weaponlist, AIDirector::itemlist,
