@@ -1,25 +1,100 @@
 #include "Main.h"
 
-#include "vantor/Col.h"
-#include "vantor/Gfx.h"
-#include "vantor/Input.h"
-#include "vantor/Music.h"
-#include "vantor/Text.h"
+#include <array>
+#include <memory>
+#include <string>
 
-using vantor::Col;
+#include "Logic.h"
+#include "corvane/Help.h"
+#include "corvane/Obj.h"
+#include "corvane/World.h"
+#include "gamecontrol/Draw.h"
+#include "gamecontrol/Game.h"
+#include "gamecontrol/Localworld.h"
+#include "objs/Ent_player.h"
+#include "vantor/Gfx.h"
+
+using corvane::Obj;
+using corvane::World;
+using gamecontrol::Draw;
+using gamecontrol::Game;
+using gamecontrol::Localworld;
 using vantor::Gfx;
-using vantor::Input;
-using vantor::Key;
-using vantor::Music;
-using vantor::Text;
 
 namespace {
 
-// Sprites of the glyph tileset: the player, guards, a dog, a gem, a key, stairs, a
-// sentinel, a robot and others.
-constexpr int SPRITES[] = {80, 64, 96, 112, 71, 72, 73, 74, 115, 36, 12, 44, 99, 236, 252, 163};
-constexpr int FLOORS = 224;  // six floor colours, every second tile
-constexpr int PLAYER = 80;
+// Rooms joined by open doors, wider and taller than the screen so the view scrolls:
+// '#' wall, 'o' open door, 'k' key, '>' stairs, '.' floor.
+constexpr std::array<const char*, 26> FLOOR = {
+    "##################################################",
+    "#..........#..........#...........#..............#",
+    "#..........#..........#...........#..............#",
+    "#..........o..........o...........o..............#",
+    "#..........#..........#...........#..............#",
+    "#..........#..........#...........#..............#",
+    "#..........#..........#...........#..............#",
+    "#..........#..........#...........#..............#",
+    "###o############o###########################o#####",
+    "#..........#..........#...........#..............#",
+    "#..........#..........#...........#..............#",
+    "#..........#..........#...#####...#..............#",
+    "#.......k..#..........o...#####...#..............#",
+    "#..........#..........#...#####...#..............#",
+    "#..........#..........#...........#..............#",
+    "#..........#..........#...........#..............#",
+    "###o########################o###############o#####",
+    "#..........#..........#...........#..............#",
+    "#..........#..........#...........#..............#",
+    "#..........#..........#...........#..............#",
+    "#..........#..........#...........#..............#",
+    "#..........o..........o...........o..............#",
+    "#..........#..........#...........#..............#",
+    "#..........#..........#...........#.............>#",
+    "#..........#..........#...........#..............#",
+    "##################################################",
+};
+constexpr std::int32_t STARTX = 3, STARTY = 3;
+// The player's round through the doors of rows 3 and 21 and columns 3 and 44.
+struct Leg {
+  const char* move;
+  int turns;
+};
+constexpr std::array<Leg, 4> ROUND = {{{"move_right", 41}, {"move_down", 18}, {"move_left", 41}, {"move_up", 18}}};
+constexpr int TURNEVERY = 6;  // updates from one turn's start to the next
+
+std::int32_t kindof(char c) {
+  switch (c) {
+    case '#': return Localworld::WALL;
+    case 'o': return Localworld::OPENDOOR;
+    case 'k': return Localworld::KEY;
+    case '>': return Localworld::STAIRS;
+    default: return Localworld::FLOOR;
+  }
+}
+
+void buildfloor() {
+  World::changemapsize(static_cast<std::int32_t>(std::string(FLOOR[0]).size()),
+                       static_cast<std::int32_t>(FLOOR.size()));
+  for (std::int32_t y = 0; y < World::mapheight; ++y)
+    for (std::int32_t x = 0; x < World::mapwidth; ++x) World::placetile(x, y, kindof(FLOOR[y][x]));
+  World::tileset = "terminal";
+  Obj::templates.push_back(std::make_unique<objs::Ent_player>());
+  Obj::loadtemplates();
+  Obj::createentity(STARTX, STARTY, "player");
+  Localworld::updatelighting();
+}
+
+// The move of the given turn of the round.
+const char* moveof(std::size_t turn) {
+  int total = 0;
+  for (const Leg& leg : ROUND) total += leg.turns;
+  int t = static_cast<int>(turn % static_cast<std::size_t>(total));
+  for (const Leg& leg : ROUND) {
+    if (t < leg.turns) return leg.move;
+    t -= leg.turns;
+  }
+  return ROUND[0].move;
+}
 
 }  // namespace
 
@@ -29,45 +104,29 @@ Main::Main() {
   Gfx::loadtiles("colorterminal", 12, 12);
 }
 
+// The floor is built when the scene first runs, so that a scene only made is no
+// more than its screen and tilesets.
+void Main::start() {
+  corvane::Help::init();
+  World::init();
+  Obj::init();
+  Game::turn = "playermove";
+  Localworld::init();
+  Draw::init();
+  buildfloor();
+  started = true;
+}
+
 void Main::update() {
-  ++updates;
-  if (Input::pressed(Key::LEFT)) hue -= 4;
-  if (Input::pressed(Key::RIGHT)) hue += 4;
-  if (Input::justpressed(Key::SPACE)) Music::playsound("start");
-  Gfx::clearcolor = Col::hsl(updates * 2.0 + hue, 0.6, 0.25);
+  if (!started) start();
+  corvane::Help::updateglow();
+  if (++updates % TURNEVERY == 0 && Game::turn == "playermove") Game::startmove(moveof(step++));
+  Logic::gamelogic();
 }
 
 void Main::render() {
-  const double w = Gfx::screenwidth, h = Gfx::screenheight;
-  const double cx = Gfx::screenwidthmid, cy = Gfx::screenheightmid;
-  // A row of 12 x 12 tiles along the top: every edge should stay crisp.
-  for (int i = 0; i < Gfx::screenwidth / 12; ++i) Gfx::fillbox(i * 12, 0, 12, 12, i % 2 ? Col::DARKBLUE : Col::BLUE);
-  Gfx::drawbox(0, 0, w, h, Col::WHITE);
-  // Corner marks and diagonals meeting at the centre.
-  Gfx::filltri(1, h - 1, 25, h - 1, 1, h - 25, Col::ORANGE);
-  Gfx::filltri(w - 1, h - 1, w - 25, h - 1, w - 1, h - 25, Col::ORANGE);
-  Gfx::drawline(0.5, 12.5, w - 0.5, h - 0.5, Col::GREY, 0.5);
-  Gfx::drawline(w - 0.5, 12.5, 0.5, h - 0.5, Col::GREY, 0.5);
-  Gfx::fillcircle(cx, cy, 40, Col::DARKGREEN);
-  Gfx::drawcircle(cx, cy, 40, Col::LIGHTGREEN);
-  Gfx::fillhexagon(cx, cy, 24, updates * 0.05, Col::YELLOW, 0.8);
-  Gfx::drawhexagon(cx, cy, 30, -updates * 0.05, Col::RED);
-  for (int x = 0; x < Gfx::screenwidth; x += 2) Gfx::setpixel(x, h - 2, Col::WHITE);
-  // A line in the default face and one in the game's bitmap font, both centred.
-  Text::setfont("Verdana", 16);
-  Text::display(Text::CENTER, 18, "Quandrel", Col::WHITE);
-  Text::set_font("fffhomepage");
-  Text::display(Text::CENTER, h - 58, "Press SPACE for a sound, LEFT and RIGHT to turn the colours", Col::YELLOW);
-  // Without the tilesets (their pictures missing) the log says why, once.
-  if (!Gfx::tilesetindex.contains("terminal") || !Gfx::tilesetindex.contains("colorterminal")) return;
-  const double row = h - 40;
-  for (int i = 0; i < 16; ++i) {
-    Gfx::drawtile(i * 24, row, "colorterminal", FLOORS + 2 * (i % 6));
-    Gfx::imagecolor(Col::hsl(updates * 2.0 + hue + i * 22.5, 0.8, 0.7));
-    Gfx::drawtile(i * 24 + 12, row, "terminal", SPRITES[i]);
-    Gfx::imagecolor();
-  }
-  Gfx::rotation(updates * 6);
-  Gfx::drawtile(Gfx::CENTER, Gfx::CENTER, "terminal", PLAYER);
-  Gfx::rotation(0);
+  if (!started) return;
+  Draw::drawbackground();
+  Draw::drawmap(World::tileset);
+  Draw::drawentities();
 }

@@ -1,12 +1,10 @@
 #pragma once
-// The game's scene. For now it draws a test card of shapes: a frame round the
-// whole logical screen and marks at its corners and centre, so that sharp scaling
-// and centring with bars can be seen at any window size, a turning hexagon, and a
-// line of text in the default face and one in the game's bitmap font.
-// Over it go tiles of the game's two tilesets: a row of floors in their own colours
-// with sprites tinted by the hue, and the player turning in the centre. The
-// background walks round the hue circle, one step per update; the left and right
-// arrows turn it faster or back, and space plays a sound.
+// The game's scene. For now it shows the play field on a small floor built here:
+// the player walks a round of the rooms on a timer, one turn at a time through the
+// rules' turn engine, exploring as it goes, while the camera follows it and the map
+// scrolls by its slide.
+
+#include <cstddef>
 
 #include "vantor/Scene.h"
 
@@ -18,5 +16,9 @@ class Main : public vantor::SceneBase {
   std::string classname() const override { return "Main"; }
 
   int updates = 0;
-  double hue = 0;
+  std::size_t step = 0;
+
+ private:
+  void start();
+  bool started = false;
 };

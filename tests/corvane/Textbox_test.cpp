@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "DefaultAssetLibrary.h"
 #include "corvane/Help.h"
 #include "corvane/Kindfixture.h"
 #include "corvane/Lerp.h"
@@ -16,9 +15,10 @@
 #include "support/Engine.h"
 #include "support/Fonts.h"
 #include "support/Frame.h"
+#include "support/Gamefont.h"
 #include "support/Golden.h"
+#include "support/Ink.h"
 #include "vantor/Col.h"
-#include "vantor/Data.h"
 #include "vantor/Gfx.h"
 #include "vantor/Text.h"
 
@@ -28,34 +28,17 @@ using corvane::Textbox;
 using corvane::World;
 using corvane::util::Textboxclass;
 using kindfixture::ent;
+using testsupport::Ink;
+using testsupport::inkin;
 using vantor::Gfx;
 using vantor::Text;
 
 namespace {
 
-// The game's own assets, with the text module started afresh in the font the game
-// selects at start-up, which the boxes then measure in.
-struct Gamefont {
-  testsupport::ScopedAssets assets{testsupport::PROJECTROOT, DefaultAssetLibrary().assets()};
-  Gamefont() {
-    vantor::Data::initassets();
-    testsupport::resettext();
-    Text::set_font("fffhomepage");
-  }
-  ~Gamefont() {
-    vantor::Data::embeddedassets.clear();
-    vantor::Data::embeddedassets_original.clear();
-  }
-};
-
 // An empty box pool and timer table over a fresh entity pool, the camera at the
 // map's corner, on the game's 384 x 240 screen.
-struct Freshboxes : kindfixture::Freshpool, Gamefont {
+struct Freshboxes : kindfixture::Freshpool, testsupport::Gamefont {
   Freshboxes() {
-    Lerp::lerptimer.clear();
-    Lerp::lerptimermax.clear();
-    Lerp::timerindex.clear();
-    Lerp::completelist.clear();
     Lerp::init();
     Textbox::init();
     Textbox::m = 0;
@@ -71,25 +54,6 @@ struct Drawnboxes : Freshboxes {
     Text::set_font("fffhomepage");
   }
 };
-
-// The colours and the horizontal extent of the ink in rows top to bottom - 1 of
-// a picture drawn over black.
-struct Ink {
-  std::set<std::uint32_t> colours;
-  int left = INT_MAX, right = INT_MIN;
-};
-
-Ink inkin(const platform::Pixels& p, int top, int bottom) {
-  Ink ink;
-  for (int y = top; y < bottom; ++y)
-    for (int x = 0; x < p.width; ++x)
-      if (std::uint32_t pixel = p.at(x, y) & 0xFFFFFF; pixel != 0) {
-        ink.colours.insert(pixel);
-        ink.left = std::min(ink.left, x);
-        ink.right = std::max(ink.right, x);
-      }
-  return ink;
-}
 
 // One logic frame the way the game runs it: the boxes, then the timers.
 void frame() {

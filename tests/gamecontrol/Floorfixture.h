@@ -9,6 +9,7 @@
 #include "corvane/Kindfixture.h"
 #include "corvane/World.h"
 #include "corvane/Worldfixture.h"
+#include "gamecontrol/Localworld.h"
 
 namespace floorfixture {
 
@@ -43,6 +44,31 @@ inline std::int32_t count(const vantor::Growable<std::int32_t>& layer) {
   for (std::int32_t y = 0; y < World::mapheight; ++y)
     for (std::int32_t x = 0; x < World::mapwidth; ++x) n += layer[World::cellindex(x, y)] == 1 ? 1 : 0;
   return n;
+}
+
+// The tile kinds of floors drawn as pictures: '#' wall, '.' floor, '+' door, 'o' open
+// door, 'L' locked door, 'k' key, '>' stairs, '"' blood, '*' roof stars, ' ' background.
+inline std::int32_t kindof(char c) {
+  using gamecontrol::Localworld;
+  switch (c) {
+    case '#': return Localworld::WALL;
+    case '+': return Localworld::DOOR;
+    case 'o': return Localworld::OPENDOOR;
+    case 'L': return Localworld::LOCKEDDOOR;
+    case 'k': return Localworld::KEY;
+    case '>': return Localworld::STAIRS;
+    case '"': return Localworld::BLOOD;
+    case '*': return Localworld::ROOFSTARS;
+    case ' ': return Localworld::BACKGROUND;
+    default: return Localworld::FLOOR;
+  }
+}
+
+// The map's cells become the kinds the rows show; the map keeps its size.
+inline void paint(const gridfixture::Rows& rows) {
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    for (std::size_t x = 0; x < rows[y].size(); ++x)
+      corvane::World::placetile(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), kindof(rows[y][x]));
 }
 
 // An open floor of w x h cells.

@@ -3,17 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "DefaultAssetLibrary.h"
 #include "corvane/Help.h"
 #include "gamecontrol/Floorfixture.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Localworld.h"
 #include "support/Engine.h"
-#include "support/Fonts.h"
 #include "support/Frame.h"
+#include "support/Gamefont.h"
 #include "support/Golden.h"
-#include "support/ScopedAssets.h"
-#include "vantor/Data.h"
 #include "vantor/Gfx.h"
 
 using corvane::Help;
@@ -26,22 +23,6 @@ namespace {
 
 constexpr std::int32_t TILE = 12;
 constexpr std::int32_t SOLIDGLYPH = 17, HALFGLYPH = 18, UNKNOWNGLYPH = '?';
-
-// '#' wall, '.' floor, '+' door, 'o' open door, 'L' locked door, 'k' key, '>' stairs,
-// '"' blood, ' ' background.
-std::int32_t kindof(char c) {
-  switch (c) {
-    case '#': return Localworld::WALL;
-    case '+': return Localworld::DOOR;
-    case 'o': return Localworld::OPENDOOR;
-    case 'L': return Localworld::LOCKEDDOOR;
-    case 'k': return Localworld::KEY;
-    case '>': return Localworld::STAIRS;
-    case '"': return Localworld::BLOOD;
-    case ' ': return Localworld::BACKGROUND;
-    default: return Localworld::FLOOR;
-  }
-}
 
 void glyph(double x, double y, const char* tileset, std::int32_t n, std::int32_t colour = 0xFFFFFF) {
   Gfx::imagecolor(colour);
@@ -107,12 +88,9 @@ TEST(Localworld, AFloorUnderATorchAndALaserDrawsFromTheCellLookups) {
   };
   Plainfloor floor(
       floorfixture::open(static_cast<std::int32_t>(rows[0].size()), static_cast<std::int32_t>(rows.size())));
-  for (std::size_t y = 0; y < rows.size(); ++y)
-    for (std::size_t x = 0; x < rows[y].size(); ++x)
-      World::placetile(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), kindof(rows[y][x]));
+  floorfixture::paint(rows);
   ASSERT_TRUE(bootengine());
-  testsupport::ScopedAssets assets{testsupport::PROJECTROOT, DefaultAssetLibrary().assets()};
-  vantor::Data::initassets();
+  testsupport::Gamefont assets;
   for (const char* name : {"terminal", "colorterminal"}) Gfx::loadtiles(name, TILE, TILE);
 
   Localworld::init();
@@ -134,6 +112,4 @@ TEST(Localworld, AFloorUnderATorchAndALaserDrawsFromTheCellLookups) {
       },
       gamecontrol::Game::backgroundcolour);
   EXPECT_TRUE(matchesgolden(testsupport::picture(), "gamecontrol", "litfloor"));
-  vantor::Data::embeddedassets.clear();
-  vantor::Data::embeddedassets_original.clear();
 }

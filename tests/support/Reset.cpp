@@ -3,6 +3,7 @@
 #include "Logic.h"
 #include "corvane/Astar.h"
 #include "corvane/Help.h"
+#include "corvane/Lerp.h"
 #include "corvane/Rand.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
@@ -48,6 +49,11 @@ const Freshstate& freshmodules() {
     f.keep(Logic::endingstate, Logic::endingstatepara, Logic::endingstatedelay, Logic::turndelay);
     f.keep(Draw::screentilewidth, Draw::screentileheight, Draw::screenshake, Draw::flashlight, Draw::fademode,
            Draw::fadeaction);
+    f.keep(corvane::Lerp::lerptimer, corvane::Lerp::lerptimermax, corvane::Lerp::timerindex,
+           corvane::Lerp::numlerptimer, corvane::Lerp::completelist, corvane::Lerp::numcompletelist);
+    f.keep(Draw::cameraxoff, Draw::camerayoff, Draw::playerindex, Draw::currentblock, Draw::currentblock_south,
+           Draw::backcolour, Draw::frontcolour, Draw::frontcolour_wallshade, Draw::twinkle, Draw::walldrawx,
+           Draw::walldrawy, Draw::fadeamount, Draw::tempx, Draw::tempy);
     f.keep(Menu::textmode, Menu::showscript, Menu::menuoptions, Menu::menucol, Menu::menusize, Menu::currentmenu,
            Menu::menuoffset);
     f.keep(Script::running);
