@@ -1,5 +1,6 @@
 #include "support/Reset.h"
 
+#include "Controls.h"
 #include "Logic.h"
 #include "corvane/Astar.h"
 #include "corvane/Help.h"
@@ -46,6 +47,7 @@ const Freshstate& freshmodules() {
            Game::towerblueprints, Game::towergadgets, Game::towergadgets_rare, Game::toweritems,
            Game::toweritems_rare, Game::preshuffle, Game::floorgadgets, Game::flooritems, Game::floortreasure,
            Game::floorenemies, Game::useteststart);
+    f.keep(Controls::keyindex, Controls::keygroups, Controls::currentkey, Controls::i, Controls::keyname);
     f.keep(Logic::endingstate, Logic::endingstatepara, Logic::endingstatedelay, Logic::turndelay);
     f.keep(Draw::screentilewidth, Draw::screentileheight, Draw::screenshake, Draw::flashlight, Draw::fademode,
            Draw::fadeaction);
