@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Logic.h"
 #include "corvane/Astar.h"
+#include "corvane/Flag.h"
 #include "corvane/Help.h"
 #include "corvane/Lerp.h"
 #include "corvane/Rand.h"
@@ -59,6 +60,10 @@ const Freshstate& freshmodules() {
     f.keep(Menu::textmode, Menu::showscript, Menu::menuoptions, Menu::menucol, Menu::menusize, Menu::currentmenu,
            Menu::menuoffset);
     f.keep(Script::running);
+    f.keep(Script::commands, Script::scriptlength, Script::position, Script::scriptdelay, Script::pausescript,
+           Script::parsetext, Script::speaker, Script::words, Script::numwords, Script::tempword,
+           Script::currentletter, Script::hascontrol, Script::txt);
+    f.keep(corvane::Flag::flags, corvane::Flag::flagindex, corvane::Flag::numflag);
     f.keep(Generator::tx, Generator::ty, Generator::treasuredrops);
     f.keep(Generator::rooms, Generator::connectionsort, Generator::numconnectionsort, Generator::thingstoplace,
            Generator::thingstoplace_type, Generator::xplace, Generator::yplace);
