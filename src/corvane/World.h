@@ -34,7 +34,8 @@ struct World {
   // Indexed by tile kind; 1 marks a solid kind.
   static vantor::Growable<std::int32_t> collisionarray;
 
-  // The view's top-left corner on the map, in pixels.
+  // The view's top-left corner on the map: in pixels for cameracontrol, which the
+  // game never runs; the play view's map drawing keeps the map cell there.
   static std::int32_t camerax, cameray;
   // "normal", "none" or "disable"; any other text makes cameracontrol do nothing.
   static std::string cameramode;

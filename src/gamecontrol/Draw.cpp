@@ -50,9 +50,11 @@ constexpr std::int32_t SOUTHFACE = 1;
 constexpr std::int32_t OUTLINE = 0x5380D1;
 
 // How the camera follows the player on one axis: the player's distance from the
-// screen's first cell, the cells the clamp keeps on the map, and the player cells
-// at which the map does not scroll with the slide because the clamped camera did
-// not move: near the start for a slide back or forward, near the end likewise.
+// screen's first cell and the cells the clamp keeps on the map. The map scrolls by
+// the slide only where the clamped camera moved with the step: not after a step
+// back toward the map's start (offset below 0) to a cell up to nearback or within
+// farback of the end, nor after a step forward (offset above 0) to a cell up to
+// nearforward or within farforward of the end.
 struct Axis {
   std::int32_t lead, span;
   std::int32_t nearback, nearforward, farforward, farback;

@@ -21,6 +21,20 @@ namespace {
 
 constexpr std::int32_t FADEUPDATES = 20;
 
+// The two ways of a fade: a request starts the eased timer, which then carries
+// the amount to its end.
+struct Fading {
+  std::int32_t requested, running, done;
+  const char* timer;
+  const char* curve;
+  std::int32_t from, to;
+  bool fromopen;  // the amount starts at 0 rather than where it is
+};
+constexpr Fading FADINGS[] = {
+    {Draw::FADE_OUT, Draw::FADING_OUT, Draw::FADED_OUT, "fadeout", "sine_out", 0, 100, true},
+    {Draw::FADE_IN, Draw::FADING_IN, Draw::FADED_IN, "fadein", "sine_in", 100, 0, false},
+};
+
 }  // namespace
 
 void Draw::fadeout(const std::string& action) {
@@ -31,25 +45,18 @@ void Draw::fadeout(const std::string& action) {
 void Draw::fadein() { fademode = FADE_IN; }
 
 void Draw::processfade() {
-  switch (fademode) {
-    case FADE_OUT:
-      fadeamount = 0;
-      Lerp::start("fadeout", FADEUPDATES);
-      fademode = FADING_OUT;
-      break;
-    case FADING_OUT:
-      fadeamount = Lerp::to("fadeout", "sine_out", 0, 100);
-      if (Lerp::justfinished("fadeout")) fademode = FADED_OUT;
-      break;
-    case FADE_IN:
-      Lerp::start("fadein", FADEUPDATES);
-      fademode = FADING_IN;
-      break;
-    case FADING_IN:
-      fadeamount = Lerp::to("fadein", "sine_in", 100, 0);
-      if (Lerp::justfinished("fadein")) fademode = FADED_IN;
-      break;
-    default: break;
+  for (const Fading& f : FADINGS) {
+    if (fademode == f.requested) {
+      if (f.fromopen) fadeamount = 0;
+      Lerp::start(f.timer, FADEUPDATES);
+      fademode = f.running;
+      return;
+    }
+    if (fademode == f.running) {
+      fadeamount = Lerp::to(f.timer, f.curve, f.from, f.to);
+      if (Lerp::justfinished(f.timer)) fademode = f.done;
+      return;
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/Rand.h"
 #include "corvane/Textbox.h"
@@ -78,7 +79,8 @@ TEST(Draw, EveryLayerOfACellByItsKindLookAndTheCellBelow) {
     std::function<Glyphs(const Cell&)> glyphs;
   };
   const std::vector<Case> cases = {
-      {"wall over wall, remembered", '#', '#', Look::remembered, [](const Cell& k) { return Glyphs{{P, k.c, 12, 12}}; }},
+      {"wall over wall, remembered", '#', '#', Look::remembered,
+       [](const Cell& k) { return Glyphs{{P, k.c, 12, 12}}; }},
       {"wall over wall, lit", '#', '#', Look::lit, [](const Cell& k) { return Glyphs{{P, k.c + 16, 12, 12}}; }},
       {"wall over background, highlighted", '#', ' ', Look::highlighted,
        [](const Cell& k) { return Glyphs{{T, SOLID, 12, 12, k.back}, {T, k.c, 12, 12, k.front}}; }},
@@ -378,4 +380,68 @@ TEST(Draw, TextBoxBackingsGrowFromTheMiddleWhileTheBoxOpensOrCloses) {
     EXPECT_EQ(ink.bottom, c.bottom);
     EXPECT_EQ(ink.colours, std::set<std::uint32_t>{c.colour});
   }
+}
+
+TEST(Draw, PrintersPlaceTheirBoxesOnTheGridOrByPixels) {
+  Drawnfloor floor(floorfixture::open(4, 4));
+  ASSERT_TRUE(floor.booted);
+  const std::string text = "Printed";
+  const double w = Text::width(text);
+  // With a box, the border is the outermost ink over black: 2 pixels left of the text's box.
+  testsupport::Ink ink =
+      inkin(drawn([&] { Draw::terminalprint(5, 3, text, 0xFFFFFF, true, 1, 2, 0x444444, 0x808080); }));
+  EXPECT_EQ(ink.left, 5 * 12 + 1 - 2);
+  EXPECT_EQ(ink.top, 3 * 12 + 2 + 2);
+  EXPECT_EQ(ink.right, vantor::toint(5 * 12 + 1 + w + 1));
+  ink = inkin(drawn([&] { Draw::letterterminalprint(50, 3, text, 0xFFFFFF, true, 1, 2, 0x444444, 0x808080); }));
+  EXPECT_EQ(ink.left, 50 + 1 - 2);
+  ink = inkin(drawn([&] { Draw::terminalprint(Gfx::CENTER, 3, text, 0xFFFFFF, true, 0, 0, 0x444444, 0x808080); }));
+  EXPECT_EQ(ink.left, 192 - vantor::toint(w * 0.5) - 2);
+  // The right-aligned printer's backing ends at column 20; its shadow is black.
+  ink = inkin(drawn([&] { Draw::rterminalprint(20, 3, text, 0xFFFFFF, true, 0x444444); }));
+  EXPECT_EQ(ink.left, vantor::toint(240 - w));
+  EXPECT_EQ(ink.right, 239);
+  EXPECT_EQ(ink.top, 3 * 12 + 2);
+
+  const platform::Pixels box = drawn([] { Draw::roundfillrect(10, 20, 6, 5, 255, 128, 0); });
+  EXPECT_EQ(box.at(10, 20) & 0xFFFFFF, 0u) << "the corners stay open";
+  EXPECT_EQ(box.at(15, 24) & 0xFFFFFF, 0u);
+  EXPECT_EQ(box.at(11, 20) & 0xFFFFFF, 0xFF8000u);
+  EXPECT_EQ(box.at(10, 21) & 0xFFFFFF, 0xFF8000u);
+}
+
+TEST(Draw, WhiteVeilsOfStoppedTimeAndTheAlarm) {
+  Drawnfloor floor(floorfixture::open(4, 4));
+  ASSERT_TRUE(floor.booted);
+  auto grey = [](const std::function<void()>& veil) { return drawn(veil).at(200, 100) & 0xFF; };
+  EXPECT_EQ(grey([] { Draw::alarmtransform(0); }), 0u);
+  EXPECT_EQ(grey([] { Draw::alarmtransform(500); }), 0u);
+  EXPECT_NEAR(grey([] { Draw::alarmtransform(250); }), 25.5, 1);
+  EXPECT_NEAR(grey([] { Draw::alarmtransform(375); }), 12.75, 1) << "fading again after its peak";
+  corvane::Help::glow = 0;
+  EXPECT_NEAR(grey(Draw::grayscale), 63.75, 1);
+  corvane::Help::glow = 62;
+  EXPECT_NEAR(grey(Draw::grayscale), 255 * (0.25 - 62 / 1024.0), 1);
+}
+
+TEST(Draw, OutlinedWallsDrawALineOnEachOpenSide) {
+  Drawnfloor floor({"###", "##.", "#.."});
+  ASSERT_TRUE(floor.booted);
+  constexpr std::uint32_t LINE = 0x5380D1;
+  const platform::Pixels p = drawn([] { Draw::drawwall(1, 1, 100, 50); });
+  const std::uint32_t back = static_cast<std::uint32_t>(Game::backgroundcolour);
+  EXPECT_EQ(p.at(105, 58) & 0xFFFFFF, LINE) << "below";
+  EXPECT_EQ(p.at(105, 61) & 0xFFFFFF, back);
+  EXPECT_EQ(p.at(108, 52) & 0xFFFFFF, LINE) << "right";
+  EXPECT_EQ(p.at(111, 52) & 0xFFFFFF, back);
+  EXPECT_EQ(p.at(101, 52) & 0xFFFFFF, 0u) << "walls above and left stay as they were";
+  EXPECT_EQ(Draw::walldrawx, 100);
+  EXPECT_EQ(Draw::walldrawy, 50);
+  const platform::Pixels edge = drawn([] {
+    Draw::draw_horizontal(0, 0, 12, 6);
+    Draw::draw_vertical(20, 0, 6, 12);
+  });
+  EXPECT_EQ(edge.at(105, 52) & 0xFFFFFF, LINE);
+  EXPECT_EQ(edge.at(122, 55) & 0xFFFFFF, LINE);
+  EXPECT_EQ(edge.at(125, 55) & 0xFFFFFF, back);
 }
