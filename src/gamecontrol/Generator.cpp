@@ -32,8 +32,7 @@ void startattempt(bool repeat) {
   Draw::screentileheight = vantor::Gfx::screenheight / World::TILESIZE;
   G::treasuredrops = 3;
   for (auto& list : Game::placement) list.clear();
-  G::thingstoplace.clear();
-  G::thingstoplace_type.clear();
+  G::clearthingstoplace();
   Localworld::clearfire();
 }
 
@@ -216,14 +215,6 @@ std::int32_t Generator::closestroom_getdist_straight(std::int32_t x1, std::int32
   return std::abs(x1 - x2) + std::abs(y1 - y2);
 }
 
-void Generator::useblueprint(const std::string&) {}
-
-void Generator::setup_randomplacementlist() {}
-
-void Generator::placethethings() {}
-
-void Generator::shift_thingstoplace(std::int32_t, std::int32_t) {}
-
 void Generator::getrandompoint_awayfromedge() {}
 
 void Generator::wasteland() {}
@@ -237,12 +228,5 @@ void Generator::outside_boundary() {}
 void Generator::outside_ruin() {}
 
 void Generator::outside_building() {}
-
-void Generator::placelater(std::int32_t x, std::int32_t y, const std::string& kind, const std::string& name) {
-  xplace.set(thingstoplace.length, x);
-  yplace.set(thingstoplace.length, y);
-  thingstoplace.add(kind);
-  thingstoplace_type.add(name);
-}
 
 }  // namespace gamecontrol
