@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/Numlist.h"
+#include "corvane/World.h"
 #include "gamecontrol/Roomclass.h"
 #include "gamecontrol/misc/Line.h"
 #include "platform/Geometry.h"
@@ -193,7 +194,11 @@ struct Generator {
   static void outside_building();
 
   // Every cell of the map, rows outer.
-  static void eachcell(const std::function<void(std::int32_t, std::int32_t)>& visit);
+  template <class Visit>
+  static void eachcell(Visit visit) {
+    for (std::int32_t y = 0; y < corvane::World::mapheight; ++y)
+      for (std::int32_t x = 0; x < corvane::World::mapwidth; ++x) visit(x, y);
+  }
 };
 
 }  // namespace gamecontrol
