@@ -94,9 +94,9 @@ std::int32_t Rand::pint(std::int32_t a, std::int32_t b) {
 
 double Rand::pfloat(double a, double b) { return a + prandom() * (b - a); }
 
-std::size_t Rand::drawindex(int n) {
-  return static_cast<std::size_t>(vantor::toint(std::floor(static_cast<double>(n) * prandom())));
-}
+std::int32_t Rand::pbelow(std::int32_t n) { return vantor::toint(std::floor(static_cast<double>(n) * prandom())); }
+
+std::size_t Rand::drawindex(int n) { return static_cast<std::size_t>(pbelow(n)); }
 
 void Rand::initperlin(std::int32_t seed, std::int32_t octaves, double falloff) {
   perlinoctaves = octaves;

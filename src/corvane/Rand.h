@@ -46,6 +46,8 @@ struct Rand {
   static bool prare();
   static bool psuperrare();
   static std::int32_t pint(std::int32_t a, std::int32_t b);
+  // floor(n x draw): the random whole number of floor generation.
+  static std::int32_t pbelow(std::int32_t n);
   static double pfloat(double a, double b);
 
   // Swaps each position with one drawn from the whole array, one draw per element.

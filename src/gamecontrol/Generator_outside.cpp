@@ -22,10 +22,7 @@ using L = Localworld;
 
 namespace {
 
-// floor(random x n), one draw; negative for a negative n.
-std::int32_t drawbelow(std::int32_t n) { return static_cast<std::int32_t>(std::floor(Rand::prandom() * n)); }
-
-std::int32_t percentile() { return drawbelow(101); }
+std::int32_t percentile() { return Rand::pbelow(101); }
 
 // Every cell of the columns x1 .. x2 and rows y1 .. y2, rows outer, becomes kind.
 void fill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t kind) {
@@ -37,10 +34,10 @@ void fill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, st
 // it 2 cells in from its start, then which of the two opposite sides.
 void placeinring(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t kind) {
   if (Rand::prandom() < 0.5) {
-    G::tx = x + 2 + drawbelow(w - 5);
+    G::tx = x + 2 + Rand::pbelow(w - 5);
     World::placetile(G::tx, Rand::prandom() < 0.5 ? y : y + h - 1, kind);
   } else {
-    G::ty = y + 2 + drawbelow(h - 5);
+    G::ty = y + 2 + Rand::pbelow(h - 5);
     World::placetile(Rand::prandom() < 0.5 ? x : x + w - 1, G::ty, kind);
   }
 }
@@ -124,10 +121,10 @@ struct Drawnrectangle {
 // The rectangle into tx1, ty1, tx2, ty2, its margin of ground, then its wall ring
 // round floor.
 void walledrectangle(const Drawnrectangle& r) {
-  G::tx1 = drawbelow(World::mapwidth - r.xspan) + 3;
-  G::ty1 = drawbelow(World::mapheight - r.yspan) + 3;
-  G::tx2 = drawbelow(r.widthrange) + r.width;
-  G::ty2 = drawbelow(r.heightrange) + r.height;
+  G::tx1 = Rand::pbelow(World::mapwidth - r.xspan) + 3;
+  G::ty1 = Rand::pbelow(World::mapheight - r.yspan) + 3;
+  G::tx2 = Rand::pbelow(r.widthrange) + r.width;
+  G::ty2 = Rand::pbelow(r.heightrange) + r.height;
   fill(G::tx1 - 1, G::ty1 - 1, G::tx1 + G::tx2 + 1, G::ty1 + G::ty2 + 1, r.ground);
   G::placeactualroom_nochecks(G::tx1, G::ty1, G::tx2, G::ty2);
 }
@@ -158,8 +155,8 @@ void Generator::placeoutsideroom(const std::string& name) {
 }
 
 void Generator::placeoutsidecrater() {
-  tx = vantor::toint(World::mapwidth * 0.5) + drawbelow(21) - 10;
-  ty = vantor::toint(World::mapheight * 0.5) + drawbelow(11) - 5;
+  tx = vantor::toint(World::mapwidth * 0.5) + Rand::pbelow(21) - 10;
+  ty = vantor::toint(World::mapheight * 0.5) + Rand::pbelow(11) - 5;
   dighole(tx, ty);
   // Rows above are resolved first, so each run of the patch starts with its edge.
   eachcell([](std::int32_t x, std::int32_t y) {
@@ -177,19 +174,19 @@ void Generator::dighole(std::int32_t x, std::int32_t y) {
   if (World::at(x, y) == HOLE) return;
   World::placetile(x, y, HOLE);
   for (auto [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}})
-    if (drawbelow(2) == 0) dighole(x + dx, y + dy);
+    if (Rand::pbelow(2) == 0) dighole(x + dx, y + dy);
 }
 
 void Generator::getrandompointin(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
-  tx = x + drawbelow(w);
-  ty = y + drawbelow(h);
+  tx = x + Rand::pbelow(w);
+  ty = y + Rand::pbelow(h);
 }
 
 namespace {
 
 void randompointawayfromedge() {
-  Generator::tx = drawbelow(World::mapwidth - 4) + 2;
-  Generator::ty = drawbelow(World::mapheight - 4) + 2;
+  Generator::tx = Rand::pbelow(World::mapwidth - 4) + 2;
+  Generator::ty = Rand::pbelow(World::mapheight - 4) + 2;
 }
 
 }  // namespace
@@ -199,7 +196,7 @@ std::function<void()> Generator::getrandompoint_awayfromedge = randompointawayfr
 void Generator::wasteland() {
   screenof([](std::int32_t x, std::int32_t y) {
     do {
-      World::placetile(x, y, drawbelow(L::numworldblocks));
+      World::placetile(x, y, Rand::pbelow(L::numworldblocks));
     } while (World::at(x, y) == L::STAIRS || World::at(x, y) == L::KEY);
   });
 }
@@ -224,7 +221,7 @@ void Generator::outside_boundary() {
   const bool left = Openworld::worldx == 0, right = Openworld::worldx == Openworld::worldwidth - 1;
   if (left || right)
     for (std::int32_t y = 0; y < h; ++y) {
-      tx = drawbelow(3) + 3;
+      tx = Rand::pbelow(3) + 3;
       if (left)
         fill(0, y, tx - 1, y, L::WALL);
       else
@@ -233,7 +230,7 @@ void Generator::outside_boundary() {
   const bool top = Openworld::worldy == 0, bottom = Openworld::worldy == Openworld::worldheight - 1;
   if (top || bottom)
     for (std::int32_t x = 0; x < w; ++x) {
-      ty = drawbelow(3) + 3;
+      ty = Rand::pbelow(3) + 3;
       if (top)
         fill(x, 0, x, ty - 1, L::WALL);
       else
@@ -252,8 +249,8 @@ void Generator::outside_ruin() {
   if (percentile() < 76) return;
   walledrectangle({17, 16, 7, 6, 7, 4, L::FLOOR});
   placedoorin(tx1, ty1, tx2, ty2);
-  tx = drawbelow(tx2 - 2) + tx1 + 1;
-  ty = drawbelow(ty2 - 2) + ty1 + 1;
+  tx = Rand::pbelow(tx2 - 2) + tx1 + 1;
+  ty = Rand::pbelow(ty2 - 2) + ty1 + 1;
   corvane::Obj::createentity(tx, ty, "item", Rand::ppickstring("Fire Extinguisher", "matchstick", "Ice Cube"));
 }
 

@@ -22,9 +22,6 @@ using corvane::World;
 
 namespace {
 
-// floor(draw x n), also for a negative n, where it lies below 0.
-std::int32_t drawnoffset(std::int32_t n) { return vantor::toint(std::floor(Rand::prandom() * static_cast<double>(n))); }
-
 bool isfloor(std::int32_t tile) { return tile == Localworld::FLOOR; }
 
 // Random things stay out of the rooms that have their own set contents.
@@ -80,8 +77,8 @@ void Generator::setup_randomplacementlist() {
 }
 
 void Generator::placeitemin(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const std::string& name) {
-  tx = x + 1 + drawnoffset(w - 2);
-  ty = y + 1 + drawnoffset(h - 2);
+  tx = x + 1 + Rand::pbelow(w - 2);
+  ty = y + 1 + Rand::pbelow(h - 2);
   if (name == "key")
     World::placetile(tx, ty, Localworld::KEY);
   else

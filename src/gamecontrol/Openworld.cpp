@@ -50,9 +50,6 @@ constexpr std::int32_t MAPCOLUMNS = 49;
 constexpr std::int32_t MAPROWS = 21;
 constexpr std::int32_t MARKERGLYPH = 64;
 
-// floor(draw x n), one draw.
-std::int32_t drawbelow(std::int32_t n) { return static_cast<std::int32_t>(std::floor(Rand::prandom() * n)); }
-
 bool ongrid(std::int32_t x, std::int32_t y) {
   return x >= 0 && y >= 0 && x < Openworld::worldwidth && y < Openworld::worldheight;
 }
@@ -84,11 +81,11 @@ void bordercursor(bool horizontal, double coin) {
   if (horizontal) {
     Openworld::ty = first ? 0 : Openworld::worldheight - 1;
     Openworld::tdir = first ? Help::DOWN : Help::UP;
-    Openworld::tx = vantor::toint(Openworld::worldwidth * 0.5) + drawbelow(21) - 10;
+    Openworld::tx = vantor::toint(Openworld::worldwidth * 0.5) + Rand::pbelow(21) - 10;
   } else {
     Openworld::tx = first ? 0 : Openworld::worldwidth - 1;
     Openworld::tdir = first ? Help::RIGHT : Help::LEFT;
-    Openworld::ty = vantor::toint(Openworld::worldheight * 0.5) + drawbelow(9) - 4;
+    Openworld::ty = vantor::toint(Openworld::worldheight * 0.5) + Rand::pbelow(9) - 4;
   }
 }
 
@@ -105,13 +102,13 @@ bool nearavoided(std::int32_t x, std::int32_t y, const Avoid& avoid) {
 }
 
 void drawanywhere() {
-  Openworld::tx = drawbelow(Openworld::worldwidth - 4) + 2;
-  Openworld::ty = drawbelow(Openworld::worldheight - 4) + 2;
+  Openworld::tx = Rand::pbelow(Openworld::worldwidth - 4) + 2;
+  Openworld::ty = Rand::pbelow(Openworld::worldheight - 4) + 2;
 }
 
 void drawnearcentre() {
-  Openworld::tx = vantor::toint(Openworld::worldwidth * 0.5) + drawbelow(17) - 8;
-  Openworld::ty = vantor::toint(Openworld::worldheight * 0.5) + drawbelow(11) - 5;
+  Openworld::tx = vantor::toint(Openworld::worldwidth * 0.5) + Rand::pbelow(17) - 8;
+  Openworld::ty = vantor::toint(Openworld::worldheight * 0.5) + Rand::pbelow(11) - 5;
 }
 
 // One round of a placement: the first ruin among 250 drawn cells takes the kind;
@@ -194,8 +191,8 @@ void Openworld::generate(const std::string& seedtext) {
   for (std::int32_t y = 0; y < worldheight; ++y)
     for (std::int32_t x = 0; x < worldwidth; ++x) {
       placetile(x, y, Rand::ppickint(RUIN1, RUIN2, RUIN3, RUIN4));
-      const std::int32_t a = drawbelow(SEEDRANGE + 1);
-      const std::int32_t b = drawbelow(SEEDRANGE + 1);
+      const std::int32_t a = Rand::pbelow(SEEDRANGE + 1);
+      const std::int32_t b = Rand::pbelow(SEEDRANGE + 1);
       generateroomseed(x, y, vantor::wrapmul(a, b) % SEEDRANGE);
     }
   getborderhorizontal();
@@ -204,11 +201,11 @@ void Openworld::generate(const std::string& seedtext) {
     getbordervertical();
     roadflow(tx, ty, tdir);
   }
-  if (drawbelow(101) >= 96) {
+  if (Rand::pbelow(101) >= 96) {
     getborderhorizontal();
     roadflow(tx, ty, tdir);
   }
-  if (drawbelow(101) >= 96) {
+  if (Rand::pbelow(101) >= 96) {
     getbordertile();
     riverflow(tx, ty, tdir);
   }
@@ -220,8 +217,6 @@ void Openworld::generate(const std::string& seedtext) {
   placeatcenter_avoiding(CAMP, RIVER, BUILDING);
   gotocamp();
 }
-
-
 
 namespace {
 
@@ -355,7 +350,7 @@ void Openworld::roadflow(std::int32_t x, std::int32_t y, std::int32_t dir) {
   ty = y;
   tdir = dir;
   do {
-    tr = drawbelow(101);
+    tr = Rand::pbelow(101);
     placeandstep(ROAD, tdir);
     if (tr <= 89) {
       for (int k = 1; k < ROADRUN; ++k) placeandstep(ROAD, tdir);
@@ -370,7 +365,7 @@ void Openworld::riverflow(std::int32_t x, std::int32_t y, std::int32_t dir) {
   tx = x;
   ty = y;
   do {
-    tr = drawbelow(101);
+    tr = Rand::pbelow(101);
     if (tr < 60) {
       for (int k = 0; k < 4; ++k) placeandstep(RIVER, dir);
       continue;

@@ -145,7 +145,7 @@ std::int32_t Roomclass::getconnection(std::int32_t direction) {
       Generator::connectionsort.set(Generator::numconnectionsort++, i);
   }
   if (Generator::numconnectionsort == 0) return -1;
-  std::int32_t k = vantor::toint(std::floor(corvane::Rand::prandom() * Generator::numconnectionsort));
+  std::int32_t k = corvane::Rand::pbelow(Generator::numconnectionsort);
   std::int32_t chosen = Generator::connectionsort[k];
   connections.ref(chosen).inuse = true;
   return chosen;

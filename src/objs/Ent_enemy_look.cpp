@@ -44,7 +44,7 @@ void dazed(config::Entclass& e, std::int32_t glyph) {
   if (Help::slowsine % 32 >= 16)
     e.tile = glyph;
   else if (e.life >= 10)
-    e.tile = DAZEDGLYPHS + vantor::toint(std::floor(corvane::Rand::prandom() * 10)) + 1;
+    e.tile = DAZEDGLYPHS + corvane::Rand::pbelow(10) + 1;
   else
     e.tile = DIGITZERO + e.life;
   e.col = GREY;

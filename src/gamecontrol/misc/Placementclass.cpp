@@ -31,7 +31,7 @@ std::int32_t Placementclass::x(std::int32_t i) const { return vantor::toint(list
 std::int32_t Placementclass::y(std::int32_t i) const { return vantor::toint(list[i].y); }
 
 std::int32_t Placementclass::pick() {
-  selection = length > 0 ? vantor::toint(std::floor(corvane::Rand::prandom() * length)) : -1;
+  selection = length > 0 ? corvane::Rand::pbelow(length) : -1;
   return selection;
 }
 
