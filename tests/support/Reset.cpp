@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Controls.h"
 #include "Logic.h"
 #include "corvane/Astar.h"
 #include "corvane/Fileaccess.h"
@@ -200,6 +201,7 @@ const Freshstate& freshmodules() {
            Game::towerblueprints, Game::towergadgets, Game::towergadgets_rare, Game::toweritems,
            Game::toweritems_rare, Game::preshuffle, Game::floorgadgets, Game::flooritems, Game::floortreasure,
            Game::floorenemies, Game::useteststart);
+    f.keep(Controls::keyindex, Controls::keygroups, Controls::currentkey, Controls::i, Controls::keyname);
     f.keep(Logic::endingstate, Logic::endingstatepara, Logic::endingstatedelay, Logic::turndelay);
     f.keep(Draw::screenshake, Draw::flashlight, Draw::fademode, Draw::fadeaction);
     f.keep(Draw::cameraxoff, Draw::camerayoff, Draw::playerindex, Draw::currentblock, Draw::currentblock_south,
@@ -208,6 +210,9 @@ const Freshstate& freshmodules() {
     f.keep(Menu::textmode, Menu::showscript, Menu::menuoptions, Menu::menucol, Menu::menusize, Menu::currentmenu,
            Menu::menuoffset);
     f.keep(Script::running);
+    f.keep(Script::position, Script::scriptdelay, Script::pausescript, Script::parsetext, Script::speaker,
+           Script::words, Script::numwords, Script::tempword, Script::currentletter, Script::hascontrol,
+           Script::txt);
     f.keep(Generator::rooms, Generator::connectionsort, Generator::numconnectionsort, Generator::thingstoplace,
            Generator::thingstoplace_type, Generator::xplace, Generator::yplace);
     f.keep(Generator::tpoint, Generator::numrooms, Generator::lines, Generator::numlines, Generator::rejectmap,
