@@ -23,4 +23,6 @@ void Menu::createmenu(const std::string&) {}
 
 void Menu::backtogame() {}
 
+void Menu::showtextbox() {}
+
 }  // namespace gamecontrol

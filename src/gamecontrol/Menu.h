@@ -29,6 +29,8 @@ struct Menu {
   static void createmenu(const std::string& name);
   // Filled by the presentation: closes the box and announces changed equipment.
   static void backtogame();
+  // Filled by the presentation: the open box's text, once per drawn frame in text mode 1.
+  static void showtextbox();
 };
 
 }  // namespace gamecontrol

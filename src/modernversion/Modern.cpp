@@ -16,6 +16,7 @@ std::int32_t Modern::endlevelanimationdelay = 0;
 std::int32_t Modern::endlevelanimationspeed = 1;
 std::int32_t Modern::endlevelanimationx = 0;
 std::int32_t Modern::endlevelanimationy = 0;
+std::string Modern::lefttowerdir;
 std::string Modern::endlevelanimationaction = "next";
 bool Modern::playeronstairs = false;
 bool Modern::playerjustteleported = false;
