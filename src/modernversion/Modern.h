@@ -29,8 +29,6 @@ struct Modern {
   static std::int32_t highestfloor;
   static bool newrecord;
 
-  // "right" when the player went over the roof's right edge.
-  static std::string lefttowerdir;
   // The closing (above 0) or opening (below 0) counter of the end-of-level
   // animation, and the action run once the screen is closed.
   static std::int32_t endlevelanimationstate;
@@ -38,6 +36,8 @@ struct Modern {
   static std::int32_t endlevelanimationspeed;
   static std::int32_t endlevelanimationx, endlevelanimationy;
   static std::string endlevelanimationaction;
+  // "left", "up", "down" or "right": the side the player fell from.
+  static std::string lefttowerdir;
 
   // No damage is taken while either is set.
   static bool playeronstairs;
