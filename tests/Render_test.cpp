@@ -183,9 +183,9 @@ TEST(Render, ShopTextsByPriceGemsAndFreeSlots) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode + " price " + std::to_string(c.price) + " state " + std::to_string(c.state));
-    Screen::holding(
-        c.full ? std::vector<std::string>{"Pistol", "Lightbulb", "Drill", ""} : std::vector<std::string>{"", "", "", ""},
-        {1, 1, 1, 0});
+    Screen::holding(c.full ? std::vector<std::string>{"Pistol", "Lightbulb", "Drill", ""}
+                           : std::vector<std::string>{"", "", "", ""},
+                    {1, 1, 1, 0});
     Screen::popup(c.mode, "First Aid Kit");
     Modern::keygemrate = c.price;
     Game::cash = c.cash;
@@ -305,6 +305,21 @@ TEST(Render, TheDropWindowLinesUpTheCarriedSlotsAndTheNewItemAfterOr) {
   drawfixture::drawn(Render::showpopups);
   EXPECT_FALSE(drew(texts, "VALUABLE ART"));
   EXPECT_EQ(Modern::currentitem, &modernversion::Itemstats::get("Valuable Art"));
+}
+
+TEST(Render, ATextBoxShowsItsMenuUnlessTheMenuIsOneEmptyEntry) {
+  Screen screen;
+  ASSERT_TRUE(screen.booted);
+  Menu::textmode = 1;
+  Menu::menusize = 1;
+  Menu::currentmenu = 0;
+  for (const auto& [option, shown] : {std::pair<std::string, bool>{"", false}, {"Continue", true}}) {
+    Menu::menuoptions.set(0, option);
+    Texts texts;
+    drawnplayview();
+    EXPECT_EQ(drew(texts, "[ Continue ]"), shown) << option;
+    EXPECT_FALSE(drew(texts, "FLOOR 3/15"));
+  }
 }
 
 TEST(Render, AFrameOfEveryGameStateAndTextModeLogsNothing) {

@@ -67,6 +67,7 @@ struct Screen : drawfixture::Drawnfloor {
   testsupport::Fakeclock clock{1234};
   std::int32_t player;
 
+  // clang-format off
   Screen()
       : Drawnfloor({
             "########################################",
@@ -92,6 +93,7 @@ struct Screen : drawfixture::Drawnfloor {
             "#...................#..................#",
             "########################################",
         }) {
+    // clang-format on
     // The engine started on the real clock: the seconds since then are set too.
     vantor::Core::settime(12.25);
     vantor::Random::setseed(4321);
