@@ -181,6 +181,9 @@ TEST(Render, TheEndingsHillsRiseFromBelowTheScreenIntoPlace) {
   EXPECT_GE(nearest.front(), 150);
   EXPECT_EQ(nearest.back(), 239);
   EXPECT_EQ(nearest.size(), static_cast<std::size_t>(240 - nearest.front()));
+
+  // A row of no hills has no width to divide the screen by and draws nothing.
+  EXPECT_FALSE(testsupport::inkin(drawfixture::drawn([] { Render::drawbackdrop(0, 100, 50, 0x0D7E31, 20, 0); })).any());
 }
 
 TEST(Render, TheFallPutsTheWallOnTheSideThePlayerFellFrom) {
