@@ -217,8 +217,7 @@ const Freshstate& freshmodules() {
            Menu::menuoffset);
     f.keep(Script::running);
     f.keep(Script::position, Script::scriptdelay, Script::pausescript, Script::parsetext, Script::speaker,
-           Script::words, Script::numwords, Script::tempword, Script::currentletter, Script::hascontrol,
-           Script::txt);
+           Script::words, Script::numwords, Script::tempword, Script::currentletter, Script::hascontrol, Script::txt);
     f.keep(Generator::rooms, Generator::connectionsort, Generator::numconnectionsort, Generator::thingstoplace,
            Generator::thingstoplace_type, Generator::xplace, Generator::yplace);
     f.keep(Generator::tpoint, Generator::numrooms, Generator::lines, Generator::numlines, Generator::rejectmap,
