@@ -36,7 +36,7 @@ namespace {
 
 constexpr std::int32_t WIDTH = 240;
 constexpr std::int32_t FACEGLYPH = 2;
-constexpr std::int32_t DROPFRAME = 0x888888, EMPTYDROPFRAME = 0x444444;
+constexpr std::int32_t DROPFRAME = 0x888888;
 
 std::int32_t mx() { return Gfx::screenwidthmid; }
 

@@ -200,9 +200,14 @@ TEST(Render, TheFallPutsTheWallOnTheSideThePlayerFellFrom) {
        {Case{"right", 0, 206, 192 + 54}, Case{"left", 192, 384, 192 - 66}, Case{"down", 192, 384, 192 - 66}}) {
     Modern::lefttowerdir = c.dir;
     const platform::Pixels p = drawfixture::drawn(Render::fallfromtowerrender);
-    // The top row shows sky only beside the wall.
-    for (int x = 0; x < p.width; ++x)
-      if ((p.at(x, 2) & 0xFFFFFF) == SKY) EXPECT_TRUE(x < c.wallleft || x >= c.wallright) << c.dir << " " << x;
+    // The top row shows sky only beside the wall, and there it does.
+    int sky = 0;
+    for (int x = 0; x < p.width; ++x) {
+      if ((p.at(x, 2) & 0xFFFFFF) != SKY) continue;
+      ++sky;
+      EXPECT_TRUE(x < c.wallleft || x >= c.wallright) << c.dir << " " << x;
+    }
+    EXPECT_GT(sky, 100) << c.dir;
     testsupport::Ink player;
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x)
