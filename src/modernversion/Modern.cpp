@@ -17,6 +17,7 @@ std::int32_t Modern::endlevelanimationspeed = 1;
 std::int32_t Modern::endlevelanimationx = 0;
 std::int32_t Modern::endlevelanimationy = 0;
 std::string Modern::endlevelanimationaction = "next";
+std::string Modern::lefttowerdir;
 bool Modern::playeronstairs = false;
 bool Modern::playerjustteleported = false;
 vantor::Growable<std::string> Modern::inventory;
