@@ -65,11 +65,17 @@ struct AIDirector {
   // comes from the engine's generator.
   static void designfloor();
 
-  // Filled by the glitch effects: one glitch at the end of a turn.
+  // The glitches of glitch mode and of far outside screens, drawn from the engine's
+  // Random: one roll at the end of a tower turn, and 4n - 20 tile swaps away from the
+  // player on a screen n rings out, for n of 5 or more.
   static void glitch();
-  // Filled by the glitch effects: 4n - 20 tile swaps away from the player, for n of
-  // 5 or more.
   static void glitchoutside(std::int32_t n);
+  // One attempt each: two entities other than the player trade cells; two tiles
+  // that both lie more than 3 cells from the player trade places; a column other
+  // than the player's rotates up by one cell, its entities with it.
+  static void swaptwononplayerentities();
+  static void swaptwoblocks();
+  static void shiftcolumn(std::int32_t column);
 };
 
 }  // namespace modernversion

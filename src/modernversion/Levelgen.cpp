@@ -4,7 +4,6 @@ namespace modernversion {
 
 void Levelgen::createroom() {}
 void Levelgen::firebox(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void Levelgen::outsidegen() {}
 std::int32_t Levelgen::stringseed(const std::string&) { return 0; }
 void Levelgen::swaprealdoorforfakedoor(std::int32_t) {}
 std::int32_t Levelgen::countlockeddoors() { return 0; }

@@ -7,6 +7,7 @@
 #include "corvane/Rand.h"
 #include "platform/Platform.h"
 #include "vantor/Core.h"
+#include "vantor/Random.h"
 
 namespace testsupport {
 
@@ -23,8 +24,11 @@ void feedsystemrandom(std::vector<double> values) {
   });
 }
 
-Scriptedrand::Scriptedrand(std::vector<double> list) : draws(std::move(list)) {
-  corvane::Rand::drawsource = [this] {
+Scriptedrand::Scriptedrand(std::vector<double> list) : Scriptedrand(std::move(list), corvane::Rand::drawsource) {}
+
+Scriptedrand::Scriptedrand(std::vector<double> list, std::function<double()>& target)
+    : draws(std::move(list)), source(target) {
+  source = [this] {
     if (next >= draws.size()) {
       ADD_FAILURE() << "draw " << next + 1 << " asked of a script of " << draws.size();
       ++next;
@@ -34,7 +38,9 @@ Scriptedrand::Scriptedrand(std::vector<double> list) : draws(std::move(list)) {
   };
 }
 
-Scriptedrand::~Scriptedrand() { corvane::Rand::drawsource = nullptr; }
+Scriptedrand::~Scriptedrand() { source = nullptr; }
+
+Scriptedrandom::Scriptedrandom(std::vector<double> list) : Scriptedrand(std::move(list), vantor::Random::drawsource) {}
 
 Fakeclock::Fakeclock(std::int32_t start) : now(start), previous(vantor::Core::timer) {
   vantor::Core::timer = [this] { return now; };

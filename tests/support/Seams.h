@@ -14,11 +14,13 @@ namespace testsupport {
 // put the clock-seeded source back.
 void feedsystemrandom(std::vector<double> values);
 
-// Rand's draws are these values in turn while this lives; used() counts the draws
-// taken. A draw past the list fails the test and gives 0.
+// Rand's draws (or those of another generator's draw source, such as the engine's
+// Random) are these values in turn while this lives; used() counts the draws taken.
+// A draw past the list fails the test and gives 0.
 class Scriptedrand {
  public:
   explicit Scriptedrand(std::vector<double> draws);
+  Scriptedrand(std::vector<double> draws, std::function<double()>& source);
   ~Scriptedrand();
   Scriptedrand(const Scriptedrand&) = delete;
   Scriptedrand& operator=(const Scriptedrand&) = delete;
@@ -28,6 +30,13 @@ class Scriptedrand {
  private:
   std::vector<double> draws;
   std::size_t next = 0;
+  std::function<double()>& source;
+};
+
+// The engine's clock-seeded Random scripted the same way.
+class Scriptedrandom : public Scriptedrand {
+ public:
+  explicit Scriptedrandom(std::vector<double> draws);
 };
 
 // Core's millisecond timer reads `now` while this lives.
