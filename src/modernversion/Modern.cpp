@@ -41,5 +41,6 @@ void Modern::start() {}
 void Modern::restart() {}
 void Modern::outsideworld() {}
 void Modern::usestairs_afteranimation() {}
+void Modern::updatepalette(std::optional<Roomstyle>) {}
 
 }  // namespace modernversion

@@ -6,10 +6,12 @@
 // the inventory bar are in Modern_inventory.cpp.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/Entclass.h"
 #include "gamecontrol/Itemclass.h"
+#include "modernversion/Roomstyle.h"
 #include "vantor/Lang.h"
 
 namespace modernversion {
@@ -111,6 +113,16 @@ struct Modern {
   static void outsideworld();
   // Filled by run control: the next floor.
   static void usestairs_afteranimation();
+  // Far more rebuilds than any floor takes; past this many the design cannot be
+  // satisfied and buildfloor gives up with an error.
+  static constexpr std::int32_t MAXREBUILDS = 10000;
+  // The floor of AIDirector.floor: designed once, then built until the acceptance
+  // test passes. Returns the number of builds; throws std::runtime_error after
+  // MAXREBUILDS. Rand must be seeded for the floor and AIDirector.testmap made.
+  static std::int32_t buildfloor();
+  // Filled by run control: the floor palette of the style, AIDirector's style when
+  // none is given.
+  static void updatepalette(std::optional<Roomstyle> style = std::nullopt);
 };
 
 }  // namespace modernversion
