@@ -23,8 +23,12 @@ void feedsystemrandom(std::vector<double> values) {
   });
 }
 
-Scriptedrand::Scriptedrand(std::vector<double> list) : draws(std::move(list)) {
-  corvane::Rand::drawsource = [this] {
+Scriptedrand::Scriptedrand(std::vector<double> list, Past past) : draws(std::move(list)) {
+  corvane::Rand::drawsource = [this, past] {
+    if (next >= draws.size() && past == SEEDED) {
+      ++next;
+      return corvane::Rand::seededdraw();
+    }
     if (next >= draws.size()) {
       ADD_FAILURE() << "draw " << next + 1 << " asked of a script of " << draws.size();
       ++next;

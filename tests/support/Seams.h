@@ -15,10 +15,12 @@ namespace testsupport {
 void feedsystemrandom(std::vector<double> values);
 
 // Rand's draws are these values in turn while this lives; used() counts the draws
-// taken. A draw past the list fails the test and gives 0.
+// taken. A draw past the list fails the test and gives 0, or with SEEDED comes from
+// Rand's own sequence.
 class Scriptedrand {
  public:
-  explicit Scriptedrand(std::vector<double> draws);
+  enum Past { FAIL, SEEDED };
+  explicit Scriptedrand(std::vector<double> draws, Past past = FAIL);
   ~Scriptedrand();
   Scriptedrand(const Scriptedrand&) = delete;
   Scriptedrand& operator=(const Scriptedrand&) = delete;
