@@ -131,6 +131,13 @@ struct Modern {
   static void updatepalette(std::optional<Roomstyle> style = std::nullopt);
   // The alarm's red palette in the variant of AIDirector's style.
   static void updatepalettealarm();
+  // Far more rebuilds than any floor takes; past this many the design cannot be
+  // satisfied and buildfloor gives up with an error.
+  static constexpr std::int32_t MAXREBUILDS = 10000;
+  // The floor of AIDirector.floor: designed once, then built until the acceptance
+  // test passes. Returns the number of builds; throws std::runtime_error after
+  // MAXREBUILDS. Rand must be seeded for the floor and AIDirector.testmap made.
+  static std::int32_t buildfloor();
 };
 
 }  // namespace modernversion

@@ -51,11 +51,6 @@ std::int32_t floorseed() {
   return seed;
 }
 
-void buildfloor() {
-  AIDirector::designfloor();
-  Levelgen::createroom();
-}
-
 // Every active entity the test picks is collected and set inactive first, then
 // replaced in the order found, so a replacement never lands in a slot still unread.
 template <class Match>
@@ -184,7 +179,7 @@ void Modern::restart() {
   AIDirector::restart();
   currentrunseed = floorseed();
   corvane::Rand::setseed(currentrunseed);
-  buildfloor();
+  Modern::buildfloor();
   startfadein();
 }
 
@@ -215,7 +210,7 @@ void Modern::usestairs_afteranimation() {
   playeronstairs = playerjustteleported = false;
   ++AIDirector::floor;
   corvane::Rand::setseed(floorseed());
-  buildfloor();
+  Modern::buildfloor();
   newfloorentities();
   startfadein();
 }

@@ -24,11 +24,17 @@ void feedsystemrandom(std::vector<double> values) {
   });
 }
 
-Scriptedrand::Scriptedrand(std::vector<double> list) : Scriptedrand(std::move(list), corvane::Rand::drawsource) {}
+Scriptedrand::Scriptedrand(std::vector<double> list, Past past)
+    : Scriptedrand(std::move(list), corvane::Rand::drawsource, past, corvane::Rand::seededdraw) {}
 
-Scriptedrand::Scriptedrand(std::vector<double> list, std::function<double()>& target)
+Scriptedrand::Scriptedrand(std::vector<double> list, std::function<double()>& target, Past past,
+                           std::function<double()> seeded)
     : draws(std::move(list)), source(target) {
-  source = [this] {
+  source = [this, past, seeded] {
+    if (next >= draws.size() && past == SEEDED) {
+      ++next;
+      return seeded();
+    }
     if (next >= draws.size()) {
       ADD_FAILURE() << "draw " << next + 1 << " asked of a script of " << draws.size();
       ++next;
@@ -40,7 +46,8 @@ Scriptedrand::Scriptedrand(std::vector<double> list, std::function<double()>& ta
 
 Scriptedrand::~Scriptedrand() { source = nullptr; }
 
-Scriptedrandom::Scriptedrandom(std::vector<double> list) : Scriptedrand(std::move(list), vantor::Random::drawsource) {}
+Scriptedrandom::Scriptedrandom(std::vector<double> list)
+    : Scriptedrand(std::move(list), vantor::Random::drawsource, FAIL, nullptr) {}
 
 Fakeclock::Fakeclock(std::int32_t start) : now(start), previous(vantor::Core::timer) {
   vantor::Core::timer = [this] { return now; };
