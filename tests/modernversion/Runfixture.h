@@ -1,6 +1,6 @@
 #pragma once
-// A fresh world with every entity kind a run creates registered, the item tables
-// built and the tile looks set up as start-up does, for run control and the
+// A fresh world with every entity kind a run creates registered, the rules' lists
+// and item tables built and the tile looks set up as start-up does, for run control and the
 // outside screens; and the map and live entities read back as text.
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "corvane/Worldfixture.h"
-#include "gamecontrol/Inventory.h"
+#include "gamecontrol/Game.h"
 #include "gamecontrol/Localworld.h"
 #include "modernversion/Itemstats.h"
 #include "objs/Ent_enemy.h"
@@ -29,7 +29,7 @@ struct Runworld : worldfixture::Freshworld {
     kindfixture::registerkind<objs::Ent_item>();
     kindfixture::registerkind<objs::Ent_treasure>();
     kindfixture::registerkind<objs::Ent_npc>();
-    gamecontrol::Inventory::init();
+    gamecontrol::Game::init();
     modernversion::Itemstats::init();
     gamecontrol::Localworld::init();
   }
