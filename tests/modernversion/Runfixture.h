@@ -1,7 +1,6 @@
 #pragma once
-// A fresh world with every entity kind a run creates registered, the rules' lists
-// and item tables built and the tile looks set up as start-up does, for run control and the
-// outside screens; and the map and live entities read back as text.
+// A fresh world on the game's screen, set up as floor builds need it, for run
+// control and the outside screens; and the map and live entities read back.
 
 #include <cstdint>
 #include <string>
@@ -11,28 +10,12 @@
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "corvane/Worldfixture.h"
-#include "gamecontrol/Game.h"
-#include "gamecontrol/Localworld.h"
-#include "modernversion/Itemstats.h"
-#include "objs/Ent_enemy.h"
-#include "objs/Ent_item.h"
-#include "objs/Ent_npc.h"
-#include "objs/Ent_player.h"
-#include "objs/Ent_treasure.h"
+#include "support/Floorworld.h"
 
 namespace runfixture {
 
 struct Runworld : worldfixture::Freshworld {
-  Runworld() {
-    kindfixture::registerkind<objs::Ent_player>();
-    kindfixture::registerkind<objs::Ent_enemy>();
-    kindfixture::registerkind<objs::Ent_item>();
-    kindfixture::registerkind<objs::Ent_treasure>();
-    kindfixture::registerkind<objs::Ent_npc>();
-    gamecontrol::Game::init();
-    modernversion::Itemstats::init();
-    gamecontrol::Localworld::init();
-  }
+  Runworld() { floorworld::setup(); }
 };
 
 // The active entities as "rule name-or-type x,y", in pool order.
