@@ -17,7 +17,10 @@ struct Levelgen {
   // Fire in the rectangle: every inner cell, each border cell on a draw below 0.5;
   // cells off the map take no draw.
   static void firebox(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
-  // Filled by run control: the current outside screen.
+  // The current outside screen (Levelgen_outside.cpp), built afresh from its
+  // position and the run's seed: its ground, then by its ring from the tower's
+  // screen the tower, a reward building, the ring of fire, boundary walls or random
+  // tiles.
   static void outsidegen();
   // The sum of the text's byte values.
   static std::int32_t stringseed(const std::string& text);

@@ -46,9 +46,7 @@ void ground(std::int32_t x, std::int32_t y) {
   World::placetile(x, y, percentile() < GROUNDFLOOR ? Localworld::FLOOR : Localworld::DEBRIS);
 }
 
-std::int32_t ring() {
-  return std::max(std::abs(Modern::worldx - TOWERSCREEN), std::abs(Modern::worldy - TOWERSCREEN));
-}
+std::int32_t ring() { return std::max(std::abs(Modern::worldx - TOWERSCREEN), std::abs(Modern::worldy - TOWERSCREEN)); }
 
 void seedscreen() {
   // The product makes a screen and its mirror about the diagonal share their ground.
@@ -143,14 +141,13 @@ void boundary() {
 
 // Far from the tower: any style's palette and any tiles, stairs only in the middle.
 void randomtiles() {
-  Modern::updatepalette(Rand::ppick(std::vector<Roomstyle>{Roomstyle::robot, Roomstyle::high, Roomstyle::shopkeeper,
-                                                           Roomstyle::intro, Roomstyle::rooftop, Roomstyle::error,
-                                                           Roomstyle::outside}));
+  Modern::updatepalette(
+      Rand::ppick(std::vector<Roomstyle>{Roomstyle::robot, Roomstyle::high, Roomstyle::shopkeeper, Roomstyle::intro,
+                                         Roomstyle::rooftop, Roomstyle::error, Roomstyle::outside}));
   using L = Localworld;
-  const std::vector<std::int32_t> common{L::FLOOR,           L::BLOOD,          L::WALL,    L::DOOR,
-                                         L::OPENDOOR,        L::RUBBLE,         L::EMPTYBACKGROUND,
-                                         L::OUTSIDE_GROUND,  L::DEBRIS,         L::ROOFSIDE,
-                                         L::ROOFBACKGROUND,  L::ROOFSTARS};
+  const std::vector<std::int32_t> common{
+      L::FLOOR,           L::BLOOD,          L::WALL,   L::DOOR,     L::OPENDOOR,       L::RUBBLE,
+      L::EMPTYBACKGROUND, L::OUTSIDE_GROUND, L::DEBRIS, L::ROOFSIDE, L::ROOFBACKGROUND, L::ROOFSTARS};
   const std::vector<std::int32_t> rare{L::BANANAPEEL, L::OUTSIDE_EDGE, L::ENTRANCE, L::LOCKEDDOOR};
   for (std::int32_t y = 0; y < H; ++y)
     for (std::int32_t x = 0; x < W; ++x) {

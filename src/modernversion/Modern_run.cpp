@@ -143,9 +143,9 @@ struct Palette {
 
 const std::unordered_map<Roomstyle, Palette>& palettes() {
   static const std::unordered_map<Roomstyle, Palette> table{
-      {Roomstyle::intro, {"blue", 0}},     {Roomstyle::high, {"purple", 1}},    {Roomstyle::robot, {"gray", 2}},
+      {Roomstyle::intro, {"blue", 0}},        {Roomstyle::high, {"purple", 1}},      {Roomstyle::robot, {"gray", 2}},
       {Roomstyle::executive, {"darkred", 0}}, {Roomstyle::shopkeeper, {"green", 3}}, {Roomstyle::rooftop, {"blue", 4}},
-      {Roomstyle::error, {"darkred", 0}},  {Roomstyle::outside, {"gray", 5}},
+      {Roomstyle::error, {"darkred", 0}},     {Roomstyle::outside, {"gray", 5}},
   };
   return table;
 }

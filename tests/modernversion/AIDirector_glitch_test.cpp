@@ -105,8 +105,8 @@ TEST(AIDirector, TileSwapNearThePlayerIsAbandonedNotRedrawn) {
     bool swaps;
   };
   // The player stands at (1, 1); (4, 4) is 3 away on both axes, (5, 4) and (4, 5) are not.
-  const Case cases[] = {{10, 4, 4, 4, false}, {4, 4, 10, 4, false}, {10, 4, 5, 4, true}, {10, 4, 4, 5, true},
-                        {10, 4, 10, 4, false}};
+  const Case cases[] = {
+      {10, 4, 4, 4, false}, {4, 4, 10, 4, false}, {10, 4, 5, 4, true}, {10, 4, 4, 5, true}, {10, 4, 10, 4, false}};
   for (const Case& c : cases) {
     Floor floor(floorrows, enemies);
     Scriptedrandom script({pick(c.x1, 11), pick(c.y1, 9), pick(c.x2, 11), pick(c.y2, 9)});

@@ -190,8 +190,8 @@ TEST(Levelgen, EnteringTheOutsideDealsTwoRewardsAndPlacesThePlayerBySide) {
     Modern::worldx = 60;
     Modern::lefttowerdir = a.side;
     Modern::outsideworld();
-    EXPECT_EQ(runfixture::live(), std::vector<std::string>{"player player " + std::to_string(a.x) + "," +
-                                                           std::to_string(a.y)});
+    EXPECT_EQ(runfixture::live(),
+              std::vector<std::string>{"player player " + std::to_string(a.x) + "," + std::to_string(a.y)});
     EXPECT_EQ(Modern::worldx, 50);
     EXPECT_EQ(Modern::worldy, 50);
     EXPECT_TRUE(AIDirector::outside);

@@ -65,8 +65,7 @@ TEST(Modern, TheAnimationsActionRunsOnTheTenthUpdateAndTheOpeningTakesTen) {
   }
   EXPECT_EQ(updates, 10);
   EXPECT_EQ(Modern::endlevelanimationstate, -1);
-  for (updates = 0; Modern::endlevelanimationstate != 0 && updates < 50; ++updates)
-    Logic::updatetimersandanimations();
+  for (updates = 0; Modern::endlevelanimationstate != 0 && updates < 50; ++updates) Logic::updatetimersandanimations();
   EXPECT_EQ(updates, 10);
 }
 
@@ -160,9 +159,8 @@ TEST(Modern, StairsOnTheTowersScreenUpgradeTheEnemiesOfTheNextFloor) {
   // It takes a streak of two to arm the robots.
   EXPECT_EQ(floorafter(12).robot, twelfth.robot);
   Modern::streakcount = 2;
-  EXPECT_EQ(floorafter(12), (Count{0, 0, 0, 0, twelfth.laserguard + twelfth.guard,
-                                   twelfth.lasercamera + twelfth.camera, twelfth.lasersentinal + twelfth.sentinal,
-                                   twelfth.terminator + twelfth.robot}));
+  EXPECT_EQ(floorafter(12), (Count{0, 0, 0, 0, twelfth.laserguard + twelfth.guard, twelfth.lasercamera + twelfth.camera,
+                                   twelfth.lasersentinal + twelfth.sentinal, twelfth.terminator + twelfth.robot}));
 }
 
 TEST(Modern, StairsOnAnotherScreenGlitchTheClimbUntilTheNextArrivalOutside) {
@@ -189,12 +187,12 @@ TEST(Modern, LeavingTheTowerTellsTheSideFallenFrom) {
     const char* side;  // "" stays
   };
   const Exit exits[] = {
-      {16, 20, 20, Localworld::ROOFSIDE, "down"},      {16, 5, 30, Localworld::ROOFBACKGROUND, "left"},
-      {16, 30, 4, Localworld::ROOFBACKGROUND, "up"},   {16, 30, 30, Localworld::ROOFBACKGROUND, "right"},
-      {16, 30, 30, Localworld::ROOFSTARS, "right"},    {16, 30, 30, Localworld::FLOOR, ""},
-      {5, 5, 30, Localworld::ROOFBACKGROUND, ""},      {5, -1, 10, Localworld::FLOOR, "left"},
-      {5, 10, -1, Localworld::FLOOR, "up"},            {5, 10, 40, Localworld::FLOOR, "down"},
-      {5, 40, 10, Localworld::FLOOR, "right"},         {5, -1, -1, Localworld::FLOOR, "left"},
+      {16, 20, 20, Localworld::ROOFSIDE, "down"},    {16, 5, 30, Localworld::ROOFBACKGROUND, "left"},
+      {16, 30, 4, Localworld::ROOFBACKGROUND, "up"}, {16, 30, 30, Localworld::ROOFBACKGROUND, "right"},
+      {16, 30, 30, Localworld::ROOFSTARS, "right"},  {16, 30, 30, Localworld::FLOOR, ""},
+      {5, 5, 30, Localworld::ROOFBACKGROUND, ""},    {5, -1, 10, Localworld::FLOOR, "left"},
+      {5, 10, -1, Localworld::FLOOR, "up"},          {5, 10, 40, Localworld::FLOOR, "down"},
+      {5, 40, 10, Localworld::FLOOR, "right"},       {5, -1, -1, Localworld::FLOOR, "left"},
   };
   for (const Exit& e : exits) {
     Runworld world;
@@ -217,8 +215,8 @@ TEST(Modern, SteppingOffAnOutsideScreenArrivesOnTheOppositeEdgeOfItsNeighbour) {
     std::int32_t worldx, worldy, arrivex, arrivey;
   };
   const Step steps[] = {
-      {50, 50, 32, 7, 51, 50, 0, 7},    {50, 50, -1, 7, 49, 50, 31, 7}, {50, 50, 9, -1, 50, 49, 9, 18},
-      {50, 51, 10, 19, 50, 52, 10, 0},  {50, 50, -1, -1, 49, 50, 31, -1},
+      {50, 50, 32, 7, 51, 50, 0, 7},   {50, 50, -1, 7, 49, 50, 31, 7},   {50, 50, 9, -1, 50, 49, 9, 18},
+      {50, 51, 10, 19, 50, 52, 10, 0}, {50, 50, -1, -1, 49, 50, 31, -1},
   };
   for (const Step& s : steps) {
     Runworld world;
@@ -259,9 +257,9 @@ TEST(Modern, EachStyleHasItsPalette) {
     std::int32_t variant;
   };
   const Palette palettes[] = {
-      {Roomstyle::intro, "blue", 0},       {Roomstyle::high, "purple", 1},   {Roomstyle::robot, "gray", 2},
+      {Roomstyle::intro, "blue", 0},        {Roomstyle::high, "purple", 1},      {Roomstyle::robot, "gray", 2},
       {Roomstyle::executive, "darkred", 0}, {Roomstyle::shopkeeper, "green", 3}, {Roomstyle::rooftop, "blue", 4},
-      {Roomstyle::error, "darkred", 0},    {Roomstyle::outside, "gray", 5},
+      {Roomstyle::error, "darkred", 0},     {Roomstyle::outside, "gray", 5},
   };
   Runworld world;
   const auto look = [] {
@@ -290,6 +288,23 @@ TEST(Modern, EachStyleHasItsPalette) {
     Modern::updatepalettealarm();
     EXPECT_EQ(look(), expected) << variant;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Modern, WithoutAPlayerTheOpeningAndTheExitCheckDoNothing) {
+  Runworld world;
+  Modern::endlevelanimationstate = 5;
+  Modern::startfadein();
+  EXPECT_EQ(Modern::endlevelanimationstate, 5);
+  AIDirector::outside = true;
+  Modern::checkfortowerexit();
+  EXPECT_EQ(Modern::worldx, 50);
+  AIDirector::outside = false;
+  Modern::checkfortowerexit();
+  EXPECT_EQ(Modern::endlevelanimationstate, 5);
 }
 
 }  // namespace

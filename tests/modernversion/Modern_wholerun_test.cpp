@@ -68,8 +68,7 @@ bool freebeside(std::int32_t x, std::int32_t y) {
 std::optional<Cell> find(std::initializer_list<std::int32_t> tiles) {
   for (std::int32_t y = 0; y < World::mapheight; ++y)
     for (std::int32_t x = 0; x < World::mapwidth; ++x)
-      if (std::find(tiles.begin(), tiles.end(), World::at(x, y)) != tiles.end() && freebeside(x, y))
-        return Cell{x, y};
+      if (std::find(tiles.begin(), tiles.end(), World::at(x, y)) != tiles.end() && freebeside(x, y)) return Cell{x, y};
   return std::nullopt;
 }
 
