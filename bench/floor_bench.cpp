@@ -38,4 +38,4 @@ static void FloorBuild(benchmark::State& state) {
   state.counters["p99_ms"] = percentile(ms, 0.99);
   state.counters["most_builds"] = mostbuilds;
 }
-BENCHMARK(FloorBuild)->Iterations(FLOORS * SEEDS)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorBuild)->Iterations(FLOORS* SEEDS)->Unit(benchmark::kMillisecond);
