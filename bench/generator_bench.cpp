@@ -18,9 +18,9 @@ using gamecontrol::Generator;
 namespace {
 
 constexpr std::array<const char*, 16> RUNBLUEPRINTS = {
-    "intro_firstfloor", "intro_small",      "intro_small2", "intro_small3", "intro_topfloor", "high_medium1",
-    "high_medium2",     "high_medium3",     "high_big3",    "high_topfloor", "floor11",       "robot_firstfloor",
-    "robot_small",      "robot_large",      "robot_topfloor", "rooftop",
+    "intro_firstfloor", "intro_small",  "intro_small2",   "intro_small3",  "intro_topfloor", "high_medium1",
+    "high_medium2",     "high_medium3", "high_big3",      "high_topfloor", "floor11",        "robot_firstfloor",
+    "robot_small",      "robot_large",  "robot_topfloor", "rooftop",
 };
 
 // The generator's modules as start-up leaves them, with an entity pool and no kinds:

@@ -108,10 +108,11 @@ Recipe chance(double below, Recipe first, Recipe second) {
 }
 
 // Wall round the map's edge, floor inside, where nothing stands yet.
-const Recipe FRAMED = doing([] { G::fillrect(0, 0, World::mapwidth, World::mapheight, Localworld::WALL, Localworld::FLOOR); });
+const Recipe FRAMED =
+    doing([] { G::fillrect(0, 0, World::mapwidth, World::mapheight, Localworld::WALL, Localworld::FLOOR); });
 
-const Recipe TWOEXITS = chance(0.5, of({corner("exit"), near("exit", 25, 14)}),
-                               of({near("exit", 25, 1), near("exit", 3, 14)}));
+const Recipe TWOEXITS =
+    chance(0.5, of({corner("exit"), near("exit", 25, 14)}), of({near("exit", 25, 1), near("exit", 3, 14)}));
 
 Recipe introsmall(int plainrooms) {
   return of({mapsize(32, 19), TWOEXITS, near("intro_ripple", 10, 5), anywhere("normal", plainrooms), FINISH});
@@ -204,7 +205,9 @@ Recipe refused(const char* name) {
 // In the order the names are looked up.
 const std::vector<std::pair<std::string, Recipe>>& recipes() {
   static const std::vector<std::pair<std::string, Recipe>> table = [] {
-    const Recipe firstfloor = of({mapsize(32, 19), corner("exit"), near("exit", 25, 14), anywhere("normal", 3), FINISH});
+    const Recipe firstfloor =
+        of({mapsize(32, 19), corner("exit"), near("exit", 25, 14), anywhere("normal", 3), FINISH});
+    // clang-format off
     return std::vector<std::pair<std::string, Recipe>>{
         {"robot_firstfloor",
          of({mapsize(32, 19),
@@ -261,6 +264,7 @@ const std::vector<std::pair<std::string, Recipe>>& recipes() {
         {"cross", refused("cross")},
         {"square", refused("square")},
     };
+    // clang-format on
   }();
   return table;
 }
@@ -278,7 +282,8 @@ void Generator::useblueprint(const std::string& name) {
 }
 
 void Generator::picktopfloorlayout() {
-  const Layout& layout = LAYOUTS[static_cast<std::size_t>(Rand::pint(0, static_cast<std::int32_t>(LAYOUTS.size()) - 1))];
+  const Layout& layout =
+      LAYOUTS[static_cast<std::size_t>(Rand::pint(0, static_cast<std::int32_t>(LAYOUTS.size()) - 1))];
   topfloorlayout.assign(layout.size(), {});
   for (std::size_t j = 0; j < layout.size(); ++j) topfloorlayout[j].assign(layout[j].begin(), layout[j].end());
 }

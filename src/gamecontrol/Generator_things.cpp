@@ -23,9 +23,7 @@ using corvane::World;
 namespace {
 
 // floor(draw x n), also for a negative n, where it lies below 0.
-std::int32_t drawnoffset(std::int32_t n) {
-  return vantor::toint(std::floor(Rand::prandom() * static_cast<double>(n)));
-}
+std::int32_t drawnoffset(std::int32_t n) { return vantor::toint(std::floor(Rand::prandom() * static_cast<double>(n))); }
 
 bool isfloor(std::int32_t tile) { return tile == Localworld::FLOOR; }
 

@@ -38,9 +38,9 @@ using Generator_ = generatorfixture::Fresh;
 
 // The blueprints the floors of a run name.
 const char* const RUNBLUEPRINTS[] = {
-    "intro_firstfloor", "intro_small",    "intro_small2",     "intro_small3", "intro_topfloor", "high_medium1",
-    "high_medium2",     "high_medium3",   "high_big3",        "high_topfloor", "floor11",       "robot_firstfloor",
-    "robot_small",      "robot_large",    "robot_topfloor",   "rooftop",
+    "intro_firstfloor", "intro_small",  "intro_small2",   "intro_small3",  "intro_topfloor", "high_medium1",
+    "high_medium2",     "high_medium3", "high_big3",      "high_topfloor", "floor11",        "robot_firstfloor",
+    "robot_small",      "robot_large",  "robot_topfloor", "rooftop",
 };
 
 // Those that end by joining every room to room 0.
@@ -176,7 +176,8 @@ TEST_F(Generator_, HighBig1TakesAThirdRippleRoomAndRarelyAnIntroOne) {
     double step4, step5;
     std::vector<std::string> rooms;
   } cases[] = {
-      {0.4999, 0.0499,
+      {0.4999,
+       0.0499,
        {"exit", "exit", "high_ripple", "high_ripple", "high_ripple", "intro_ripple", "normal", "normal", "big", "big"}},
       {0.5, 0.05, {"exit", "exit", "high_ripple", "high_ripple", "normal", "normal", "normal", "normal", "big", "big"}},
   };
@@ -257,7 +258,8 @@ TEST_F(Generator_, EveryRunBlueprintBuildsSoundFloors) {
   const std::map<std::string, std::function<void()>> ownmarks = {
       {"rooftop",
        [] {
-         for (auto [x, y] : {std::pair{6, 6}, {25, 9}, {26, 10}, {70, 70}}) EXPECT_EQ(World::at(x, y), Localworld::WALL);
+         for (auto [x, y] : {std::pair{6, 6}, {25, 9}, {26, 10}, {70, 70}})
+           EXPECT_EQ(World::at(x, y), Localworld::WALL);
          EXPECT_EQ(World::at(7, 7), Localworld::FLOOR);
          EXPECT_EQ(World::at(6, 71), Localworld::ROOFSIDE);
          EXPECT_TRUE(World::at(0, 0) == Localworld::ROOFSTARS || World::at(0, 0) == Localworld::ROOFBACKGROUND);

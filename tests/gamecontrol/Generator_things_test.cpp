@@ -191,7 +191,8 @@ TEST_F(Generator_, PlacestairsinPicksASideThenACellOnIt) {
 TEST_F(Generator_, DigholeStartedOutsideItsBoxDoesNothing) {
   blankmap(40, 20);
   Rand::setseed(5);
-  for (Cell start : {Cell{9, 10}, Cell{31, 10}, Cell{20, 4}, Cell{20, 16}}) Generator::dighole(start.first, start.second);
+  for (Cell start : {Cell{9, 10}, Cell{31, 10}, Cell{20, 4}, Cell{20, 16}})
+    Generator::dighole(start.first, start.second);
   EXPECT_EQ(Rand::seed, 5) << "no draw";
   EXPECT_EQ(picture(), Rows(20, std::string(40, ' ')));
 }
