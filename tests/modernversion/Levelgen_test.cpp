@@ -129,11 +129,7 @@ struct Shopcase {
 
 TEST(Levelgen, ShopkeepersOfTheAcceptedFloor) {
   const Rows room = {
-      "#######",
-      "#E@...#",
-      "#.....#",
-      "#....>#",
-      "#######",
+      "#######", "#E@...#", "#.....#", "#....>#", "#######",
   };
   const Shopcase cases[] = {
       {"third at low health", 13, 2, 2, room, "first aid kit", true},
