@@ -16,6 +16,7 @@
 #include "modernversion/Levelgen.h"
 #include "modernversion/Modern.h"
 #include "platform/Platform.h"
+#include "vantor/Data.h"
 #include "vantor/Lang.h"
 #include "vantor/Music.h"
 
@@ -155,7 +156,7 @@ void Modern::start() {
     inventory.push("");
     inventory_num.push(0);
   }
-  AIDirector::testmap.assign(TESTMAPSIZE, std::vector<std::int32_t>(TESTMAPSIZE, 0));
+  AIDirector::testmap = vantor::Data::blank2darray(TESTMAPSIZE, TESTMAPSIZE);
   AIDirector::seed = "random";
   restart();
 }
