@@ -64,11 +64,20 @@ TEST(Levelgen, FireboxBurnsItsInsideAndARaggedBorder) {
     EXPECT_EQ(draws.used(), 8);
   }
   EXPECT_EQ(burning(), (std::set<Cell>{{0, 0}, {2, 0}, {1, 1}, {2, 1}, {1, 2}}));
-  Localworld::clearfire();
-  testsupport::Scriptedrand draws({0.0});
-  Levelgen::firebox(-1, -1, 2, 2);
-  EXPECT_EQ(draws.used(), 1);
-  EXPECT_EQ(burning(), (std::set<Cell>{{0, 0}}));
+  struct Edge {
+    std::int32_t x, y;
+    int draws;
+    Cell burns;
+  };
+  // Before the map nothing draws; one past its far edges the bounds test lets cells
+  // through to draw, and only the map's own cell burns.
+  for (const Edge& edge : {Edge{-1, -1, 1, {0, 0}}, Edge{4, 4, 4, {4, 4}}}) {
+    Localworld::clearfire();
+    testsupport::Scriptedrand draws(std::vector<double>(static_cast<std::size_t>(edge.draws), 0.0));
+    Levelgen::firebox(edge.x, edge.y, 2, 2);
+    EXPECT_EQ(draws.used(), edge.draws);
+    EXPECT_EQ(burning(), (std::set<Cell>{edge.burns}));
+  }
 }
 
 TEST(Levelgen, SwapsReplaceAllThereAreWhenFewerThanAsked) {
