@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "config/Numlist.h"
-#include "gamecontrol/Localworld.h"
 #include "corvane/World.h"
+#include "gamecontrol/Localworld.h"
 #include "gamecontrol/Roomclass.h"
 #include "gamecontrol/misc/Line.h"
 #include "platform/Geometry.h"

@@ -1,5 +1,8 @@
 #include "modernversion/Modern.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace modernversion {
 
 std::int32_t Modern::hpflash = 0;
@@ -9,6 +12,8 @@ std::int32_t Modern::waitflash = 0;
 std::int32_t Modern::flashtime = 10;
 std::int32_t Modern::worldx = 50;
 std::int32_t Modern::worldy = 50;
+std::int32_t Modern::currentrunseed = 0;
+std::int32_t Modern::streakcount = 0;
 std::int32_t Modern::highestfloor = 1;
 bool Modern::newrecord = false;
 std::int32_t Modern::endlevelanimationstate = 0;
@@ -36,11 +41,6 @@ std::int32_t Modern::shopkeepcol = 0;
 std::int32_t Modern::currentshopkeeper = 0;
 std::int32_t Modern::keygemratelevel = 0;
 
-bool Modern::checkfortowerexit() { return false; }
-void Modern::usestairs() {}
-void Modern::start() {}
-void Modern::restart() {}
-void Modern::outsideworld() {}
-void Modern::usestairs_afteranimation() {}
+std::int32_t Modern::ring() { return std::max(std::abs(worldx - TOWERSCREEN), std::abs(worldy - TOWERSCREEN)); }
 
 }  // namespace modernversion

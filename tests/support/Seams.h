@@ -30,6 +30,18 @@ class Scriptedrand {
  private:
   std::vector<double> draws;
   std::size_t next = 0;
+  std::function<double()>& source;
+
+ protected:
+  // Scripts another generator's draw source; past the list a draw fails.
+  Scriptedrand(std::vector<double> draws, std::function<double()>& source, Past past,
+               std::function<double()> seeded);
+};
+
+// The engine's clock-seeded Random scripted the same way.
+class Scriptedrandom : public Scriptedrand {
+ public:
+  explicit Scriptedrandom(std::vector<double> draws);
 };
 
 // Core's millisecond timer reads `now` while this lives.
