@@ -39,6 +39,10 @@ bool Modern::checkfortowerexit() { return false; }
 void Modern::usestairs() {}
 void Modern::start() {}
 void Modern::restart() {}
+void Modern::restartfadeout() {
+  endlevelanimationstate = 1;
+  endlevelanimationaction = "restart";
+}
 void Modern::outsideworld() {}
 void Modern::usestairs_afteranimation() {}
 

@@ -107,6 +107,8 @@ struct Modern {
   static void start();
   // Filled by run control: the run again from floor 1.
   static void restart();
+  // Closes the screen, then restarts.
+  static void restartfadeout();
   // Filled by run control: the outside screen beside the tower.
   static void outsideworld();
   // Filled by run control: the next floor.

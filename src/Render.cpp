@@ -1,0 +1,6 @@
+#include "Render.h"
+
+void Render::gamerender() {}
+void Render::titlerender() {}
+void Render::endingrender() {}
+void Render::fallfromtowerrender() {}
