@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "Controls.h"
+#include "GameInput.h"
 #include "Logic.h"
+#include "Main.h"
 #include "corvane/Astar.h"
 #include "corvane/Fileaccess.h"
 #include "corvane/Flag.h"
@@ -202,6 +204,8 @@ const Freshstate& freshmodules() {
            Game::toweritems_rare, Game::preshuffle, Game::floorgadgets, Game::flooritems, Game::floortreasure,
            Game::floorenemies, Game::useteststart);
     f.keep(Controls::keyindex, Controls::keygroups, Controls::currentkey, Controls::i, Controls::keyname);
+    f.keep(GameInput::heldkeys, GameInput::lastpressed, GameInput::newestkey, GameInput::newestkeyheld);
+    f.keep(Main::logicsteps);
     f.keep(Logic::endingstate, Logic::endingstatepara, Logic::endingstatedelay, Logic::turndelay);
     f.keep(Draw::screenshake, Draw::flashlight, Draw::fademode, Draw::fadeaction);
     f.keep(Draw::cameraxoff, Draw::camerayoff, Draw::playerindex, Draw::currentblock, Draw::currentblock_south,
@@ -273,6 +277,7 @@ void resetmodules() {
   freshmodules().restore();
   resettextfields();
   platform::setsystemrandom(nullptr);
+  platform::setexitprocess(nullptr);
   forgetengine();
 }
 
