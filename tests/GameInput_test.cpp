@@ -179,18 +179,36 @@ TEST(GameInput, NumberKeysPastTheUsableSlotsArePassedOver) {
   EXPECT_EQ(Game::turn, "playermove");
 }
 
+namespace {
+
+// A thing that counts the ends of turns it sees.
+struct Turncounter : corvane::Ent_generic {
+  static inline int ends = 0;
+  Turncounter() { name = "turncounter"; }
+  void update(std::int32_t) override { ++ends; }
+};
+
+}  // namespace
+
 TEST(GameInput, AnItemUsedWhileATurnSlidesEndsThatTurnFirst) {
   Play play(OPEN);
   ASSERT_NE(play.scene.main, nullptr);
+  kindfixture::registerkind<Turncounter>();
+  corvane::Obj::createentity(1, 1, "turncounter");
+  Turncounter::ends = 0;
   Modern::inventory.set(0, "First Aid Kit");
   Game::health = 1;
   tap({Key::RIGHT});
   ASSERT_EQ(Game::turn, "animatemove");
   tap({Key::ONE});
+  EXPECT_EQ(Turncounter::ends, 1) << "the sliding turn ended with its rules";
+  EXPECT_EQ(play.player().animx, 0);
   EXPECT_EQ(play.player().xp, 4);
   EXPECT_EQ(Modern::inventory[0], "");
   EXPECT_GT(Game::health, 1);
-  EXPECT_EQ(Modern::waitflash > 0, true) << "the item took the new turn";
+  EXPECT_NE(Game::turn, "playermove") << "the item took the new turn";
+  Play::finishturn();
+  EXPECT_EQ(Turncounter::ends, 2);
 }
 
 namespace {
