@@ -10,9 +10,16 @@
 #include "Main.h"
 #include "Scenefixture.h"
 #include "corvane/Help.h"
+#include "corvane/Obj.h"
+#include "corvane/World.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
+#include "gamecontrol/Floorfixture.h"
 #include "gamecontrol/Itemfloor.h"
+#include "gamecontrol/Localworld.h"
+#include "modernversion/AIDirector.h"
+#include "modernversion/Modern.h"
+#include "modernversion/Runfixture.h"
 #include "platform/Platform.h"
 #include "platform/Render.h"
 #include "support/Frame.h"
@@ -184,4 +191,56 @@ TEST(Main, TheQuitOverlayDarkensTheScreenUnderFourLines) {
   scene.main->gamemenu = true;
   testsupport::frame([&scene] { scene.main->render(); }, 0x3060C0);
   EXPECT_TRUE(matchesgolden(testsupport::picture(), ".", "main-quitoverlay"));
+}
+
+TEST(Main, TheKeyboardAlonePlaysAFloorToTheStairs) {
+  scenefixture::Scene scene;
+  ASSERT_NE(scene.main, nullptr);
+  runfixture::Runworld world;
+  const gridfixture::Rows rows = {
+      "##########",
+      "#@...i..>#",
+      "##########",
+  };
+  corvane::World::changemapsize(10, 3);
+  floorfixture::paint(rows);
+  const std::int32_t player = corvane::Obj::createentity(1, 1, "player");
+  corvane::Obj::createentity(5, 1, "item", "First Aid Kit");
+  gamecontrol::Localworld::updatelighting();
+  Game::turn = "playermove";
+  Game::health = 2;
+  modernversion::AIDirector::floor = 1;
+  modernversion::Modern::inventoryslots = 3;
+  config::Entclass& me = corvane::Obj::entities[static_cast<std::size_t>(player)];
+  auto until = [](auto done) {
+    for (int i = 0; i < 200 && !done(); ++i) update();
+    return done();
+  };
+
+  down(Key::RIGHT);
+  ASSERT_TRUE(until([] { return modernversion::Modern::popupwindow; })) << "walked onto the item";
+  up(Key::RIGHT);
+  EXPECT_EQ(modernversion::Modern::inventory[0], "First Aid Kit");
+  ASSERT_TRUE(until([] { return modernversion::Modern::popupstate == 1; }));
+  tap({Key::SPACE});
+  ASSERT_TRUE(until([] { return !modernversion::Modern::popupwindow && Game::turn == "playermove"; }));
+  const std::int32_t x = me.xp;
+
+  tap({Key::SPACE});
+  EXPECT_NE(Game::turn, "playermove") << "waited";
+  ASSERT_TRUE(until([] { return Game::turn == "playermove"; }));
+  EXPECT_EQ(me.xp, x);
+
+  tap({Key::ONE});
+  EXPECT_EQ(modernversion::Modern::inventory[0], "");
+  EXPECT_EQ(Game::health, 3);
+  ASSERT_TRUE(until([] { return Game::turn == "playermove"; }));
+
+  down(Key::RIGHT);
+  ASSERT_TRUE(until([] { return modernversion::Modern::endlevelanimationstate > 0; }));
+  EXPECT_EQ(modernversion::Modern::endlevelanimationaction, "next") << "took the stairs";
+  EXPECT_EQ(me.xp, 8) << "on the stairs";
+  up(Key::RIGHT);
+  ASSERT_TRUE(until([] { return modernversion::AIDirector::floor == 2; }));
+  EXPECT_GE(corvane::Obj::getplayer(), 0) << "the next floor has its player";
 }
