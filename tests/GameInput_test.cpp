@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "GameInput.h"
+#include "Logic.h"
 #include "Scenefixture.h"
 #include "corvane/Ent_generic.h"
 #include "corvane/Help.h"
 #include "corvane/Textbox.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Itemfloor.h"
+#include "gamecontrol/Menu.h"
 #include "gamecontrol/Script.h"
 #include "modernversion/Itemstats.h"
 #include "modernversion/Modern.h"
@@ -327,4 +329,51 @@ TEST(GameInput, RestartIsIgnoredWithAPopUpOpenAndWorksDuringTheStairsAndAfterDea
   tap({Key::R});
   EXPECT_EQ(Modern::endlevelanimationaction, "restart");
   EXPECT_GE(Modern::endlevelanimationstate, 1);
+}
+
+TEST(GameInput, TheTitleAndTheEndingStartTheirAnimationOnAFreshActionKey) {
+  scenefixture::Scene scene(Game::TITLEMODE);
+  ASSERT_NE(scene.main, nullptr);
+  testsupport::Recorder heard;
+  Modern::endlevelanimationstate = 9;
+  tap({Key::X});
+  EXPECT_EQ(Modern::endlevelanimationaction, "startgame");
+  EXPECT_LE(Modern::endlevelanimationstate, 3) << "each press starts the count again";
+
+  Game::gamestate = Game::ENDINGMODE;
+  Modern::endlevelanimationstate = 0;
+  Logic::endingstate = "nocash2";
+  update();
+  tap({Key::SPACE});
+  EXPECT_EQ(Modern::endlevelanimationstate, 0) << "the ending waits for its last step";
+  Logic::endingstate = "pressspace";
+  update();
+  tap({Key::ENTER});
+  EXPECT_EQ(Modern::endlevelanimationaction, "titlescreen");
+  EXPECT_EQ(heard.sounds, std::vector<std::string>{"start"});
+}
+
+TEST(GameInput, TheDropWindowChoosesAmongEveryEntryAndAnEmptyMenuStaysAtZero) {
+  Play play(OPEN);
+  ASSERT_NE(play.scene.main, nullptr);
+  Modern::popup("newitem_drop", &Itemstats::get("First Aid Kit"));
+  Modern::currentslot = 3;
+  tap({Key::RIGHT});
+  EXPECT_EQ(Modern::currentslot, 0) << "past the drop entry back to the first slot";
+  update();
+  tap({Key::A});
+  EXPECT_EQ(Modern::currentslot, 3);
+  EXPECT_EQ(Modern::popupstate, 0) << "answered only once it is shown";
+  Modern::popupwindow = false;
+
+  gamecontrol::Menu::textmode = 1;
+  gamecontrol::Menu::showscript = "gameoptions";
+  gamecontrol::Menu::menusize = 0;
+  update();
+  tap({Key::UP});
+  EXPECT_EQ(gamecontrol::Menu::currentmenu, 0);
+  update();
+  tap({Key::SPACE});
+  EXPECT_EQ(gamecontrol::Menu::textmode, 1) << "no option to act on";
+  EXPECT_EQ(gamecontrol::Menu::currentmenu, 0);
 }
