@@ -130,7 +130,7 @@ TEST(GameInput, AWallTurnsThePlayerAndNothingElse) {
   play.player().dir = Help::RIGHT;
   tap({Key::LEFT});
   EXPECT_EQ(play.player().dir, Help::LEFT);
-  EXPECT_EQ(play.player().animated > 0, true);
+  EXPECT_GT(play.player().animated, 0);
   EXPECT_EQ(Game::turn, "playermove");
   EXPECT_TRUE(play.heard.sounds.empty());
   EXPECT_EQ(Game::messagedelay, 0);
