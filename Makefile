@@ -6,7 +6,7 @@ PACKAGES := g++ make cmake pkg-config libgtest-dev libbenchmark-dev \
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
-.PHONY: run test bench fuzz deps assets build clean noise
+.PHONY: run test bench fuzz deps assets build clean noise floor-catalog floor-sweep
 
 # Installs whichever of the given Debian packages are missing (as root), or says how.
 define install-missing
@@ -47,6 +47,20 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUANDREL_TESTS=OFF -DQUANDREL_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target quandrel_bench
 	$(HEADLESS) ./build/bench/quandrel_bench
+
+# Rewrites the checked-in catalog of built floors, when a change to them is meant.
+floor-catalog: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
+	cmake --build build/test -j $(JOBS) --target quandrel_tests
+	cd build/test && QUANDREL_REGENERATE=1 $(HEADLESS) ./quandrel_tests --gtest_filter='Modern.FloorCatalog*'
+
+# Builds every floor of seeds 1 to SWEEP_SEEDS and reports the most attempts and
+# rebuilds against their caps. Not part of the tests: it takes some twenty minutes.
+SWEEP_SEEDS ?= 100000
+floor-sweep: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUANDREL_TESTS=OFF -DQUANDREL_BENCH=ON
+	cmake --build build/bench -j $(JOBS) --target quandrel_floorsweep
+	$(HEADLESS) ./build/bench/quandrel_floorsweep 1 $(SWEEP_SEEDS)
 
 # Only `make fuzz` needs these: clang with its fuzzer and sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev

@@ -43,7 +43,6 @@ constexpr std::int32_t SLIDERATE = 4;
 constexpr std::int32_t TURNDELAY = 3;
 constexpr std::int32_t BANANASTUN = 30;
 constexpr std::int32_t GLITCHDISTANCE = 4;
-constexpr std::int32_t WORLDCENTRE = 50;
 constexpr std::int32_t GEMDELAY = 5;
 
 // Calls f(i, record) for every active record below the count read once now.
@@ -416,8 +415,7 @@ void Logic::endturn() {
   if (Game::timestop <= 0) Game::updatereinforcements();
   if (AIDirector::glitchmode && !AIDirector::outside) AIDirector::glitch();
   if (AIDirector::outside) {
-    const std::int32_t d = std::max(std::abs(Modern::worldx - WORLDCENTRE), std::abs(Modern::worldy - WORLDCENTRE));
-    if (d >= GLITCHDISTANCE) AIDirector::glitchoutside(d);
+    if (Modern::ring() >= GLITCHDISTANCE) AIDirector::glitchoutside(Modern::ring());
   }
   Modern::playerjustteleported = false;
   Modern::checkfortowerexit();

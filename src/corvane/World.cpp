@@ -162,6 +162,9 @@ void World::placetile(std::int32_t x, std::int32_t y, std::int32_t t) {
 }
 
 std::int32_t World::at(std::int32_t x, std::int32_t y, std::int32_t xoffset, std::int32_t yoffset) {
+  // Most reads are of a cell without offsets, and floor building makes millions of
+  // them: those skip the divisions.
+  if (xoffset == 0 && yoffset == 0) return inmap(x, y) ? contents[cellindex(x, y)] : 0;
   // Widened: a cell far from the map must not wrap back into it.
   auto cell = [](std::int32_t c, std::int32_t offset) {
     return (std::int64_t{c} * TILESIZE + offset) / TILESIZE;

@@ -71,6 +71,11 @@ bool flood(std::int32_t x, std::int32_t y, bool (*passes)(std::int32_t), std::in
   return false;
 }
 
+// The doors of a finished floor; the generator's candidate markers are gone by now.
+bool isdoor(std::int32_t t) {
+  return t == Localworld::DOOR || t == Localworld::OPENDOOR || t == Localworld::LOCKEDDOOR;
+}
+
 bool isguard(const config::Entclass& e) { return e.type == "guard" || e.type == "laserguard"; }
 
 // Walled-up doors, on the map itself: a door walled up earlier counts as wall.
@@ -104,7 +109,7 @@ bool enemiesguardentrance() {
   A::copymaptotestbuffer();
   for (std::int32_t y = 0; y < World::mapheight; ++y)
     for (std::int32_t x = 0; x < World::mapwidth; ++x)
-      if (World::anydoor(buffer(x, y))) buffer(x, y) = Localworld::WALL;
+      if (isdoor(buffer(x, y))) buffer(x, y) = Localworld::WALL;
   eachentity([](const config::Entclass& e) {
     if (e.rule == "enemy" && onmap(e.xp, e.yp)) buffer(e.xp, e.yp) = Localworld::BANANAPEEL;
   });
@@ -131,8 +136,9 @@ void removeboxedinguards() {
   A::copymaptotestbuffer(true);
   eachentity([](config::Entclass& e) {
     if (!isguard(e)) return;
-    auto free = [](std::int32_t x, std::int32_t y) { return A::testbufferat(x, y) == Localworld::FLOOR; };
-    if ((free(e.xp, e.yp - 1) || free(e.xp, e.yp + 1)) && (free(e.xp - 1, e.yp) || free(e.xp + 1, e.yp))) return;
+    auto isfree = [](std::int32_t x, std::int32_t y) { return A::testbufferat(x, y) == Localworld::FLOOR; };
+    if ((isfree(e.xp, e.yp - 1) || isfree(e.xp, e.yp + 1)) && (isfree(e.xp - 1, e.yp) || isfree(e.xp + 1, e.yp)))
+      return;
     buffer(e.xp, e.yp) = Localworld::FLOOR;
     A::guardspace = 0;
     A::floodtest_guardspace(e.xp, e.yp, 0);
@@ -159,8 +165,7 @@ struct Shopkeeper {
 
 void placeshopkeepers() {
   static const std::array<Shopkeeper, 3> SHOPS{{
-      {A::placedfirstshopkeeper, 3, 4, true,
-       [] { return Rand::ppickstring("first aid kit", "pistol", "banana"); },
+      {A::placedfirstshopkeeper, 3, 4, true, [] { return Rand::ppickstring("first aid kit", "pistol", "banana"); },
        [] { return Rand::ppickstring("lightbulb", "signal jammer", "drill", "bomb"); }},
       {A::placedsecondshopkeeper, 6, 7, true,
        [] { return Rand::ppickstring("first aid kit", "pistol", "teleporter", "bomb"); },

@@ -74,8 +74,7 @@ bool iswall(std::int32_t x, std::int32_t y) { return World::at(x, y) == Localwor
 // Walls on one vertical and one horizontal side, floor on the two others and on the
 // diagonal between them. (sx, sy) points at the walled sides.
 bool innercorner(std::int32_t x, std::int32_t y, std::int32_t sx, std::int32_t sy) {
-  return iswall(x, y + sy) && iswall(x + sx, y) && isfloor(x - sx, y) && isfloor(x, y - sy) &&
-         isfloor(x - sx, y - sy);
+  return iswall(x, y + sy) && iswall(x + sx, y) && isfloor(x - sx, y) && isfloor(x, y - sy) && isfloor(x - sx, y - sy);
 }
 
 bool inanycorner(std::int32_t x, std::int32_t y) {

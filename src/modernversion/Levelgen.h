@@ -14,8 +14,9 @@ struct Levelgen {
   // (the exit side away from the entrance locked when the design says so), items,
   // fog and light.
   static void createroom();
-  // Fire in the rectangle: every inner cell, each border cell on a draw below 0.5;
-  // cells off the map take no draw.
+  // Fire in the rectangle: every inner cell, each border cell on a draw below 0.5.
+  // Cells off the map take no draw, except the column and row just past its far
+  // edges, which the bounds test lets through: they draw and do not burn.
   static void firebox(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
   // The current outside screen (Levelgen_outside.cpp), built afresh from its
   // position and the run's seed: its ground, then by its ring from the tower's

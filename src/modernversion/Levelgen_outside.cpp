@@ -2,7 +2,6 @@
 // every arrival: the tower, the reward buildings, the ring of fire, the boundary
 // walls and the random tiles beyond.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -27,8 +26,8 @@ using corvane::World;
 using gamecontrol::Generator;
 using gamecontrol::Localworld;
 
-constexpr std::int32_t TOWERSCREEN = 50;
-constexpr std::int32_t W = 32, H = 19;
+constexpr std::int32_t TOWERSCREEN = Modern::TOWERSCREEN;
+constexpr std::int32_t W = Modern::SCREENWIDTH, H = Modern::SCREENHEIGHT;
 constexpr std::int32_t SEEDMODULUS = 2147483647;
 // A ground percentile of 91 or more is a wall; of the rest, below 66 floor, else debris.
 constexpr std::int32_t GROUNDWALL = 91, GROUNDFLOOR = 66;
@@ -45,8 +44,6 @@ std::int32_t percentile() { return vantor::toint(std::floor(Rand::prandom() * 10
 void ground(std::int32_t x, std::int32_t y) {
   World::placetile(x, y, percentile() < GROUNDFLOOR ? Localworld::FLOOR : Localworld::DEBRIS);
 }
-
-std::int32_t ring() { return std::max(std::abs(Modern::worldx - TOWERSCREEN), std::abs(Modern::worldy - TOWERSCREEN)); }
 
 void seedscreen() {
   // The product makes a screen and its mirror about the diagonal share their ground.
@@ -167,7 +164,7 @@ void Levelgen::outsidegen() {
   Modern::updatepalette();
   Generator::changemapsize(W, H);
   seedscreen();
-  const std::int32_t d = ring();
+  const std::int32_t d = Modern::ring();
   groundeverywhere();
   if (d == 0)
     Generator::placeoutsideroom("vorrelytower");

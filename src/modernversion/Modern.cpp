@@ -1,5 +1,8 @@
 #include "modernversion/Modern.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace modernversion {
 
 std::int32_t Modern::hpflash = 0;
@@ -37,5 +40,7 @@ const gamecontrol::Itemclass* Modern::popupitem = nullptr;
 std::int32_t Modern::shopkeepcol = 0;
 std::int32_t Modern::currentshopkeeper = 0;
 std::int32_t Modern::keygemratelevel = 0;
+
+std::int32_t Modern::ring() { return std::max(std::abs(worldx - TOWERSCREEN), std::abs(worldy - TOWERSCREEN)); }
 
 }  // namespace modernversion

@@ -25,8 +25,14 @@ struct Modern {
   // Updates left of the status bar's flashes; a flash starts at flashtime.
   static std::int32_t hpflash, keyflash, gemflash, waitflash;
   static std::int32_t flashtime;
-  // The current outside screen; (50, 50) is the tower's own.
+  // The current outside screen; (TOWERSCREEN, TOWERSCREEN) is the tower's own.
   static std::int32_t worldx, worldy;
+  static constexpr std::int32_t TOWERSCREEN = 50;
+  // Every outside screen's size in cells.
+  static constexpr std::int32_t SCREENWIDTH = 32, SCREENHEIGHT = 19;
+  // The current outside screen's distance in screens from the tower's: the larger
+  // of the two.
+  static std::int32_t ring();
   // The first floor's seed; every outside screen of the run is seeded from it.
   static std::int32_t currentrunseed;
   // Climbs begun from the tower's own outside screen in this run.

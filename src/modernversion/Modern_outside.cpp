@@ -21,7 +21,6 @@ namespace {
 using gamecontrol::Game;
 using gamecontrol::Localworld;
 
-constexpr std::int32_t TOWERSCREEN = 50;
 // The stairs' fogged glyph outside: a comma.
 constexpr std::int32_t OUTSIDESTAIRSGLYPH = 44;
 

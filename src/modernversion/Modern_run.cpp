@@ -1,8 +1,6 @@
 // Run control: starting and restarting a run, the seed and build of each floor,
 // the stairs, leaving the tower, stepping between outside screens and the palette.
 
-#include <algorithm>
-#include <cstdlib>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "modernversion/Levelgen.h"
 #include "modernversion/Modern.h"
 #include "platform/Platform.h"
+#include "vantor/Data.h"
 #include "vantor/Lang.h"
 #include "vantor/Music.h"
 
@@ -30,13 +29,10 @@ using corvane::World;
 using gamecontrol::Game;
 using gamecontrol::Localworld;
 
-constexpr std::int32_t TOWERSCREEN = 50;
 constexpr std::int32_t ROOFTOP = 16;
 constexpr std::int32_t TESTMAPSIZE = 100;
 // Floor seeds run from 1 to 16806.
 constexpr double SEEDRANGE = 16807;
-// An outside screen's size in cells.
-constexpr std::int32_t SCREENW = 32, SCREENH = 19;
 // On the rooftop, how near the left or top edge a step into the sky counts as off that side.
 constexpr std::int32_t ROOFSIDEMARGIN = 6;
 
@@ -96,16 +92,16 @@ void closescreen(const std::string& action) {
 void nextscreen(std::int32_t x, std::int32_t y) {
   config::Entclass& player = ent(Obj::getplayer());
   if (x < 0) {
-    x += SCREENW;
+    x += Modern::SCREENWIDTH;
     --Modern::worldx;
-  } else if (x >= SCREENW) {
-    x -= SCREENW;
+  } else if (x >= Modern::SCREENWIDTH) {
+    x -= Modern::SCREENWIDTH;
     ++Modern::worldx;
   } else if (y < 0) {
-    y += SCREENH;
+    y += Modern::SCREENHEIGHT;
     --Modern::worldy;
   } else {
-    y -= SCREENH;
+    y -= Modern::SCREENHEIGHT;
     ++Modern::worldy;
   }
   player.xp = x;
@@ -160,7 +156,7 @@ void Modern::start() {
     inventory.push("");
     inventory_num.push(0);
   }
-  AIDirector::testmap.assign(TESTMAPSIZE, std::vector<std::int32_t>(TESTMAPSIZE, 0));
+  AIDirector::testmap = vantor::Data::blank2darray(TESTMAPSIZE, TESTMAPSIZE);
   AIDirector::seed = "random";
   restart();
 }
@@ -198,7 +194,7 @@ void Modern::usestairs() {
   playeronstairs = true;
   if (AIDirector::outside) {
     AIDirector::outside = false;
-    if (std::max(std::abs(worldx - TOWERSCREEN), std::abs(worldy - TOWERSCREEN)) == 0)
+    if (ring() == 0)
       ++streakcount;
     else
       AIDirector::glitchmode = true;

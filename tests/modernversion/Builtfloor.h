@@ -26,8 +26,8 @@
 
 namespace builtfloor {
 
-using gridfixture::Rows;
 using gamecontrol::Localworld;
+using gridfixture::Rows;
 
 struct Mark {
   std::int32_t tile;
@@ -37,10 +37,10 @@ struct Mark {
 
 inline const std::map<char, Mark>& marks() {
   static const std::map<char, Mark> table{
-      {'@', {Localworld::FLOOR, "player", "player"}}, {'g', {Localworld::FLOOR, "enemy", "guard"}},
-      {'c', {Localworld::FLOOR, "enemy", "camera"}},  {'i', {Localworld::FLOOR, "item", "item"}},
+      {'@', {Localworld::FLOOR, "player", "player"}},     {'g', {Localworld::FLOOR, "enemy", "guard"}},
+      {'c', {Localworld::FLOOR, "enemy", "camera"}},      {'i', {Localworld::FLOOR, "item", "item"}},
       {'$', {Localworld::FLOOR, "treasure", "treasure"}}, {'G', {Localworld::KEY, "enemy", "guard"}},
-      {'I', {Localworld::KEY, "item", "item"}},        {'D', {Localworld::DOOR, "enemy", "guard"}},
+      {'I', {Localworld::KEY, "item", "item"}},           {'D', {Localworld::DOOR, "enemy", "guard"}},
   };
   return table;
 }

@@ -64,11 +64,20 @@ TEST(Levelgen, FireboxBurnsItsInsideAndARaggedBorder) {
     EXPECT_EQ(draws.used(), 8);
   }
   EXPECT_EQ(burning(), (std::set<Cell>{{0, 0}, {2, 0}, {1, 1}, {2, 1}, {1, 2}}));
-  Localworld::clearfire();
-  testsupport::Scriptedrand draws({0.0});
-  Levelgen::firebox(-1, -1, 2, 2);
-  EXPECT_EQ(draws.used(), 1);
-  EXPECT_EQ(burning(), (std::set<Cell>{{0, 0}}));
+  struct Edge {
+    std::int32_t x, y;
+    int draws;
+    Cell burns;
+  };
+  // Before the map nothing draws; one past its far edges the bounds test lets cells
+  // through to draw, and only the map's own cell burns.
+  for (const Edge& edge : {Edge{-1, -1, 1, {0, 0}}, Edge{4, 4, 4, {4, 4}}}) {
+    Localworld::clearfire();
+    testsupport::Scriptedrand draws(std::vector<double>(static_cast<std::size_t>(edge.draws), 0.0));
+    Levelgen::firebox(edge.x, edge.y, 2, 2);
+    EXPECT_EQ(draws.used(), edge.draws);
+    EXPECT_EQ(burning(), (std::set<Cell>{edge.burns}));
+  }
 }
 
 TEST(Levelgen, SwapsReplaceAllThereAreWhenFewerThanAsked) {
@@ -122,23 +131,29 @@ struct Shopcase {
   const char* name;
   std::int32_t floor, cash, health;
   Rows rows;
+  // The draws of the placing chance and the stock; the spot's shuffle follows.
+  std::vector<double> draws;
   // What the shopkeeper sells, "" for none placed; and the run's flag afterwards.
   std::string stock;
+  bool* flag;
   bool flagged;
 };
 
 TEST(Levelgen, ShopkeepersOfTheAcceptedFloor) {
   const Rows room = {
-      "#######",
-      "#E@...#",
-      "#.....#",
-      "#....>#",
-      "#######",
+      "#######", "#E@...#", "#.....#", "#....>#", "#######",
   };
+  bool* first = &AIDirector::placedfirstshopkeeper;
+  bool* second = &AIDirector::placedsecondshopkeeper;
+  bool* third = &AIDirector::placedthirdshopkeeper;
   const Shopcase cases[] = {
-      {"third at low health", 13, 2, 2, room, "first aid kit", true},
-      {"third with too few gems", 13, 1, 2, room, "", false},
-      {"third without a spot", 13, 2, 2, {"#######", "#E@..>#", "#######"}, "", true},
+      {"first on floor 3 on a low draw", 3, 2, 3, room, {0.4, 0.0}, "lightbulb", first, true},
+      {"first not on floor 3 on a high draw", 3, 2, 3, room, {0.5}, "", first, false},
+      {"first on floor 4 whatever the draw, at low health", 4, 2, 1, room, {0.9, 0.99}, "banana", first, true},
+      {"second on floor 6 at health 2", 6, 5, 2, room, {0.1, 0.3}, "pistol", second, true},
+      {"third at low health", 13, 2, 2, room, {}, "first aid kit", third, true},
+      {"third with too few gems", 13, 1, 2, room, {}, "", third, false},
+      {"third without a spot", 13, 2, 2, {"#######", "#E@..>#", "#######"}, {}, "", third, true},
   };
   for (const Shopcase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,12 +161,13 @@ TEST(Levelgen, ShopkeepersOfTheAcceptedFloor) {
     auto& npc = dynamic_cast<kindfixture::Recordingkind&>(Obj::kind("npc"));
     AIDirector::floor = c.floor;
     AIDirector::keys = 0;
-    AIDirector::placedthirdshopkeeper = false;
+    *first = *second = *third = false;
     Game::cash = c.cash;
     Game::health = c.health;
     Rand::setseed(3);
+    testsupport::Scriptedrand draws(c.draws, testsupport::Scriptedrand::SEEDED);
     ASSERT_TRUE(AIDirector::assessroom());
-    EXPECT_EQ(AIDirector::placedthirdshopkeeper, c.flagged);
+    EXPECT_EQ(*c.flag, c.flagged);
     ASSERT_EQ(npc.calls.size(), c.stock.empty() ? 0u : 1u);
     if (!c.stock.empty()) EXPECT_NE(npc.calls[0].find("[" + c.stock + "||]"), std::string::npos) << npc.calls[0];
   }

@@ -5,8 +5,16 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
+#include "corvane/Rand.h"
+#include "corvane/World.h"
+#include "gamecontrol/Game.h"
+#include "gamecontrol/Generator.h"
+#include "gamecontrol/Localworld.h"
+#include "modernversion/AIDirector.h"
+#include "modernversion/Builtfloor.h"
 #include "modernversion/Modern.h"
 #include "support/Floorworld.h"
 #include "support/Golden.h"
@@ -56,4 +64,25 @@ TEST(Modern, FloorCatalogKeepsEveryFloorOfTheFirstSeeds) {
     }
   const testing::AssertionResult same = matchesgoldentext(catalog, "gamecontrol", CATALOG);
   EXPECT_TRUE(same) << "floors that moved:" << moved(catalog);
+}
+
+// A floor whose stairs lie behind a wall on every build ends in an error after the
+// cap rather than in a hang.
+TEST(Modern, BuildfloorGivesUpAfterItsCap) {
+  using gamecontrol::Game;
+  using gamecontrol::Generator;
+  builtfloor::Floor floor({"#"});
+  for (const char* name : {"stairs", "collectable", "treasure"}) Game::createplacement(name);
+  std::int32_t builds = 0;
+  Generator::styles["indoors"] = [&builds] {
+    ++builds;
+    Generator::changemapsize(3, 1);
+    for (std::int32_t x : {0, 2}) corvane::World::placetile(x, 0, gamecontrol::Localworld::FLOOR);
+    corvane::World::placetile(1, 0, gamecontrol::Localworld::WALL);
+    for (std::int32_t x : {0, 2}) Game::addplacement("stairs", "stairs", x, 0, 0);
+  };
+  modernversion::AIDirector::floor = 5;
+  corvane::Rand::setseed(7);
+  EXPECT_THROW(modernversion::Modern::buildfloor(), std::runtime_error);
+  EXPECT_EQ(builds, modernversion::Modern::MAXREBUILDS);
 }

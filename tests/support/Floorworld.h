@@ -80,9 +80,7 @@ inline std::int32_t build(std::int32_t seed, std::int32_t floor) {
 inline std::uint32_t checksum() {
   using corvane::World;
   std::uint32_t sum = 2166136261u;
-  auto mix = [&](std::int64_t v) {
-    sum = (sum ^ static_cast<std::uint32_t>(v)) * 16777619u;
-  };
+  auto mix = [&](std::int64_t v) { sum = (sum ^ static_cast<std::uint32_t>(v)) * 16777619u; };
   auto mixtext = [&](const std::string& s) {
     for (unsigned char c : s) mix(c);
     mix(0);
