@@ -1,132 +1,160 @@
 #include "Main.h"
 
-#include <array>
-#include <memory>
-#include <string>
+#include <cstdint>
+#include <unordered_map>
 
+#include "Controls.h"
+#include "GameInput.h"
 #include "Logic.h"
+#include "Profiler.h"
+#include "Render.h"
 #include "corvane/Help.h"
+#include "corvane/Lerp.h"
 #include "corvane/Obj.h"
-#include "corvane/World.h"
+#include "corvane/Textbox.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
-#include "gamecontrol/Localworld.h"
-#include "objs/Ent_player.h"
+#include "gamecontrol/Script.h"
+#include "platform/Platform.h"
+#include "platform/Render.h"
+#include "vantor/Col.h"
 #include "vantor/Gfx.h"
+#include "vantor/Input.h"
+#include "vantor/Random.h"
+#include "vantor/Text.h"
 
-using corvane::Obj;
-using corvane::World;
 using gamecontrol::Draw;
 using gamecontrol::Game;
-using gamecontrol::Localworld;
 using vantor::Gfx;
+using vantor::Input;
+using vantor::Key;
+using vantor::Text;
 
 namespace {
 
-// Rooms joined by open doors, wider and taller than the screen so the view scrolls:
-// '#' wall, 'o' open door, 'k' key, '>' stairs, '.' floor.
-constexpr std::array<const char*, 26> FLOOR = {
-    "##################################################",
-    "#..........#..........#...........#..............#",
-    "#..........#..........#...........#..............#",
-    "#..........o..........o...........o..............#",
-    "#..........#..........#...........#..............#",
-    "#..........#..........#...........#..............#",
-    "#..........#..........#...........#..............#",
-    "#..........#..........#...........#..............#",
-    "###o############o###########################o#####",
-    "#..........#..........#...........#..............#",
-    "#..........#..........#...........#..............#",
-    "#..........#..........#...#####...#..............#",
-    "#.......k..#..........o...#####...#..............#",
-    "#..........#..........#...#####...#..............#",
-    "#..........#..........#...........#..............#",
-    "#..........#..........#...........#..............#",
-    "###o########################o###############o#####",
-    "#..........#..........#...........#..............#",
-    "#..........#..........#...........#..............#",
-    "#..........#..........#...........#..............#",
-    "#..........#..........#...........#..............#",
-    "#..........o..........o...........o..............#",
-    "#..........#..........#...........#..............#",
-    "#..........#..........#...........#.............>#",
-    "#..........#..........#...........#..............#",
-    "##################################################",
+// What each game state does per update and per drawn frame; a state missing here
+// does nothing in all three.
+struct Statehandlers {
+  void (*input)();
+  void (*logic)();
+  void (*render)();
 };
-constexpr std::int32_t STARTX = 3, STARTY = 3;
-// The player's round through the doors of rows 3 and 21 and columns 3 and 44.
-struct Leg {
-  const char* move;
-  int turns;
-};
-constexpr std::array<Leg, 4> ROUND = {{{"move_right", 41}, {"move_down", 18}, {"move_left", 41}, {"move_up", 18}}};
-constexpr int TURNEVERY = 6;  // updates from one turn's start to the next
 
-std::int32_t kindof(char c) {
-  switch (c) {
-    case '#': return Localworld::WALL;
-    case 'o': return Localworld::OPENDOOR;
-    case 'k': return Localworld::KEY;
-    case '>': return Localworld::STAIRS;
-    default: return Localworld::FLOOR;
-  }
+const Statehandlers* handlers() {
+  static const std::unordered_map<std::int32_t, Statehandlers> table{
+      {Game::TITLEMODE, {GameInput::titleinput, Logic::titlelogic, Render::titlerender}},
+      {Game::GAMEMODE, {GameInput::gameinput, Logic::gamelogic, Render::gamerender}},
+      {Game::ENDINGMODE, {GameInput::endinginput, Logic::endinglogic, Render::endingrender}},
+      {Game::FALLINGFROMTOWER, {GameInput::fallfromtowerinput, Logic::fallfromtowerlogic, Render::fallfromtowerrender}},
+  };
+  auto found = table.find(Game::gamestate);
+  return found == table.end() ? nullptr : &found->second;
 }
 
-void buildfloor() {
-  World::changemapsize(static_cast<std::int32_t>(std::string(FLOOR[0]).size()),
-                       static_cast<std::int32_t>(FLOOR.size()));
-  for (std::int32_t y = 0; y < World::mapheight; ++y)
-    for (std::int32_t x = 0; x < World::mapwidth; ++x) World::placetile(x, y, kindof(FLOOR[y][x]));
-  World::tileset = "terminal";
-  Obj::templates.push_back(std::make_unique<objs::Ent_player>());
-  Obj::loadtemplates();
-  Obj::createentity(STARTX, STARTY, "player");
-  Localworld::updatelighting();
-}
+constexpr std::int32_t SHAKEREACH = 4;  // window pixels each way
 
-// The move of the given turn of the round.
-const char* moveof(std::size_t turn) {
-  int total = 0;
-  for (const Leg& leg : ROUND) total += leg.turns;
-  int t = static_cast<int>(turn % static_cast<std::size_t>(total));
-  for (const Leg& leg : ROUND) {
-    if (t < leg.turns) return leg.move;
-    t -= leg.turns;
-  }
-  return ROUND[0].move;
+bool sameplace(const platform::Rect& a, const platform::Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
 }  // namespace
 
+std::vector<Main::Step> Main::logicsteps{
+    {"runscript", [](Main&) { gamecontrol::Script::runscript(); }},
+    {"updatetextboxes", [](Main&) { corvane::Textbox::updatetextboxes(); }},
+    {"lerp", [](Main&) { corvane::Lerp::update(); }},
+    {"profilerstart", [](Main&) { Profiler::startframe(Profiler::PROFILE_LOGIC); }},
+    {"statelogic",
+     [](Main&) {
+       if (const Statehandlers* state = handlers()) state->logic();
+     }},
+    {"profilerend", [](Main&) { Profiler::endframe(Profiler::PROFILE_LOGIC); }},
+    {"fadelogic", [](Main&) { Game::fadelogic(); }},
+    {"cleanup", [](Main&) { corvane::Obj::cleanup(); }},
+    {"processfade", [](Main&) { Draw::processfade(); }},
+    {"updateglow", [](Main&) { corvane::Help::updateglow(); }},
+    {"screenshake", [](Main& scene) { scene.screenshake(); }},
+};
+
 Main::Main() {
+  Controls::init();
   Gfx::resizescreen(384, 240);
   Gfx::loadtiles("terminal", 12, 12);
   Gfx::loadtiles("colorterminal", 12, 12);
 }
 
-// The floor is built when the scene first runs, so that a scene only made is no
-// more than its screen and tilesets.
-void Main::start() {
-  corvane::Help::init();
-  World::init();
-  Obj::init();
-  Game::turn = "playermove";
-  Localworld::init();
-  Draw::init();
-  buildfloor();
-  started = true;
-}
-
 void Main::update() {
-  if (!started) start();
-  corvane::Help::updateglow();
-  if (++updates % TURNEVERY == 0 && Game::turn == "playermove") Game::startmove(moveof(step++));
-  Logic::gamelogic();
+  if (standalonemode) {
+    if (!gamemenu) {
+      if (Input::justpressed(Key::ESCAPE)) gamemenu = true;
+    } else if (Input::justpressed(Key::ESCAPE)) {
+      platform::exitprocess(0);
+    } else if (Input::justpressed(Key::SPACE)) {
+      gamemenu = false;
+      // The press that closes the overlay waits no turn and confirms nothing.
+      Input::forcerelease(Key::SPACE);
+    }
+    if (Input::justpressed(Key::F5)) Gfx::setfullscreen(!Gfx::fullscreen());
+  }
+  doinput();
+  dologic();
 }
 
 void Main::render() {
-  if (!started) return;
-  Draw::drawbackground();
-  Draw::drawmap(World::tileset);
-  Draw::drawentities();
+  dorender();
+  if (standalonemode && gamemenu) drawquitoverlay();
+}
+
+void Main::doinput() {
+  if (const Statehandlers* state = handlers()) state->input();
+}
+
+void Main::dologic() {
+  for (const Step& step : logicsteps) step.second(*this);
+}
+
+void Main::dorender() {
+  Profiler::startframe(Profiler::PROFILE_RENDER);
+  if (const Statehandlers* state = handlers()) state->render();
+  Profiler::endframe(Profiler::PROFILE_RENDER);
+  Draw::drawfade();
+}
+
+void Main::drawquitoverlay() {
+  Gfx::fillbox(0, 0, Gfx::screenwidth, Gfx::screenheight, vantor::Col::BLACK, 0.6);
+  Draw::setboldtext();
+  Text::set_size(2);
+  Text::align(Text::CENTER);
+  Text::display(Gfx::screenwidthmid, Gfx::screenheightmid - 20, "Do you want to quit?");
+  Draw::setnormaltext();
+  Text::set_size(1);
+  Text::display(Gfx::screenwidthmid, Gfx::screenheightmid + 20, "Press ESCAPE again to quit,");
+  Text::display(Gfx::screenwidthmid, Gfx::screenheightmid + 35, "or SPACE to return to the game.");
+  Text::display(Gfx::screenwidthmid, Gfx::screenheight - 25, "Press F5 to toggle fullscreen");
+}
+
+// The picture jumps by a few window pixels every update and comes back to rest in
+// the update that ends the shake. A resize or full-screen change during the shake
+// fits the view port to the new window; the shake then comes to rest there.
+void Main::screenshake() {
+  if (Draw::screenshake <= 0) return;
+  platform::Rect port = platform::viewport();
+  if (!screenshakestart) {
+    realviewportx = port.x;
+    realviewporty = port.y;
+    screenshakestart = true;
+    windowchanged = false;
+  } else if (!sameplace(port, shakenport)) {
+    windowchanged = true;
+    restingport = port;
+  }
+  port.x = realviewportx + vantor::Random::_int(-SHAKEREACH, SHAKEREACH);
+  port.y = realviewporty + vantor::Random::_int(-SHAKEREACH, SHAKEREACH);
+  platform::setviewport(port);
+  shakenport = port;
+  if (Draw::screenshake-- != 1) return;
+  port.x = windowchanged ? restingport.x : realviewportx;
+  port.y = windowchanged ? restingport.y : realviewporty;
+  platform::setviewport(port);
+  screenshakestart = false;
 }

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "Controls.h"
+#include "GameInput.h"
 #include "Logic.h"
+#include "Main.h"
 #include "Render.h"
 #include "corvane/Astar.h"
 #include "corvane/Fileaccess.h"
@@ -203,6 +205,8 @@ const Freshstate& freshmodules() {
            Game::toweritems_rare, Game::preshuffle, Game::floorgadgets, Game::flooritems, Game::floortreasure,
            Game::floorenemies, Game::useteststart);
     f.keep(Controls::keyindex, Controls::keygroups, Controls::currentkey, Controls::i, Controls::keyname);
+    f.keep(GameInput::heldkeys, GameInput::lastpressed, GameInput::newestkey, GameInput::newestkeyheld);
+    f.keep(Main::logicsteps);
     f.keep(Render::texty, Render::floortextx, Render::hptextx, Render::keytextx, Render::gemtextx, Render::star_x,
            Render::star_y, Render::star_speed, Render::scrolloffset, Render::titleherox, Render::titleheroy,
            Render::titleheroanimx, Render::titleheroanimy, Render::titleheroframe, Render::titleguardframe,
@@ -281,6 +285,7 @@ void resetmodules() {
   freshmodules().restore();
   resettextfields();
   platform::setsystemrandom(nullptr);
+  platform::setexitprocess(nullptr);
   forgetengine();
 }
 

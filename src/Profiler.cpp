@@ -1,0 +1,4 @@
+#include "Profiler.h"
+
+void Profiler::startframe(std::int32_t) {}
+void Profiler::endframe(std::int32_t) {}
