@@ -143,28 +143,13 @@ void World::setrowcollision(std::int32_t r) {
   for (std::int32_t i = 0; i < 20; ++i) sc(vantor::wrapadd(vantor::wrapmul(r, 20), i));
 }
 
-bool World::inmap(std::int32_t x, std::int32_t y) { return x >= 0 && y >= 0 && x < mapwidth && y < mapheight; }
-
-std::int32_t World::cellindex(std::int32_t x, std::int32_t y) { return x + vmult[y]; }
-
-bool World::collide(std::int32_t x, std::int32_t y) {
-  return inmap(x, y) && collisionarray[contents[cellindex(x, y)]] == 1;
-}
-
 bool World::anydoor(std::int32_t t) {
   return t == Localworld::LOCKEDDOOR || t == Localworld::DOOR || t == Localworld::OPENDOOR ||
          t == Localworld::CONSIDERLOCKEDDOOR || t == Localworld::CONSIDERLOCKEDEXIT_A ||
          t == Localworld::CONSIDERLOCKEDEXIT_B;
 }
 
-void World::placetile(std::int32_t x, std::int32_t y, std::int32_t t) {
-  if (inmap(x, y)) contents.set(cellindex(x, y), t);
-}
-
-std::int32_t World::at(std::int32_t x, std::int32_t y, std::int32_t xoffset, std::int32_t yoffset) {
-  // Most reads are of a cell without offsets, and floor building makes millions of
-  // them: those skip the divisions.
-  if (xoffset == 0 && yoffset == 0) return inmap(x, y) ? contents[cellindex(x, y)] : 0;
+std::int32_t World::atoffset(std::int32_t x, std::int32_t y, std::int32_t xoffset, std::int32_t yoffset) {
   // Widened: a cell far from the map must not wrap back into it.
   auto cell = [](std::int32_t c, std::int32_t offset) {
     return (std::int64_t{c} * TILESIZE + offset) / TILESIZE;

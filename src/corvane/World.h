@@ -75,14 +75,23 @@ struct World {
   // Kinds outside the collision table are ignored: they are never solid.
   static void sc(std::int32_t t);
   static void setrowcollision(std::int32_t r);
-  static bool collide(std::int32_t x, std::int32_t y);
+  // Defined here with the other cell reads below: floor building makes millions of them.
+  static bool collide(std::int32_t x, std::int32_t y) {
+    return inmap(x, y) && collisionarray[contents[cellindex(x, y)]] == 1;
+  }
   // Whether the cell lies on the map, and where it sits in every layer.
-  static bool inmap(std::int32_t x, std::int32_t y);
-  static std::int32_t cellindex(std::int32_t x, std::int32_t y);
+  static bool inmap(std::int32_t x, std::int32_t y) { return x >= 0 && y >= 0 && x < mapwidth && y < mapheight; }
+  static std::int32_t cellindex(std::int32_t x, std::int32_t y) { return x + vmult[y]; }
   static bool anydoor(std::int32_t t);
-  static void placetile(std::int32_t x, std::int32_t y, std::int32_t t);
+  static void placetile(std::int32_t x, std::int32_t y, std::int32_t t) {
+    if (inmap(x, y)) contents.set(cellindex(x, y), t);
+  }
   // The offsets are pixels: the cell is (x * 12 + xoffset) / 12, truncated toward zero.
-  static std::int32_t at(std::int32_t x, std::int32_t y, std::int32_t xoffset = 0, std::int32_t yoffset = 0);
+  static std::int32_t at(std::int32_t x, std::int32_t y, std::int32_t xoffset = 0, std::int32_t yoffset = 0) {
+    // Most reads are of a cell without offsets: those skip the divisions.
+    if (xoffset == 0 && yoffset == 0) return inmap(x, y) ? contents[cellindex(x, y)] : 0;
+    return atoffset(x, y, xoffset, yoffset);
+  }
 
   // Goes through a door into the map named "stage_level".
   static void change(const std::string& s);
@@ -108,6 +117,10 @@ struct World {
   // file. The format has no escapes, so a text holding a comma or a line break is
   // refused with one log line and no file written; so are names that are not plain.
   static bool savemap(const std::string& stage, const std::string& level);
+
+ private:
+  // at's path for a cell given with pixel offsets.
+  static std::int32_t atoffset(std::int32_t x, std::int32_t y, std::int32_t xoffset, std::int32_t yoffset);
 };
 
 }  // namespace corvane
