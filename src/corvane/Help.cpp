@@ -68,7 +68,6 @@ std::int32_t Help::slowsine = 0;
 std::int32_t Help::tenseconds = 0;
 vantor::Growable<std::int32_t> Help::bresx;
 vantor::Growable<std::int32_t> Help::bresy;
-vantor::Growable<std::int32_t> Help::bresswap;
 std::int32_t Help::bressize = 0;
 
 void Help::init() {
@@ -77,7 +76,6 @@ void Help::init() {
     cosine.set(i, std::cos(i * 6.283 / 360));
     bresx.push(0);
     bresy.push(0);
-    bresswap.push(0);
   }
   bressize = glow = glowdir = longglow = longglowdir = fastglow = fastglowdir = slowsine = tenseconds = 0;
 }
@@ -191,10 +189,7 @@ void Help::bresenhamline(std::int32_t x0, std::int32_t y0, std::int32_t x1, std:
   }
 
   if (!fromsecond) return;
-  for (auto* cells : {&bresx, &bresy}) {
-    for (std::int32_t i = 0; i < bressize; ++i) bresswap.set(i, (*cells)[bressize - 1 - i]);
-    for (std::int32_t i = 0; i < bressize; ++i) cells->set(i, bresswap[i]);
-  }
+  for (auto* cells : {&bresx, &bresy}) std::reverse(cells->vec().begin(), cells->vec().begin() + bressize);
 }
 
 void Help::updateglow() {

@@ -25,7 +25,7 @@ struct Help {
   static std::int32_t fastglow, fastglowdir;
   static std::int32_t slowsine;
   static std::int32_t tenseconds;
-  static vantor::Growable<std::int32_t> bresx, bresy, bresswap;
+  static vantor::Growable<std::int32_t> bresx, bresy;
   static std::int32_t bressize;
 
   static void init();

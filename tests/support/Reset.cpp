@@ -102,7 +102,7 @@ const Freshstate& freshmodules() {
     f.keep(corvane::Help::sine, corvane::Help::cosine, corvane::Help::longglow, corvane::Help::longglowdir,
            corvane::Help::glow, corvane::Help::glowdir, corvane::Help::fastglow, corvane::Help::fastglowdir,
            corvane::Help::slowsine, corvane::Help::tenseconds, corvane::Help::bresx, corvane::Help::bresy,
-           corvane::Help::bresswap, corvane::Help::bressize, corvane::Help::letters);
+           corvane::Help::bressize, corvane::Help::letters);
     // Lerp
     f.keep(corvane::Lerp::lerptimer, corvane::Lerp::lerptimermax, corvane::Lerp::timerindex,
            corvane::Lerp::numlerptimer, corvane::Lerp::completelist, corvane::Lerp::numcompletelist);
