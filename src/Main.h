@@ -1,10 +1,6 @@
 #pragma once
-// The game's scene. For now it shows the play field on a small floor built here:
-// the player walks a round of the rooms on a timer, one turn at a time through the
-// rules' turn engine, exploring as it goes, while the camera follows it and the map
-// scrolls by its slide.
-
-#include <cstddef>
+// The game's only scene. Its constructor fixes the order in which every module of
+// the game starts, ending with the first initialisation (Init).
 
 #include "vantor/Scene.h"
 
@@ -15,10 +11,12 @@ class Main : public vantor::SceneBase {
   void render() override;
   std::string classname() const override { return "Main"; }
 
-  int updates = 0;
-  std::size_t step = 0;
-
- private:
-  void start();
-  bool started = false;
+  // The quit overlay and the full-screen key are enabled.
+  bool standalonemode = true;
+  // The quit overlay is open.
+  bool gamemenu = false;
+  // A screen shake is under way and the view port's resting place is saved.
+  bool screenshakestart = false;
+  double realviewportx = 0;
+  double realviewporty = 0;
 };

@@ -2,8 +2,12 @@
 
 #include <functional>
 
+#include "ApplicationMain.h"
 #include "Controls.h"
+#include "DocumentClass.h"
+#include "Init.h"
 #include "Logic.h"
+#include "Profiler.h"
 #include "corvane/Astar.h"
 #include "corvane/Fileaccess.h"
 #include "corvane/Flag.h"
@@ -187,6 +191,14 @@ const Freshstate& freshmodules() {
     f.also([] { vantor::Stage::reset(); });
     // The platform's asset library
     f.also(keptroot());
+    // The platform's queue of scripted events
+    f.also(platform::clearqueuedevents);
+    f.keep(Profiler::active, Profiler::starttime, Profiler::framesthissecond, Profiler::fps, Profiler::started,
+           Profiler::frametime, Profiler::lastframes, Profiler::averageframetime, Profiler::maxframetime,
+           Profiler::minframetime, Profiler::ypos, Profiler::graphy);
+    f.keep(Init::onstep);
+    f.keep(ApplicationMain::config);
+    f.empty(ApplicationMain::preloader, ApplicationMain::document);
     f.keep(Game::cash, Game::keys, Game::health, Game::floor, Game::icecube, Game::cloaked, Game::timestop,
            Game::playerdir, Game::alarm, Game::gamestate, Game::turn, Game::speedframe, Game::message,
            Game::messagecol, Game::messagedelay, Game::highlightcooldown, Game::lettertime, Game::letterreadspeed,
