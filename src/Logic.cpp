@@ -391,7 +391,7 @@ void Logic::updatetimersandanimations() {
     ++Game::lettertime;
 }
 
-bool Logic::endturn() {
+void Logic::endturn() {
   foractive([](std::int32_t i, config::Entclass& e) {
     if (Game::timestop <= 0 || e.rule == "player") Obj::updateentities(i);
   });
@@ -420,7 +420,7 @@ bool Logic::endturn() {
     if (d >= GLITCHDISTANCE) AIDirector::glitchoutside(d);
   }
   Modern::playerjustteleported = false;
-  return Modern::checkfortowerexit();
+  Modern::checkfortowerexit();
 }
 
 void Logic::finishturn() {

@@ -23,8 +23,8 @@ struct Logic {
   static void fallfromtowerlogic();
   static void dopopuplogic();
   static void updatetimersandanimations();
-  // The end-of-turn rules; the answer of the tower-exit check.
-  static bool endturn();
+  // The end-of-turn rules, the tower-exit check last.
+  static void endturn();
   // A turn still sliding ends at once, its end-of-turn rules included, so that a
   // new turn can start in the same update.
   static void finishturn();

@@ -73,8 +73,9 @@ double Rand::iZoffset = 0;
 double Rand::baseFactor = 0;
 std::function<double()> Rand::drawsource;
 
-double Rand::prandom() {
-  if (drawsource) return drawsource();
+double Rand::prandom() { return drawsource ? drawsource() : seededdraw(); }
+
+double Rand::seededdraw() {
   seed = vantor::wrapmul(seed, 16807) % 2147483647;
   return std::fabs(seed / 2147483647.0);
 }

@@ -38,6 +38,8 @@ struct Rand {
   static std::function<double()> drawsource;
 
   static double prandom();
+  // The next draw of the seeded sequence itself, whatever drawsource says.
+  static double seededdraw();
   static void setseed(std::int32_t n);
   static bool pbool();
   static bool poccasional();

@@ -1,7 +1,9 @@
 #include "gamecontrol/Generator.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "corvane/Rand.h"
 #include "corvane/World.h"
@@ -32,8 +34,7 @@ void startattempt(bool repeat) {
   Draw::screentileheight = vantor::Gfx::screenheight / World::TILESIZE;
   G::treasuredrops = 3;
   for (auto& list : Game::placement) list.clear();
-  G::thingstoplace.clear();
-  G::thingstoplace_type.clear();
+  G::clearthingstoplace();
   Localworld::clearfire();
 }
 
@@ -44,11 +45,30 @@ void replacetiles(std::int32_t from, std::int32_t to) {
   });
 }
 
-bool wallwithintwo(std::int32_t cx, std::int32_t cy) {
-  for (std::int32_t y = cy - 2; y <= cy + 2; ++y)
-    for (std::int32_t x = cx - 2; x <= cx + 2; ++x)
-      if (World::at(x, y) == Localworld::WALL) return true;
-  return false;
+// Whether a WALL lies in the 5 x 5 square round each cell of the map held in tiles
+// (w x h, rows outer): first within two columns along each row, then within two rows
+// of that down each column, each from running counts.
+std::vector<char> wallwithintwo(const std::int32_t* tiles, std::int32_t w, std::int32_t h) {
+  const std::size_t cells = static_cast<std::size_t>(w * h);
+  std::vector<char> inrow(cells), near(cells);
+  std::vector<std::int32_t> counts(static_cast<std::size_t>((w > h ? w : h) + 1));
+  std::int32_t* count = counts.data();
+  for (std::int32_t y = 0; y < h; ++y) {
+    const std::int32_t* row = tiles + y * w;
+    for (std::int32_t x = 0; x < w; ++x) count[x + 1] = count[x] + (row[x] == Localworld::WALL ? 1 : 0);
+    for (std::int32_t x = 0; x < w; ++x) {
+      const std::int32_t last = x + 2 < w ? x + 3 : w, first = x > 2 ? x - 2 : 0;
+      inrow.data()[x + y * w] = count[last] > count[first];
+    }
+  }
+  for (std::int32_t x = 0; x < w; ++x) {
+    for (std::int32_t y = 0; y < h; ++y) count[y + 1] = count[y] + inrow.data()[x + y * w];
+    for (std::int32_t y = 0; y < h; ++y) {
+      const std::int32_t last = y + 2 < h ? y + 3 : h, first = y > 2 ? y - 2 : 0;
+      near.data()[x + y * w] = count[last] > count[first];
+    }
+  }
+  return near;
 }
 
 void indoors() {
@@ -115,11 +135,6 @@ void Generator::init() {
   numconnectionsort = 0;
   thingstoplace = config::Numlist{};
   thingstoplace_type = config::Numlist{};
-}
-
-void Generator::eachcell(const std::function<void(std::int32_t, std::int32_t)>& visit) {
-  for (std::int32_t y = 0; y < World::mapheight; ++y)
-    for (std::int32_t x = 0; x < World::mapwidth; ++x) visit(x, y);
 }
 
 void Generator::generate(const std::string& style, bool flag) {
@@ -199,16 +214,25 @@ void Generator::addwalls() {
 }
 
 // BLOOD marks the new walls until the whole map has been looked at, so walls added
-// in this call do not spread the ring further.
+// in this call do not spread the ring further. Dusting runs after every corridor,
+// so it works on a copy of the map read once, and writes back only the new walls.
 void Generator::dustwalls() {
   if (rejectmap) return;
-  eachcell([](std::int32_t cx, std::int32_t cy) {
-    if (World::at(cx, cy) != Localworld::FLOOR || !wallwithintwo(cx, cy)) return;
-    for (std::int32_t y = cy - 1; y <= cy + 1; ++y)
-      for (std::int32_t x = cx - 1; x <= cx + 1; ++x)
-        if (World::at(x, y) == Localworld::BACKGROUND) World::placetile(x, y, Localworld::BLOOD);
+  const std::int32_t w = World::mapwidth, h = World::mapheight;
+  std::vector<std::int32_t> copy(static_cast<std::size_t>(w * h));
+  std::int32_t* tiles = copy.data();
+  eachcell([tiles, w](std::int32_t x, std::int32_t y) { tiles[x + y * w] = World::at(x, y); });
+  const std::vector<char> near = wallwithintwo(tiles, w, h);
+  for (std::int32_t cy = 0; cy < h; ++cy)
+    for (std::int32_t cx = 0; cx < w; ++cx) {
+      if (tiles[cx + cy * w] != Localworld::FLOOR || !near[static_cast<std::size_t>(cx + cy * w)]) continue;
+      for (std::int32_t y = std::max(cy - 1, 0); y <= std::min(cy + 1, h - 1); ++y)
+        for (std::int32_t x = std::max(cx - 1, 0); x <= std::min(cx + 1, w - 1); ++x)
+          if (tiles[x + y * w] == Localworld::BACKGROUND) tiles[x + y * w] = Localworld::BLOOD;
+    }
+  eachcell([tiles, w](std::int32_t x, std::int32_t y) {
+    if (tiles[x + y * w] == Localworld::BLOOD) World::placetile(x, y, Localworld::WALL);
   });
-  replacetiles(Localworld::BLOOD, Localworld::WALL);
 }
 
 std::int32_t Generator::closestroom_getdist_straight(std::int32_t x1, std::int32_t y1, std::int32_t x2,
@@ -216,19 +240,5 @@ std::int32_t Generator::closestroom_getdist_straight(std::int32_t x1, std::int32
   return std::abs(x1 - x2) + std::abs(y1 - y2);
 }
 
-void Generator::useblueprint(const std::string&) {}
-
-void Generator::setup_randomplacementlist() {}
-
-void Generator::placethethings() {}
-
-void Generator::shift_thingstoplace(std::int32_t, std::int32_t) {}
-
-void Generator::placelater(std::int32_t x, std::int32_t y, const std::string& kind, const std::string& name) {
-  xplace.set(thingstoplace.length, x);
-  yplace.set(thingstoplace.length, y);
-  thingstoplace.add(kind);
-  thingstoplace_type.add(name);
-}
 
 }  // namespace gamecontrol

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/Numlist.h"
+#include "corvane/World.h"
 #include "gamecontrol/Localworld.h"
 #include "gamecontrol/Roomclass.h"
 #include "gamecontrol/misc/Line.h"
@@ -138,6 +139,9 @@ struct Generator {
   // A straight segment through BACKGROUND and FLOOR: with check, whether it is open
   // all the way; without, those cells become FLOOR and nothing else changes.
   static bool simpledrill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, bool check = false);
+  // The path grid sized to the map: cells off the outer ring whose tile is open are
+  // free, the rest blocked.
+  static void gridfrommap(bool (*open)(std::int32_t tile));
   // The path grid from the map: open ground and floor off the outer ring are free.
   static void updateastarmap();
   // Floor along the path the corridor finder takes, through anything; rejects without a path.
@@ -150,15 +154,29 @@ struct Generator {
   static void shiftup();
   static void shiftdown();
 
-  // Filled by the blueprints: runs the named floor recipe on the current map.
+  // Runs the named floor recipe on the current map. A name without a recipe, and the
+  // two recipes whose rooms cannot fit their map ("cross", "square"), change nothing
+  // but lastblueprint and lockedtype.
   static void useblueprint(const std::string& name);
-  // Filled with the things to place: the random-placement candidates into the path
-  // finder's open list.
+  // The top floor's layout from one draw.
+  static void picktopfloorlayout();
+  // A 2 x 2 block of WALL with its top-left cell at (x, y).
+  static void place2x2(std::int32_t x, std::int32_t y);
+
+  // The cells where random things may go, rows from the top, into Astar's fcost
+  // (column), gcost (row) and oln (count): FLOOR cells off the outer ring and outside
+  // every exit, ripple and kingpin room. Built also after a rejection.
   static void setup_randomplacementlist();
-  // Filled with the things to place: every queued thing becomes an entity.
+  // Queues a thing to create at the map cell once the floor is laid out.
+  static void placelater(std::int32_t x, std::int32_t y, const std::string& kind, const std::string& name);
+  // Every queued thing becomes an entity marked "preplaced", unless the attempt was
+  // rejected; the queue is emptied either way.
   static void placethethings();
-  // Filled with the things to place: moves every queued cell by (dx, dy).
   static void shift_thingstoplace(std::int32_t dx, std::int32_t dy);
+  static void clearthingstoplace();
+  // A KEY tile for the name "key", else an item entity of that name, inside the
+  // rectangle's border.
+  static void placeitemin(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const std::string& name);
 
   // Outdoor drawing (Generator_outside.cpp). Each leaves its rectangle in tx1, ty1,
   // tx2, ty2 and its point in tx, ty for the caller to read back.
@@ -191,11 +209,13 @@ struct Generator {
   static void outside_boundary();
   static void outside_ruin();
   static void outside_building();
-  // Queues a thing to create at the map cell once the floor is laid out.
-  static void placelater(std::int32_t x, std::int32_t y, const std::string& kind, const std::string& name);
 
   // Every cell of the map, rows outer.
-  static void eachcell(const std::function<void(std::int32_t, std::int32_t)>& visit);
+  template <class Visit>
+  static void eachcell(Visit visit) {
+    for (std::int32_t y = 0; y < corvane::World::mapheight; ++y)
+      for (std::int32_t x = 0; x < corvane::World::mapwidth; ++x) visit(x, y);
+  }
 };
 
 }  // namespace gamecontrol

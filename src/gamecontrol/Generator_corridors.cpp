@@ -225,13 +225,17 @@ bool Generator::simpledrill(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
   return true;
 }
 
+void Generator::gridfrommap(bool (*open)(std::int32_t tile)) {
+  Astar::changemapsize(World::mapwidth, World::mapheight);
+  eachcell([open](std::int32_t x, std::int32_t y) {
+    const bool ring = x == 0 || y == 0 || x == World::mapwidth - 1 || y == World::mapheight - 1;
+    setgridcell(x, y, open(World::at(x, y)) && !ring ? 0 : 1);
+  });
+}
+
 void Generator::updateastarmap() {
   if (rejectmap) return;
-  Astar::changemapsize(World::mapwidth, World::mapheight);
-  eachcell([](std::int32_t x, std::int32_t y) {
-    const bool ring = x == 0 || y == 0 || x == World::mapwidth - 1 || y == World::mapheight - 1;
-    setgridcell(x, y, opencell(World::at(x, y)) && !ring ? 0 : 1);
-  });
+  gridfrommap(opencell);
 }
 
 // The path list starts with the start cell, then walks back from the target, so

@@ -134,12 +134,13 @@ void placecandidate(const std::string& category, Drawposition position) {
   using G = Generator;
   G::tx1 = G::ty1 = -1;
   G::attempts = G::PLACEMENTTRIES;
+  const std::int32_t templates = config::Roomcache::numrooms(category);
   while (!G::checkfreespace(G::tx1, G::ty1, G::tx2, G::ty2, 1)) {
     if (G::attempts <= 0) {
       G::rejectmap = true;
       return;
     }
-    G::tr = Rand::pint(0, config::Roomcache::numrooms(category) - 1);
+    G::tr = Rand::pint(0, templates - 1);
     G::tx2 = config::Roomcache::width(category, G::tr);
     G::ty2 = config::Roomcache::height(category, G::tr);
     position();

@@ -47,8 +47,4 @@ std::int32_t AIDirector::entrancey = 0;
 std::int32_t AIDirector::guardspace = 0;
 std::vector<std::vector<std::int32_t>> AIDirector::testmap;
 
-void AIDirector::glitch() {}
-
-void AIDirector::glitchoutside(std::int32_t) {}
-
 }  // namespace modernversion

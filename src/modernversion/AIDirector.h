@@ -65,11 +65,44 @@ struct AIDirector {
   // comes from the engine's generator.
   static void designfloor();
 
-  // Filled by the glitch effects: one glitch at the end of a turn.
+  // The acceptance test of the floor just built: tidies walled-up doors, then
+  // rejects (false) a floor without an entrance, whose stairs cannot be reached,
+  // whose locked exit has no reachable key, with an enemy in the entrance's area on
+  // most floors, or with two records on one cell or on a key; an accepted floor is
+  // finished off (boxed-in guards removed, a key traded for a gem on the top floors,
+  // shopkeepers, the door joke, light) and its tallies recorded.
+  static bool assessroom();
+  // testmap becomes the map; with entitiesblock every active entity's cell is WALL.
+  static void copymaptotestbuffer(bool entitiesblock = false);
+  // WALL off the map.
+  static std::int32_t testbufferat(std::int32_t x, std::int32_t y);
+  // The last ENTRANCE cell in reading order, else -1, -1.
+  static void findentrance();
+  static std::int32_t countblocks(std::int32_t tile);
+  static std::int32_t countgems();
+  static std::vector<std::string> getitemsonthisfloor();
+  // Whether the sought tile can be reached from (x, y) over the test buffer, which
+  // each flood overwrites: stairs through locked doors or not, a key without passing
+  // locks, an enemy marker without passing walls.
+  static bool floodtest_seekexit_throughlocks(std::int32_t x, std::int32_t y);
+  static bool floodtest_seekexit_blockedbylockeddoors(std::int32_t x, std::int32_t y);
+  static bool floodtest_canreachkey(std::int32_t x, std::int32_t y);
+  static bool floodtest_seekenemy_everythingblocks(std::int32_t x, std::int32_t y);
+  // guardspace becomes at least the deepest level, up to 6, this depth-first walk of
+  // the buffer's floor reaches.
+  static void floodtest_guardspace(std::int32_t x, std::int32_t y, std::int32_t depth);
+
+  // The glitches of glitch mode and of far outside screens, drawn from the engine's
+  // Random: one roll at the end of a tower turn, and 4n - 20 tile swaps away from the
+  // player on a screen n rings out, for n of 5 or more.
   static void glitch();
-  // Filled by the glitch effects: 4n - 20 tile swaps away from the player, for n of
-  // 5 or more.
   static void glitchoutside(std::int32_t n);
+  // One attempt each: two entities other than the player trade cells; two tiles
+  // that both lie more than 3 cells from the player trade places; a column other
+  // than the player's rotates up by one cell, its entities with it.
+  static void swaptwononplayerentities();
+  static void swaptwoblocks();
+  static void shiftcolumn(std::int32_t column);
 };
 
 }  // namespace modernversion

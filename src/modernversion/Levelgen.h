@@ -1,7 +1,7 @@
 #pragma once
 // The floor builder: turns the run director's floor design into a playable floor,
 // builds the outside screens, and the small map edits of the acceptance test.
-// Every operation is filled by the run director.
+// Every random choice draws from the floor's seeded Rand.
 
 #include <cstdint>
 #include <string>
@@ -9,20 +9,28 @@
 namespace modernversion {
 
 struct Levelgen {
-  // One attempt at building the floor of AIDirector's design.
+  // One attempt at building the floor of AIDirector's design: the map from one of
+  // its blueprints, then entrance, player, gems, keys, enemies, stairs, the doors
+  // (the exit side away from the entrance locked when the design says so), items,
+  // fog and light.
   static void createroom();
-  // A box of fire on an outside screen.
+  // Fire in the rectangle: every inner cell, each border cell on a draw below 0.5;
+  // cells off the map take no draw.
   static void firebox(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
-  // The current outside screen.
+  // Filled by run control: the current outside screen.
   static void outsidegen();
-  // The seed of a fixed seed text.
+  // The sum of the text's byte values.
   static std::int32_t stringseed(const std::string& text);
-  // Real doors into portable-door items.
+  // Up to n real doors, drawn at random, become floor with a portable-door item.
   static void swaprealdoorforfakedoor(std::int32_t n);
+  // Tiles only; key entities do not count.
   static std::int32_t countlockeddoors();
   static std::int32_t countkeys();
+  // Up to n key tiles, drawn at random, become floor with a gem.
   static void swapkeysforgems(std::int32_t n);
-  // The named shopkeeper next to the player.
+  // A shopkeeper selling the named stock on a random open floor cell or inner corner
+  // within 4 cells of the player, never beside it nor right of a door; none when no
+  // cell qualifies. Tiles alone decide, so it may share a cell with an entity.
   static void placeshopkeeper(const std::string& name);
 };
 

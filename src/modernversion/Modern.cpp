@@ -9,6 +9,8 @@ std::int32_t Modern::waitflash = 0;
 std::int32_t Modern::flashtime = 10;
 std::int32_t Modern::worldx = 50;
 std::int32_t Modern::worldy = 50;
+std::int32_t Modern::currentrunseed = 0;
+std::int32_t Modern::streakcount = 0;
 std::int32_t Modern::highestfloor = 1;
 bool Modern::newrecord = false;
 std::int32_t Modern::endlevelanimationstate = 0;
@@ -17,6 +19,7 @@ std::int32_t Modern::endlevelanimationspeed = 1;
 std::int32_t Modern::endlevelanimationx = 0;
 std::int32_t Modern::endlevelanimationy = 0;
 std::string Modern::endlevelanimationaction = "next";
+std::string Modern::lefttowerdir;
 bool Modern::playeronstairs = false;
 bool Modern::playerjustteleported = false;
 vantor::Growable<std::string> Modern::inventory;
@@ -34,12 +37,5 @@ const gamecontrol::Itemclass* Modern::popupitem = nullptr;
 std::int32_t Modern::shopkeepcol = 0;
 std::int32_t Modern::currentshopkeeper = 0;
 std::int32_t Modern::keygemratelevel = 0;
-
-bool Modern::checkfortowerexit() { return false; }
-void Modern::usestairs() {}
-void Modern::start() {}
-void Modern::restart() {}
-void Modern::outsideworld() {}
-void Modern::usestairs_afteranimation() {}
 
 }  // namespace modernversion

@@ -6,10 +6,12 @@
 // the inventory bar are in Modern_inventory.cpp.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/Entclass.h"
 #include "gamecontrol/Itemclass.h"
+#include "modernversion/Roomstyle.h"
 #include "vantor/Lang.h"
 
 namespace modernversion {
@@ -25,6 +27,10 @@ struct Modern {
   static std::int32_t flashtime;
   // The current outside screen; (50, 50) is the tower's own.
   static std::int32_t worldx, worldy;
+  // The first floor's seed; every outside screen of the run is seeded from it.
+  static std::int32_t currentrunseed;
+  // Climbs begun from the tower's own outside screen in this run.
+  static std::int32_t streakcount;
   // The highest floor designed so far, and whether a design of this run raised it.
   static std::int32_t highestfloor;
   static bool newrecord;
@@ -36,6 +42,8 @@ struct Modern {
   static std::int32_t endlevelanimationspeed;
   static std::int32_t endlevelanimationx, endlevelanimationy;
   static std::string endlevelanimationaction;
+  // "left", "up", "down" or "right": the side the player fell from.
+  static std::string lefttowerdir;
 
   // No damage is taken while either is set.
   static bool playeronstairs;
@@ -75,9 +83,10 @@ struct Modern {
   // The reward waiting on each diagonal neighbour of the tower's screen, "" for none.
   static std::string itemtopleft, itemtopright, itembottomleft, itembottomright;
 
-  // Filled by run control: at the end of every turn, the next outside screen when
-  // the player stepped off one, the fall when the player left the tower.
-  static bool checkfortowerexit();
+  // At the end of every turn: the next outside screen at once when the player
+  // stepped off one; the fall when the player left the tower's map or, on the
+  // rooftop, stepped onto the sky or the building's side.
+  static void checkfortowerexit();
   // The item entity's item into the inventory.
   static void pickupitem(const config::Entclass& e);
   // A record of the item table into the first free usable slot, or into the drop
@@ -87,7 +96,8 @@ struct Modern {
   static void popup(const std::string& mode, const gamecontrol::Itemclass* item);
   // The gem price of a key by the keys bought so far: 1 to 5, then unchanged.
   static void updatekeygemrate();
-  // Filled by run control: the player takes the stairs.
+  // The player takes the stairs: outside, on the tower's screen the streak grows,
+  // elsewhere glitch mode starts; then the next floor, or the ending from the rooftop.
   static void usestairs();
   // The entity uses the named item from the current slot: a usable item is gone
   // after one use, a gadget after its last charge; other items stay. The first
@@ -103,14 +113,31 @@ struct Modern {
   // The inventory bar at the bottom right, and "Z - Wait" beside it while no
   // message shows; one drawn frame of the wait key's flash passes.
   static void showitems();
-  // Filled by run control: a new run on floor 1.
+  // A new run on floor 1: an empty inventory of three slots and its drop entry.
   static void start();
-  // Filled by run control: the run again from floor 1.
+  // The run again from floor 1, with a fresh seed that also seeds the outside.
   static void restart();
-  // Filled by run control: the outside screen beside the tower.
+  // Closes the screen, then restarts.
+  static void restartfadeout();
+  // Opens the screen round the player.
+  static void startfadein();
+  // The outside after the fall: the rewards dealt again, the tower's screen, the
+  // player beside the side it fell from.
   static void outsideworld();
-  // Filled by run control: the next floor.
+  // The next floor; in glitch mode its treasure turns to errors, and a streak
+  // upgrades its enemies.
   static void usestairs_afteranimation();
+  // The floor's palette by its style, AIDirector's when none is given.
+  static void updatepalette(std::optional<Roomstyle> style = std::nullopt);
+  // The alarm's red palette in the variant of AIDirector's style.
+  static void updatepalettealarm();
+  // Far more rebuilds than any floor takes; past this many the design cannot be
+  // satisfied and buildfloor gives up with an error.
+  static constexpr std::int32_t MAXREBUILDS = 10000;
+  // The floor of AIDirector.floor: designed once, then built until the acceptance
+  // test passes. Returns the number of builds; throws std::runtime_error after
+  // MAXREBUILDS. Rand must be seeded for the floor and AIDirector.testmap made.
+  static std::int32_t buildfloor();
 };
 
 }  // namespace modernversion

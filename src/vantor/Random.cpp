@@ -10,8 +10,10 @@ namespace vantor {
 
 std::int32_t Random::seed = 0;
 std::int32_t Random::temp = 0;
+std::function<double()> Random::drawsource;
 
 double Random::random() {
+  if (drawsource) return drawsource();
   seed = wrapmul(seed, 16807) % 2147483647;
   return std::fabs(seed / 2147483647.0);
 }

@@ -4,6 +4,7 @@
 // of the contract, not only the distribution it gives.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ struct Random {
   static std::int32_t temp;
 
   static constexpr std::int32_t PICKDEFAULT = -10000;
+
+  // Test seam: while set, every draw is this function's value instead of the
+  // generator's, and the seed stays as it is.
+  static std::function<double()> drawsource;
 
   static void shufflearray_String(std::vector<std::string>& array);
   static bool _bool();

@@ -11,6 +11,7 @@
 #include "config/Roomlegend.h"
 #include "corvane/Astar.h"
 #include "corvane/Gridfixture.h"
+#include "corvane/Kindfixture.h"
 #include "corvane/Rand.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
@@ -38,9 +39,12 @@ inline void testrecipe() {
   Generator::addwalls();
 }
 
-// Also offers the recipe as the style "testrecipe".
+// Also offers the recipe as the style "testrecipe", over an empty entity pool with
+// no kinds registered.
 class Fresh : public testing::Test {
  protected:
+  kindfixture::Freshpool pool;
+
   void SetUp() override {
     corvane::World::init();
     corvane::Astar::init();

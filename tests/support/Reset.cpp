@@ -254,6 +254,7 @@ const Freshstate& freshmodules() {
            Modern::inventory_num, Modern::inventoryslots, Modern::currentslot, Modern::oldcurrentslot,
            Modern::currentitem, Modern::popupwindow, Modern::popupmode, Modern::popupstate, Modern::popuplerp,
            Modern::popupspeed, Modern::popupitem, Modern::shopkeepcol, Modern::currentshopkeeper);
+    f.keep(Modern::currentrunseed, Modern::streakcount, Modern::lefttowerdir);
     f.keep(AIDirector::floor, AIDirector::outside, AIDirector::glitchmode, AIDirector::darkroom, AIDirector::roomlit,
            AIDirector::entrance, AIDirector::reinforcements, AIDirector::reinforcementtime,
            AIDirector::reinforcementdelay, AIDirector::onthisrun_keysused);
@@ -272,7 +273,7 @@ const Freshstate& freshmodules() {
            AIDirector::onthisrun_gems, AIDirector::onthisrun_items, AIDirector::onthisrun_treasurelist,
            AIDirector::entrancex, AIDirector::entrancey, AIDirector::guardspace, AIDirector::testmap);
     f.keep(Itemstats::encountered);
-    f.keep(corvane::Rand::drawsource);
+    f.keep(corvane::Rand::drawsource, vantor::Random::drawsource);
     f.keep(vantor::Music::onplaysound);
     return f;
   }();

@@ -7,6 +7,7 @@
 #include "corvane/Rand.h"
 #include "platform/Platform.h"
 #include "vantor/Core.h"
+#include "vantor/Random.h"
 
 namespace testsupport {
 
@@ -23,8 +24,17 @@ void feedsystemrandom(std::vector<double> values) {
   });
 }
 
-Scriptedrand::Scriptedrand(std::vector<double> list) : draws(std::move(list)) {
-  corvane::Rand::drawsource = [this] {
+Scriptedrand::Scriptedrand(std::vector<double> list, Past past)
+    : Scriptedrand(std::move(list), corvane::Rand::drawsource, past, corvane::Rand::seededdraw) {}
+
+Scriptedrand::Scriptedrand(std::vector<double> list, std::function<double()>& target, Past past,
+                           std::function<double()> seeded)
+    : draws(std::move(list)), source(target) {
+  source = [this, past, seeded] {
+    if (next >= draws.size() && past == SEEDED) {
+      ++next;
+      return seeded();
+    }
     if (next >= draws.size()) {
       ADD_FAILURE() << "draw " << next + 1 << " asked of a script of " << draws.size();
       ++next;
@@ -34,7 +44,10 @@ Scriptedrand::Scriptedrand(std::vector<double> list) : draws(std::move(list)) {
   };
 }
 
-Scriptedrand::~Scriptedrand() { corvane::Rand::drawsource = nullptr; }
+Scriptedrand::~Scriptedrand() { source = nullptr; }
+
+Scriptedrandom::Scriptedrandom(std::vector<double> list)
+    : Scriptedrand(std::move(list), vantor::Random::drawsource, FAIL, nullptr) {}
 
 Fakeclock::Fakeclock(std::int32_t start) : now(start), previous(vantor::Core::timer) {
   vantor::Core::timer = [this] { return now; };

@@ -15,10 +15,12 @@ namespace testsupport {
 void feedsystemrandom(std::vector<double> values);
 
 // Rand's draws are these values in turn while this lives; used() counts the draws
-// taken. A draw past the list fails the test and gives 0.
+// taken. A draw past the list fails the test and gives 0, or with SEEDED comes from
+// Rand's own sequence.
 class Scriptedrand {
  public:
-  explicit Scriptedrand(std::vector<double> draws);
+  enum Past { FAIL, SEEDED };
+  explicit Scriptedrand(std::vector<double> draws, Past past = FAIL);
   ~Scriptedrand();
   Scriptedrand(const Scriptedrand&) = delete;
   Scriptedrand& operator=(const Scriptedrand&) = delete;
@@ -28,6 +30,18 @@ class Scriptedrand {
  private:
   std::vector<double> draws;
   std::size_t next = 0;
+  std::function<double()>& source;
+
+ protected:
+  // Scripts another generator's draw source; past the list a draw fails.
+  Scriptedrand(std::vector<double> draws, std::function<double()>& source, Past past,
+               std::function<double()> seeded);
+};
+
+// The engine's clock-seeded Random scripted the same way.
+class Scriptedrandom : public Scriptedrand {
+ public:
+  explicit Scriptedrandom(std::vector<double> draws);
 };
 
 // Core's millisecond timer reads `now` while this lives.
