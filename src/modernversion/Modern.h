@@ -110,6 +110,14 @@ struct Modern {
   // A box framed by two rounded boxes, each a pixel inside the last: edge, ring, inner.
   static void drawbubble(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t ringcol,
                          std::int32_t edgecol, std::int32_t innercol);
+  // An item's 22-pixel slot at (x, y): framed in its shaded colour with its glyph
+  // for an item with charges or uses, else an empty frame.
+  static void drawitemslot(std::int32_t x, std::int32_t y, const gamecontrol::Itemclass& item);
+  // A count badge with its corner at (x, y): a black edge round the colour, black text.
+  static void drawbadge(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t col);
+  // The item's colour, and its glyph of "terminal" (0 for an empty character text).
+  static std::int32_t itemcolour(const gamecontrol::Itemclass& item);
+  static std::int32_t itemglyph(const gamecontrol::Itemclass& item);
   // The inventory bar at the bottom right, and "Z - Wait" beside it while no
   // message shows; one drawn frame of the wait key's flash passes.
   static void showitems();

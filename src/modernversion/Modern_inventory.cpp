@@ -6,6 +6,7 @@
 
 #include "corvane/Obj.h"
 #include "gamecontrol/Draw.h"
+#include "gamecontrol/Drawglyph.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Inventory.h"
 #include "gamecontrol/Localworld.h"
@@ -67,6 +68,10 @@ bool showsitself(const Itemclass& item) {
   return item.hasmultipleshots || item.type == Inventory::USEABLE || item.type == Inventory::GADGET;
 }
 
+std::int32_t itemframe(const Itemclass& item) {
+  return showsitself(item) ? Draw::shade(Modern::itemcolour(item), 0.8) : EMPTYFRAME;
+}
+
 std::int32_t poolindexof(const config::Entclass& entity) {
   const auto& pool = corvane::Obj::entities;
   for (std::size_t i = 0; i < pool.size(); ++i)
@@ -84,23 +89,9 @@ void drawslot(std::int32_t i, std::int32_t left) {
   }
   const Itemclass& item = Itemstats::get(name);
   Modern::currentitem = &item;
-  const std::int32_t colour = Col::rgb(item.r, item.g, item.b);
-  const std::int32_t frame = showsitself(item) ? Draw::shade(colour, 0.8) : EMPTYFRAME;
-  Draw::roundfillrect(x, h - 25, 22, 22, Col::BLACK);
-  Draw::roundfillrect(x + 1, h - 24, 20, 20, frame);
-  Draw::roundfillrect(x + 2, h - 23, 18, 18, Col::BLACK);
-  if (showsitself(item)) {
-    Gfx::imagecolor(colour);
-    Gfx::drawtile(x + 5, h - 20, "terminal", gamecontrol::Localworld::c(item.character));
-    Gfx::imagecolor();
-  }
-  if (item.hasmultipleshots) {
-    const std::string count = "x" + std::to_string(Modern::inventory_num[i]);
-    const double w = Text::width(count);
-    Gfx::fillbox(x + 13, h - 29, w + 4, 12, Col::BLACK);
-    Gfx::fillbox(x + 14, h - 28, w + 2, 10, frame);
-    Text::display(x + 15, h - 30, count, Col::BLACK);
-  }
+  Modern::drawitemslot(x, h - 25, item);
+  if (item.hasmultipleshots)
+    Modern::drawbadge(x + 13, h - 29, "x" + std::to_string(Modern::inventory_num[i]), itemframe(item));
   Text::display(left + 18 + SLOTSTEP * i, h - 13, std::to_string(i + 1), Col::WHITE);
 }
 
@@ -190,6 +181,22 @@ void Modern::drawbubble(std::int32_t x, std::int32_t y, std::int32_t w, std::int
   Draw::roundfillrect(x + 1, y + 1, w - 2, h - 2, ringcol);
   Draw::roundfillrect(x + 2, y + 2, w - 4, h - 4, innercol);
 }
+
+void Modern::drawitemslot(std::int32_t x, std::int32_t y, const Itemclass& item) {
+  drawbubble(x, y, 22, 22, itemframe(item), Col::BLACK, Col::BLACK);
+  if (showsitself(item)) gamecontrol::drawglyph::glyph(x + 5, y + 5, "terminal", itemglyph(item), itemcolour(item));
+}
+
+void Modern::drawbadge(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t col) {
+  const double w = Text::width(text);
+  Gfx::fillbox(x, y, w + 4, 12, Col::BLACK);
+  Gfx::fillbox(x + 1, y + 1, w + 2, 10, col);
+  Text::display(x + 2, y - 1, text, Col::BLACK);
+}
+
+std::int32_t Modern::itemcolour(const Itemclass& item) { return Col::rgb(item.r, item.g, item.b); }
+
+std::int32_t Modern::itemglyph(const Itemclass& item) { return gamecontrol::Localworld::c(item.character); }
 
 void Modern::showitems() {
   const std::int32_t left = Gfx::screenwidth - SLOTSTEP * inventoryslots;

@@ -120,8 +120,11 @@ Fontclass* Text::current() {
   return t->tf ? t : nullptr;
 }
 
+std::function<void(double, double, const std::string&, std::int32_t)> Text::ondisplay;
+
 void Text::display(double x, double y, const std::string& text, std::int32_t col) {
   if (text.empty()) return;
+  if (ondisplay) ondisplay(x, y, text, col);
   Fontclass* t = current();
   if (!t) return;
   TextField& field = *t->tf;

@@ -10,6 +10,7 @@
 // RIGHT). So RIGHT - 4 puts the text's right edge 4 pixels in from the screen's.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,6 +82,8 @@ struct Text {
   static double set_size(double size);
 
   static void display(double x, double y, const std::string& text, std::int32_t col = 0xFFFFFF);
+  // Hears every text display draws, with the font, size and alignment then in force.
+  static std::function<void(double x, double y, const std::string& text, std::int32_t col)> ondisplay;
   static void align(std::int32_t a) { textalign = a; }
   static void rotation(double angle, std::int32_t xpivot = CENTER, std::int32_t ypivot = CENTER);
   // Below 0 logs and means no wrapping; the fraction is dropped.

@@ -8,6 +8,7 @@
 #include "Init.h"
 #include "Logic.h"
 #include "Profiler.h"
+#include "Render.h"
 #include "corvane/Astar.h"
 #include "corvane/Fileaccess.h"
 #include "corvane/Flag.h"
@@ -214,6 +215,11 @@ const Freshstate& freshmodules() {
            Game::toweritems_rare, Game::preshuffle, Game::floorgadgets, Game::flooritems, Game::floortreasure,
            Game::floorenemies, Game::useteststart);
     f.keep(Controls::keyindex, Controls::keygroups, Controls::currentkey, Controls::i, Controls::keyname);
+    f.keep(Render::texty, Render::floortextx, Render::hptextx, Render::keytextx, Render::gemtextx, Render::star_x,
+           Render::star_y, Render::star_speed, Render::scrolloffset, Render::titleherox, Render::titleheroy,
+           Render::titleheroanimx, Render::titleheroanimy, Render::titleheroframe, Render::titleguardframe,
+           Render::titleherostate, Render::titleherostatedelay, Render::titleplayeronleftguardonright,
+           Render::titleshowguard, Render::titleguardjumpframe);
     f.keep(Logic::endingstate, Logic::endingstatepara, Logic::endingstatedelay, Logic::turndelay);
     f.keep(Draw::screenshake, Draw::flashlight, Draw::fademode, Draw::fadeaction);
     f.keep(Draw::cameraxoff, Draw::camerayoff, Draw::playerindex, Draw::currentblock, Draw::currentblock_south,
@@ -259,7 +265,7 @@ const Freshstate& freshmodules() {
            AIDirector::entrance, AIDirector::reinforcements, AIDirector::reinforcementtime,
            AIDirector::reinforcementdelay, AIDirector::onthisrun_keysused);
     f.keep(Itemstats::itemlist, Itemstats::itemindex);
-    f.keep(Modern::highestfloor, Modern::newrecord, Modern::keygemratelevel);
+    f.keep(Modern::highestfloor, Modern::newrecord, Modern::keygemratelevel, Modern::lefttowerdir);
     f.keep(Modern::initslots, Modern::keygemrate, Modern::menuselection, Modern::popupanimationtype_appear,
            Modern::popupanimationtype_disappear, Modern::itemtopleft, Modern::itemtopright, Modern::itembottomleft,
            Modern::itembottomright);
@@ -275,6 +281,7 @@ const Freshstate& freshmodules() {
     f.keep(Itemstats::encountered);
     f.keep(corvane::Rand::drawsource, vantor::Random::drawsource);
     f.keep(vantor::Music::onplaysound);
+    f.keep(vantor::Text::ondisplay);
     return f;
   }();
   return fresh;
