@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "Render.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
@@ -66,6 +67,7 @@ void Init::init() {
       {"Init.loadresources", loadresources},
       // The same seed text on every start gives the same outside grid.
       {"Openworld.generate", [] { gamecontrol::Openworld::generate("day5"); }},
+      {"Render.initstars", Render::initstars},
       {"Game.changestate", [] { Game::changestate(Game::TITLEMODE); }},
       {"Music.playsound", [] { Music::playsound("start"); }},
       {"Modern.start", modernversion::Modern::start},

@@ -62,7 +62,7 @@ TEST(Main, StartsEveryModuleInItsOrderThenTheGame) {
       "Openworld.init", "Draw.init", "Itemstats.init", "Rand.initperlin", "Init.init",
       // Init.init
       "World.changecamera", "register kinds", "Obj.loadtemplates", "Init.loadresources", "Openworld.generate",
-      "Game.changestate", "Music.playsound", "Modern.start", "Text.font"};
+      "Render.initstars", "Game.changestate", "Music.playsound", "Modern.start", "Text.font"};
   EXPECT_EQ(game.steps, order);
 }
 

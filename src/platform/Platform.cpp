@@ -27,6 +27,11 @@ std::function<double()>& replacedsource() {
   return source;
 }
 
+std::function<void(int)>& replacedexit() {
+  static std::function<void(int)> handler;
+  return handler;
+}
+
 std::mt19937_64& systemsource() {
   static std::mt19937_64 source(static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count()));
@@ -166,9 +171,15 @@ int mousey() {
 void showpointer(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 void exitprocess(int code) {
+  if (replacedexit()) {
+    replacedexit()(code);
+    return;
+  }
   std::fflush(stdout);
   std::exit(code);
 }
+
+void setexitprocess(std::function<void(int)> handler) { replacedexit() = std::move(handler); }
 
 void requestexit(int code) {
   exitcode = code;

@@ -85,7 +85,10 @@ int mousex();
 int mousey();
 void showpointer(bool visible);
 
-// Ends the process at once with the given code.
-[[noreturn]] void exitprocess(int code);
+// Ends the process at once with the given code, or hands the code to the handler
+// that tests put in its place, which then returns; an empty handler puts the real
+// exit back.
+void exitprocess(int code);
+void setexitprocess(std::function<void(int)> handler);
 
 }  // namespace platform

@@ -5,8 +5,10 @@
 #include "ApplicationMain.h"
 #include "Controls.h"
 #include "DocumentClass.h"
+#include "GameInput.h"
 #include "Init.h"
 #include "Logic.h"
+#include "Main.h"
 #include "Profiler.h"
 #include "Render.h"
 #include "corvane/Astar.h"
@@ -220,6 +222,8 @@ const Freshstate& freshmodules() {
            Render::titleheroanimx, Render::titleheroanimy, Render::titleheroframe, Render::titleguardframe,
            Render::titleherostate, Render::titleherostatedelay, Render::titleplayeronleftguardonright,
            Render::titleshowguard, Render::titleguardjumpframe);
+    f.keep(GameInput::heldkeys, GameInput::lastpressed, GameInput::newestkey, GameInput::newestkeyheld);
+    f.keep(Main::logicsteps);
     f.keep(Logic::endingstate, Logic::endingstatepara, Logic::endingstatedelay, Logic::turndelay);
     f.keep(Draw::screenshake, Draw::flashlight, Draw::fademode, Draw::fadeaction);
     f.keep(Draw::cameraxoff, Draw::camerayoff, Draw::playerindex, Draw::currentblock, Draw::currentblock_south,
@@ -293,6 +297,7 @@ void resetmodules() {
   freshmodules().restore();
   resettextfields();
   platform::setsystemrandom(nullptr);
+  platform::setexitprocess(nullptr);
   forgetengine();
 }
 
