@@ -102,7 +102,7 @@ TEST(Main, TheOutsideGridIsTheSameOnEveryStartThoughTheNoiseIsNot) {
     for (std::int32_t i = 0; i < 720; ++i) cells.push_back(corvane::World::worldmapseed[i]);
     return cells;
   };
-  game.start(0.0);
+  game.start(0.05);
   const auto first = grid();
   const double noise = corvane::Rand::iXoffset;
   game.start(0.95);
