@@ -7,25 +7,21 @@
 
 #include "support/Engine.h"
 #include "support/Frame.h"
+#include "support/Seams.h"
 #include "vantor/Col.h"
-#include "platform/Platform.h"
 #include "vantor/Core.h"
 
 namespace {
 
 // The engine's timer, which the profiler reads, at a time the test sets.
-struct Clock {
-  Clock() {
-    vantor::Core::timer = [this] { return now; };
-  }
-  ~Clock() { vantor::Core::timer = platform::gettimer; }
+struct Clock : testsupport::Fakeclock {
+  Clock() : Fakeclock(1000) {}
   // One section run that takes the given milliseconds.
   void run(std::int32_t section, std::int32_t ms) {
     Profiler::startframe(section);
     now += ms;
     Profiler::endframe(section);
   }
-  std::int32_t now = 1000;
 };
 
 }  // namespace
