@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "DefaultAssetLibrary.h"
@@ -121,4 +125,42 @@ TEST(Main, AScriptedRunFromTheTitleUpTheTowerThroughPlatformKeys) {
   ASSERT_EQ(Game::gamestate, Game::ENDINGMODE);
   game.press(SPACE);
   ASSERT_TRUE(game.frameuntil([] { return Game::gamestate == Game::TITLEMODE; }));
+}
+
+// A number from the environment, else the given one.
+int fromenvironment(const char* name, int otherwise) {
+  const char* text = std::getenv(name);
+  return text ? std::atoi(text) : otherwise;
+}
+
+// Seeded streams of game keys with the stairs taken now and then, every update
+// drawn: no crash, sanitizer report or hang. ESCAPE is always followed by SPACE, so
+// the overlay never quits. `make soak` sets QUANDREL_SOAK_SEEDS and
+// QUANDREL_SOAK_PRESSES for a long run; each press is three updates.
+TEST(Main, SoakOfRandomKeysFromTheTitleThroughTheTower) {
+  constexpr int ESCAPE = 27, ENTER = 13, Z = 90, X = 88, R = 82, ONE = 49;
+  constexpr std::array<int, 14> KEYS = {LEFT, UP, RIGHT, DOWN, LEFT, UP, RIGHT, DOWN, SPACE, Z, X, ENTER, R, ESCAPE};
+  const int seeds = fromenvironment("QUANDREL_SOAK_SEEDS", 1);
+  const int presses = fromenvironment("QUANDREL_SOAK_PRESSES", 2500);
+  for (int seed = 1; seed <= seeds; ++seed) {
+    SCOPED_TRACE(seed);
+    Scriptedgame game;
+    ASSERT_TRUE(game.booted);
+    std::mt19937 keys(static_cast<std::uint32_t>(seed));
+    std::int32_t highest = 0;
+    for (int press = 0; press < presses; ++press) {
+      const auto draw = keys();
+      if (Game::gamestate == Game::GAMEMODE && draw % 8 == 0) {
+        if (const int step = besidestairs()) game.press(step);
+      } else if (draw % 8 == 1) {
+        game.press(ONE + static_cast<int>(keys() % 8));
+      } else {
+        const int key = KEYS[keys() % KEYS.size()];
+        game.press(key);
+        if (key == ESCAPE) game.press(SPACE);
+      }
+      highest = std::max(highest, AIDirector::floor);
+    }
+    EXPECT_GT(highest, 1);
+  }
 }
