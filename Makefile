@@ -6,7 +6,7 @@ PACKAGES := g++ make cmake pkg-config libgtest-dev libbenchmark-dev \
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
-.PHONY: run test bench fuzz deps assets build clean noise floor-catalog floor-sweep
+.PHONY: run test soak bench fuzz deps assets build clean noise floor-catalog floor-sweep
 
 # Installs whichever of the given Debian packages are missing (as root), or says how.
 define install-missing
@@ -42,6 +42,14 @@ test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
+
+# The soak of random keys at length: 100 seeds of some 10,000 updates each, on the
+# sanitizer build of `make test`.
+soak: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
+	cmake --build build/test -j $(JOBS) --target quandrel_tests
+	cd build/test && $(HEADLESS) QUANDREL_SOAK_SEEDS=100 QUANDREL_SOAK_PRESSES=3400 \
+	  ./quandrel_tests --gtest_filter=Main.SoakOfRandomKeysFromTheTitleThroughTheTower
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUANDREL_TESTS=OFF -DQUANDREL_BENCH=ON

@@ -1,6 +1,7 @@
 #include "ApplicationMain.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "DefaultAssetLibrary.h"
 #include "DocumentClass.h"
@@ -8,16 +9,31 @@
 #include "vantor/Core.h"
 #include "vantor/Stage.h"
 
+ApplicationMain::Config ApplicationMain::config;
+std::unique_ptr<ApplicationMain::Preloader> ApplicationMain::preloader;
+std::unique_ptr<DocumentClass> ApplicationMain::document;
+
+namespace {
+
+ApplicationMain::Config buildconfig() {
+  ApplicationMain::Config c;
+  platform::WindowSettings window;
+  window.width = 1152;
+  window.height = 720;
+  window.resizable = true;
+  window.vsync = true;
+  window.background = 0;
+  window.title = c.name;
+  window.framerate = c.fps;
+  c.windows = {window};
+  return c;
+}
+
+}  // namespace
+
 platform::WindowSettings ApplicationMain::settings() {
-  platform::WindowSettings s;
-  s.width = 1152;
-  s.height = 720;
-  s.resizable = true;
-  s.vsync = true;
-  s.background = 0;
-  s.title = "Quandrel";
-  s.framerate = 30;
-  return s;
+  // Before main has run, as in tests, the settings are still the shipped ones.
+  return config.windows.empty() ? buildconfig().windows.front() : config.windows.front();
 }
 
 std::optional<std::string> ApplicationMain::nodatafolder(const std::vector<std::string>& searched) {
@@ -28,6 +44,11 @@ std::optional<std::string> ApplicationMain::nodatafolder(const std::vector<std::
 }
 
 int ApplicationMain::main() {
+  config = buildconfig();
+  return create();
+}
+
+int ApplicationMain::create() {
   // Without its data the game would open a blank window; say where it looked instead.
   if (auto fault = nodatafolder(platform::assets::rootcandidates())) {
     std::fprintf(stderr, "%s\n", fault->c_str());
@@ -35,10 +56,37 @@ int ApplicationMain::main() {
   }
   if (!platform::openwindow(settings())) return 1;
   // The library must be in place before the engine lists the assets at start-up.
-  DefaultAssetLibrary library;
-  platform::assets::registerlibrary(library.assets());
-  DocumentClass document;
+  platform::assets::registerlibrary(DefaultAssetLibrary().assets());
+  preloader = std::make_unique<Preloader>();
+  preloader->oncomplete = init;
+  preloader->load();
   int code = platform::run([] { vantor::Core::onEnterFrame(); }, vantor::Stage::dispatch);
+  document.reset();
   platform::closewindow();
   return code;
+}
+
+void ApplicationMain::init() {
+  preloader.reset();
+  start();
+}
+
+void ApplicationMain::start() {
+  std::optional<std::string> failure;
+  try {
+    document = std::make_unique<DocumentClass>();
+  } catch (const std::exception& error) {
+    failure = error.what();
+    reporterror(*failure);
+  }
+  platform::Event resize;
+  resize.type = platform::EventType::Resize;
+  resize.width = platform::windowwidth();
+  resize.height = platform::windowheight();
+  vantor::Stage::dispatch(resize);
+  if (failure) platform::exitprocess(-1);
+}
+
+void ApplicationMain::reporterror(const std::string& text) {
+  std::fprintf(stderr, "Error : %s\n", text.c_str());
 }

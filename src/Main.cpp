@@ -5,16 +5,24 @@
 
 #include "Controls.h"
 #include "GameInput.h"
+#include "Init.h"
 #include "Logic.h"
 #include "Profiler.h"
 #include "Render.h"
+#include "corvane/Flag.h"
 #include "corvane/Help.h"
 #include "corvane/Lerp.h"
 #include "corvane/Obj.h"
+#include "corvane/Rand.h"
 #include "corvane/Textbox.h"
+#include "corvane/World.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
+#include "gamecontrol/Generator.h"
+#include "gamecontrol/Localworld.h"
+#include "gamecontrol/Openworld.h"
 #include "gamecontrol/Script.h"
+#include "modernversion/Itemstats.h"
 #include "platform/Platform.h"
 #include "platform/Render.h"
 #include "vantor/Col.h"
@@ -51,6 +59,12 @@ const Statehandlers* handlers() {
   return found == table.end() ? nullptr : &found->second;
 }
 
+// The noise differs from start to start; the floors' layouts do not depend on it.
+void initperlin() {
+  const auto seed = static_cast<std::int32_t>(platform::systemrandom() * 10);
+  corvane::Rand::initperlin(seed, 8, 0.5);
+}
+
 constexpr std::int32_t SHAKEREACH = 4;  // window pixels each way
 
 bool sameplace(const platform::Rect& a, const platform::Rect& b) {
@@ -77,10 +91,27 @@ std::vector<Main::Step> Main::logicsteps{
 };
 
 Main::Main() {
-  Controls::init();
-  Gfx::resizescreen(384, 240);
-  Gfx::loadtiles("terminal", 12, 12);
-  Gfx::loadtiles("colorterminal", 12, 12);
+  using namespace corvane;
+  using namespace gamecontrol;
+  Init::runsteps({
+      {"Gfx.resizescreen", [] { Gfx::resizescreen(384, 240); }},
+      {"Controls.init", Controls::init},
+      {"Help.init", Help::init},
+      {"Lerp.init", Lerp::init},
+      {"Flag.init", Flag::init},
+      {"Script.init", Script::init},
+      {"World.init", World::init},
+      {"Obj.init", Obj::init},
+      {"Textbox.init", Textbox::init},
+      {"Game.init", Game::init},
+      {"Localworld.init", Localworld::init},
+      {"Generator.init", Generator::init},
+      {"Openworld.init", Openworld::init},
+      {"Draw.init", Draw::init},
+      {"Itemstats.init", modernversion::Itemstats::init},
+      {"Rand.initperlin", initperlin},
+      {"Init.init", Init::init},
+  });
 }
 
 void Main::update() {

@@ -14,6 +14,8 @@
 
 class Main : public vantor::SceneBase {
  public:
+  // Starts every module of the game in its fixed order, ending with the first
+  // initialisation (Init).
   Main();
   void update() override;
   void render() override;

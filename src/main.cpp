@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <exception>
 
 #include "ApplicationMain.h"
@@ -8,7 +7,7 @@ int main() {
   try {
     return ApplicationMain::main();
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "Error : %s\n", error.what());
+    ApplicationMain::reporterror(error.what());
     return -1;
   }
 }

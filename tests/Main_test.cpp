@@ -1,246 +1,129 @@
-// The game's scene: the quit overlay, full screen on F5, the screen shake, the order
-// of an update's services and the states without handlers.
+// The game's start-up: every module in its order, then the first initialisation,
+// on the engine with the game's own asset library.
+
+#include "Main.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "Main.h"
-#include "Scenefixture.h"
-#include "corvane/Help.h"
+#include "ApplicationMain.h"
+#include "DefaultAssetLibrary.h"
+#include "Init.h"
 #include "corvane/Obj.h"
+#include "corvane/Rand.h"
 #include "corvane/World.h"
-#include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
-#include "gamecontrol/Floorfixture.h"
-#include "gamecontrol/Itemfloor.h"
-#include "gamecontrol/Localworld.h"
-#include "modernversion/AIDirector.h"
-#include "modernversion/Modern.h"
-#include "modernversion/Runfixture.h"
 #include "platform/Platform.h"
-#include "platform/Render.h"
-#include "support/Frame.h"
-#include "support/Gamefont.h"
-#include "support/Golden.h"
+#include "support/Engine.h"
+#include "support/ScopedAssets.h"
+#include "vantor/Data.h"
 #include "vantor/Gfx.h"
-#include "vantor/Random.h"
+#include "vantor/Music.h"
+#include "vantor/Scene.h"
+#include "vantor/Stage.h"
+#include "vantor/Text.h"
 
-using gamecontrol::Draw;
-using gamecontrol::Game;
-using scenefixture::down;
-using scenefixture::tap;
-using scenefixture::up;
-using scenefixture::update;
-using vantor::Gfx;
-using vantor::Key;
+using vantor::Music;
 
 namespace {
 
-constexpr std::int32_t NOSTATE = 5;
+// The game's library registered as start-up registers it, on the running engine.
+struct Gamestart {
+  testsupport::ScopedAssets root{QUANDREL_TEST_DIR "/.."};
+  bool booted = bootengine();
+  std::vector<std::string> steps;
 
-// The scene on an open floor, with the process exit heard instead of taken.
-struct Overlay {
-  scenefixture::Scene scene;
-  itemfloor::Floor floor{{
-      "#######",
-      "#.....#",
-      "#.@...#",
-      "#######",
-  }};
-  std::optional<int> exitcode;
-  Overlay() {
-    Game::health = 3;
-    platform::setexitprocess([this](int code) { exitcode = code; });
+  Gamestart() {
+    platform::assets::registerlibrary(DefaultAssetLibrary().assets());
+    vantor::Data::initassets();
+    Init::onstep = [this](const std::string& step) { steps.push_back(step); };
   }
-  config::Entclass& player() const { return floor.ent(floor.player); }
-};
-
-struct Point {
-  double x, y;
-  bool operator==(const Point&) const = default;
-};
-
-Point portplace() { return {platform::viewport().x, platform::viewport().y}; }
-
-// The window as the process keeps it, fitted again after a test moved it.
-struct Window {
-  Window() { Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight()); }
-  ~Window() { Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight()); }
-};
-
-// The offsets the next shake of n updates draws, x then y, leaving the generator
-// as it was.
-std::vector<Point> nextoffsets(int n) {
-  const std::int32_t seed = vantor::Random::seed;
-  std::vector<Point> offsets;
-  for (int i = 0; i < n; ++i) {
-    const double x = vantor::Random::_int(-4, 4);
-    offsets.push_back({x, static_cast<double>(vantor::Random::_int(-4, 4))});
+  // A second start is the scene made again.
+  void start(double systemrandom) {
+    platform::setsystemrandom([systemrandom] { return systemrandom; });
+    steps.clear();
+    vantor::Scene::init();
   }
-  vantor::Random::seed = seed;
-  return offsets;
-}
+};
 
 }  // namespace
 
-TEST(Main, TheOverlayPausesNothingEscapeQuitsAndSpaceClosesItWithoutAWait) {
-  Overlay o;
-  ASSERT_NE(o.scene.main, nullptr);
-  tap({Key::ESCAPE});
-  EXPECT_TRUE(o.scene.main->gamemenu);
-  EXPECT_FALSE(o.exitcode) << "the press that opens the overlay only opens it";
-
-  down(Key::RIGHT);
-  update();
-  EXPECT_EQ(o.player().xp, 3) << "turns go on under the overlay";
-  up(Key::RIGHT);
-  for (int i = 0; i < 10 && Game::turn != "playermove"; ++i) update();
-
-  tap({Key::SPACE});
-  EXPECT_FALSE(o.scene.main->gamemenu);
-  EXPECT_EQ(Game::turn, "playermove") << "the closing press waits no turn";
-  update(3);
-  EXPECT_EQ(Game::turn, "playermove") << "SPACE still down counts as up";
-  up(Key::SPACE);
-  update();
-
-  tap({Key::ESCAPE});
-  update();
-  tap({Key::ESCAPE});
-  EXPECT_EQ(o.exitcode, 0);
+TEST(Main, StartsEveryModuleInItsOrderThenTheGame) {
+  Gamestart game;
+  ASSERT_TRUE(game.booted);
+  game.start(0.5);
+  const std::vector<std::string> order = {
+      "Gfx.resizescreen", "Controls.init", "Help.init", "Lerp.init", "Flag.init", "Script.init",
+      "World.init", "Obj.init", "Textbox.init", "Game.init", "Localworld.init", "Generator.init",
+      "Openworld.init", "Draw.init", "Itemstats.init", "Rand.initperlin", "Init.init",
+      // Init.init
+      "World.changecamera", "register kinds", "Obj.loadtemplates", "Init.loadresources", "Openworld.generate",
+      "Render.initstars", "Game.changestate", "Music.playsound", "Modern.start", "Text.font"};
+  EXPECT_EQ(game.steps, order);
 }
 
-TEST(Main, F5TogglesFullScreenWithTheOverlayOpenOrClosed) {
-  Overlay o;
-  ASSERT_NE(o.scene.main, nullptr);
-  Window window;
-  const bool before = Gfx::fullscreen();
-  tap({Key::F5});
-  EXPECT_NE(Gfx::fullscreen(), before);
-  update();
-  tap({Key::ESCAPE});
-  update();
-  tap({Key::F5});
-  EXPECT_TRUE(o.scene.main->gamemenu);
-  EXPECT_EQ(Gfx::fullscreen(), before);
+TEST(Main, AfterStartUpTheTitleWaitsWithTheSongAndFontsLoaded) {
+  Gamestart game;
+  ASSERT_TRUE(game.booted);
+  std::vector<std::string> played;
+  Music::onplaysound = [&](const std::string& name) { played.push_back(name); };
+  game.start(0.5);
+  EXPECT_EQ(vantor::Gfx::screenwidth, 384);
+  EXPECT_EQ(vantor::Gfx::screenheight, 240);
+  EXPECT_EQ(gamecontrol::Game::gamestate, gamecontrol::Game::TITLEMODE);
+  EXPECT_EQ(Music::currentsong, "silence");
+  EXPECT_EQ(played, std::vector<std::string>{"start"});
+  EXPECT_EQ(vantor::Text::get_font(), "fffhomepage");
+  EXPECT_EQ(vantor::Text::get_size(), 1);
+  const std::vector<std::string> kinds = {"player", "enemy", "item", "treasure", "npc"};
+  for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(corvane::Obj::entindex.at(kinds[i]), i) << kinds[i];
+  const std::vector<std::string> sounds = {
+      "collectgem", "collectitem", "collectkey", "damaged", "destroy", "nextfloor", "lockeddoor",
+      "opendoor",   "shoot",       "spotted",    "stun",    "unlock",  "useitem",   "talk",
+      "alarm",      "ticker",      "victory",    "fall",    "start",   "restart"};
+  EXPECT_EQ(Music::numeffects, 20);
+  for (std::size_t i = 0; i < sounds.size(); ++i) EXPECT_EQ(Music::effectindex.at(sounds[i]), i) << sounds[i];
+  EXPECT_EQ(Music::numsongs, 2);
+  EXPECT_EQ(Music::songvolumelevels[Music::songindex.at("helicopter")], 0.25);
+  for (const char* tileset : {"terminal", "colorterminal"}) EXPECT_EQ(vantor::Gfx::numberoftiles(tileset), 256);
+  EXPECT_TRUE(vantor::Gfx::imageindex.count("guibar"));
 }
 
-TEST(Main, AShakeOfNUpdatesShowsNMinusOneDisplacedPlacesThenRests) {
-  scenefixture::Scene scene(NOSTATE);
-  ASSERT_NE(scene.main, nullptr);
-  Window window;
-  const Point rest = portplace();
-  const std::vector<Point> offsets = nextoffsets(4);
-  Draw::screenshake = 4;
-  for (int i = 0; i < 3; ++i) {
-    update();
-    EXPECT_EQ(portplace(), (Point{rest.x + offsets[i].x, rest.y + offsets[i].y})) << "update " << i;
-    EXPECT_TRUE(scene.main->screenshakestart);
-  }
-  update();
-  EXPECT_EQ(portplace(), rest);
-  EXPECT_FALSE(scene.main->screenshakestart);
-  EXPECT_EQ(Draw::screenshake, 0);
-  EXPECT_NE(vantor::Random::seed, 0);
-
-  Draw::screenshake = -3;
-  update();
-  EXPECT_EQ(portplace(), rest);
-  EXPECT_EQ(Draw::screenshake, -3);
-}
-
-TEST(Main, AShakeEndsWhereTheWindowChangedDuringItPutsThePicture) {
-  scenefixture::Scene scene(NOSTATE);
-  ASSERT_NE(scene.main, nullptr);
-  Window window;
-  Draw::screenshake = 3;
-  update();
-  scenefixture::resize(1280, 720);
-  const platform::Rect fitted = platform::viewport();
-  update(2);
-  EXPECT_EQ(portplace(), (Point{fitted.x, fitted.y}));
-  EXPECT_EQ(platform::viewport().width, fitted.width);
-}
-
-TEST(Main, AnUpdateRunsItsServicesInOrderAndAStateWithoutHandlersOnlyThose) {
-  scenefixture::Scene scene(NOSTATE);
-  ASSERT_NE(scene.main, nullptr);
-  std::vector<std::string> calls;
-  for (Main::Step& step : Main::logicsteps)
-    step.second = [&calls, name = step.first, run = step.second](Main& m) {
-      calls.push_back(name);
-      run(m);
-    };
-  const std::int32_t glow = corvane::Help::glow;
-  update();
-  EXPECT_EQ(calls, (std::vector<std::string>{"runscript", "updatetextboxes", "lerp", "profilerstart", "statelogic",
-                                             "profilerend", "fadelogic", "cleanup", "processfade", "updateglow",
-                                             "screenshake"}));
-  EXPECT_NE(corvane::Help::glow, glow) << "the services run in any state";
-  EXPECT_EQ(Game::gamestate, NOSTATE);
-  vantor::Core::dorender();
-}
-
-TEST(Main, TheQuitOverlayDarkensTheScreenUnderFourLines) {
-  scenefixture::Scene scene(NOSTATE);
-  ASSERT_NE(scene.main, nullptr);
-  testsupport::Gamefont font;
-  scene.main->gamemenu = true;
-  testsupport::frame([&scene] { scene.main->render(); }, 0x3060C0);
-  EXPECT_TRUE(matchesgolden(testsupport::picture(), ".", "main-quitoverlay"));
-}
-
-TEST(Main, TheKeyboardAlonePlaysAFloorToTheStairs) {
-  scenefixture::Scene scene;
-  ASSERT_NE(scene.main, nullptr);
-  runfixture::Runworld world;
-  const gridfixture::Rows rows = {
-      "##########",
-      "#@...i..>#",
-      "##########",
+TEST(Main, TheOutsideGridIsTheSameOnEveryStartThoughTheNoiseIsNot) {
+  Gamestart game;
+  ASSERT_TRUE(game.booted);
+  auto grid = [] {
+    std::vector<std::int32_t> cells;
+    for (std::int32_t i = 0; i < 720; ++i) cells.push_back(corvane::World::worldmap[i]);
+    for (std::int32_t i = 0; i < 720; ++i) cells.push_back(corvane::World::worldmapseed[i]);
+    return cells;
   };
-  corvane::World::changemapsize(10, 3);
-  floorfixture::paint(rows);
-  const std::int32_t player = corvane::Obj::createentity(1, 1, "player");
-  corvane::Obj::createentity(5, 1, "item", "First Aid Kit");
-  gamecontrol::Localworld::updatelighting();
-  Game::turn = "playermove";
-  Game::health = 2;
-  modernversion::AIDirector::floor = 1;
-  modernversion::Modern::inventoryslots = 3;
-  config::Entclass& me = corvane::Obj::entities[static_cast<std::size_t>(player)];
-  auto until = [](auto done) {
-    for (int i = 0; i < 200 && !done(); ++i) update();
-    return done();
-  };
+  game.start(0.05);
+  const auto first = grid();
+  const double noise = corvane::Rand::iXoffset;
+  game.start(0.95);
+  EXPECT_EQ(grid(), first);
+  EXPECT_NE(corvane::Rand::iXoffset, noise);
+}
 
-  down(Key::RIGHT);
-  ASSERT_TRUE(until([] { return modernversion::Modern::popupwindow; })) << "walked onto the item";
-  up(Key::RIGHT);
-  EXPECT_EQ(modernversion::Modern::inventory[0], "First Aid Kit");
-  ASSERT_TRUE(until([] { return modernversion::Modern::popupstate == 1; }));
-  tap({Key::SPACE});
-  ASSERT_TRUE(until([] { return !modernversion::Modern::popupwindow && Game::turn == "playermove"; }));
-  const std::int32_t x = me.xp;
-
-  tap({Key::SPACE});
-  EXPECT_NE(Game::turn, "playermove") << "waited";
-  ASSERT_TRUE(until([] { return Game::turn == "playermove"; }));
-  EXPECT_EQ(me.xp, x);
-
-  tap({Key::ONE});
-  EXPECT_EQ(modernversion::Modern::inventory[0], "");
-  EXPECT_EQ(Game::health, 3);
-  ASSERT_TRUE(until([] { return Game::turn == "playermove"; }));
-
-  down(Key::RIGHT);
-  ASSERT_TRUE(until([] { return modernversion::Modern::endlevelanimationstate > 0; }));
-  EXPECT_EQ(modernversion::Modern::endlevelanimationaction, "next") << "took the stairs";
-  EXPECT_EQ(me.xp, 8) << "on the stairs";
-  up(Key::RIGHT);
-  ASSERT_TRUE(until([] { return modernversion::AIDirector::floor == 2; }));
-  EXPECT_GE(corvane::Obj::getplayer(), 0) << "the next floor has its player";
+// An error while the document class is made is reported; the stage still learns its
+// size, and then the game, which has no scene, ends with status -1.
+TEST(Main, AnErrorWhileStartingIsReportedAndEndsTheGameOnceTheStageHasItsSize) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Gamestart game;
+        vantor::Stage::listen(platform::EventType::Resize, [](const platform::Event& e) {
+          std::fprintf(stderr, "resize %dx%d\n", e.width, e.height);
+        });
+        Init::onstep = [](const std::string& step) {
+          if (step == "Openworld.generate") throw std::runtime_error("no outside");
+        };
+        ApplicationMain::start();
+      },
+      testing::ExitedWithCode(255), "Error : no outside\nresize 1152x720");
 }

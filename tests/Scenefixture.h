@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Controls.h"
 #include "Main.h"
 #include "gamecontrol/Game.h"
 #include "platform/Platform.h"
@@ -57,6 +58,8 @@ struct Scene {
   Main* main = nullptr;
   explicit Scene(std::int32_t gamestate = gamecontrol::Game::GAMEMODE) {
     if (!bootengine()) return;
+    // The engine starts with the game's modules fresh; the scene's input needs its keys.
+    Controls::init();
     main = static_cast<Main*>(vantor::Scene::change<Main>());
     gamecontrol::Game::gamestate = gamestate;
   }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <random>
 #include <utility>
@@ -187,17 +188,37 @@ void requestexit(int code) {
 
 bool translate(const SDL_Event& in, Event& out);
 
+namespace {
+
+void handle(const Event& event, const EventHandler& onevent) {
+  if (event.type == EventType::Quit) requestexit(0);
+  if (onevent) onevent(event);
+}
+
+std::deque<Event>& queued() {
+  static std::deque<Event> events;
+  return events;
+}
+
+}  // namespace
+
 void pollevents(const EventHandler& onevent) {
   SDL_Event raw;
   while (SDL_PollEvent(&raw)) {
     // Shown, uncovered, resized: the window needs its picture again.
     if (raw.type == SDL_WINDOWEVENT) sdl().picturechanged = true;
     Event event;
-    if (!translate(raw, event)) continue;
-    if (event.type == EventType::Quit) requestexit(0);
-    if (onevent) onevent(event);
+    if (translate(raw, event)) handle(event, onevent);
   }
+  // A handler may queue more; those wait for the next poll.
+  std::deque<Event> events;
+  events.swap(queued());
+  for (const Event& event : events) handle(event, onevent);
 }
+
+void queueevent(const Event& event) { queued().push_back(event); }
+
+void clearqueuedevents() { queued().clear(); }
 
 int run(const FrameHandler& onframe, const EventHandler& onevent) {
   exitrequested = false;

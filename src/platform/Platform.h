@@ -57,8 +57,14 @@ using EventHandler = std::function<void(const Event&)>;
 // display frame at the frame rate, then the picture is shown. Returns the exit code
 // when the window closes (0) or when requestexit is called.
 int run(const FrameHandler& onframe, const EventHandler& onevent);
-// Hands every event waiting now to onevent; a Quit also requests the exit.
+// Hands every event waiting now to onevent, the window's first, then the queued
+// ones; a Quit also requests the exit.
 void pollevents(const EventHandler& onevent);
+// Puts an event in the queue that the next pollevents drains, so that a scripted
+// key takes the same path as one typed.
+void queueevent(const Event& event);
+// Drops every queued event.
+void clearqueuedevents();
 void requestexit(int code);
 
 // Display frames per second of the loop in run().

@@ -18,11 +18,14 @@
 
 namespace drawfixture {
 
+// The engine runs before the floor is built: its start-up starts the game's modules.
+struct Startedengine {
+  bool booted = bootengine();
+};
+
 // A floor from rows of the picture legend, every cell unseen, the camera at the
 // map's corner and unpinned, on the engine with the game's tilesets and font.
-struct Drawnfloor : floorfixture::Plainfloor, testsupport::Gamefont {
-  bool booted = bootengine();
-
+struct Drawnfloor : Startedengine, floorfixture::Plainfloor, testsupport::Gamefont {
   explicit Drawnfloor(const gridfixture::Rows& rows)
       : Plainfloor(floorfixture::open(static_cast<std::int32_t>(rows[0].size()),
                                       static_cast<std::int32_t>(rows.size()))) {

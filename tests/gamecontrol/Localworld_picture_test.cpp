@@ -86,10 +86,10 @@ TEST(Localworld, AFloorUnderATorchAndALaserDrawsFromTheCellLookups) {
       "#....................#   ",   //
       "######################   ",   //
   };
+  ASSERT_TRUE(bootengine());
   Plainfloor floor(
       floorfixture::open(static_cast<std::int32_t>(rows[0].size()), static_cast<std::int32_t>(rows.size())));
   floorfixture::paint(rows);
-  ASSERT_TRUE(bootengine());
   testsupport::Gamefont assets;
   for (const char* name : {"terminal", "colorterminal"}) Gfx::loadtiles(name, TILE, TILE);
 

@@ -270,9 +270,9 @@ TEST(Openworld, TheLooksOfTheKinds) {
 }
 
 TEST(Openworld, TheWorldMapBlinksThePlayersMarkerWhileItRuns) {
+  ASSERT_TRUE(bootengine());
   Freshgrid grid;
   Openworld::generate("day5");
-  ASSERT_TRUE(bootengine());
   testsupport::ScopedAssets assets{testsupport::PROJECTROOT, DefaultAssetLibrary().assets()};
   vantor::Data::initassets();
   vantor::Gfx::loadtiles("terminal", 12, 12);

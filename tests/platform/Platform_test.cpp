@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/Render.h"
 #include "vantor/Gfx.h"
@@ -52,4 +54,31 @@ TEST(Platform, RunPresentsOnlyFramesThatDrewOnceTheScreenHasAPicture) {
   EXPECT_EQ(frames, 5);
   EXPECT_EQ(platform::readpixels(nullptr).at(0, 0), 0xFFFF0000u);
   platform::setscreen(vantor::Gfx::backbuffer ? &vantor::Gfx::backbuffer->texture() : nullptr);
+}
+
+// Queued events reach the handler after the window's, in order, on the next poll;
+// a queued Quit ends the loop as closing the window does.
+TEST(Platform, PollDrainsQueuedEventsInOrderAndAQueuedQuitEndsTheLoop) {
+  ASSERT_TRUE(platform::openwindow(platform::WindowSettings{}));
+  std::vector<std::pair<platform::EventType, int>> heard;
+  auto listen = [&](const platform::Event& e) {
+    if (e.type != platform::EventType::KeyDown && e.type != platform::EventType::KeyUp) return;  // the window's own
+    heard.emplace_back(e.type, e.keycode);
+    // Queued while draining: waits for the next poll.
+    if (e.type == platform::EventType::KeyUp) platform::queueevent({platform::EventType::KeyDown, 90});
+  };
+  platform::queueevent({platform::EventType::KeyDown, 32});
+  platform::queueevent({platform::EventType::KeyUp, 32});
+  platform::pollevents(listen);
+  using T = platform::EventType;
+  const std::vector<std::pair<T, int>> first = {{T::KeyDown, 32}, {T::KeyUp, 32}};
+  EXPECT_EQ(heard, first);
+  heard.clear();
+  platform::pollevents(listen);
+  EXPECT_EQ(heard, (std::vector<std::pair<T, int>>{{T::KeyDown, 90}}));
+
+  platform::queueevent({platform::EventType::Quit});
+  int frames = 0;
+  EXPECT_EQ(platform::run([&] { ++frames; }, nullptr), 0);
+  EXPECT_EQ(frames, 0);
 }

@@ -3,6 +3,7 @@
 #include "ApplicationMain.h"
 #include "DocumentClass.h"
 #include "vantor/Debug.h"
+#include "support/Reset.h"
 #include "vantor/Gfx.h"
 
 namespace {
@@ -20,6 +21,7 @@ bool bootengine() {
     if (vantor::Gfx::backbuffer && !vantor::Gfx::backbuffer->texture()) vantor::Gfx::gfxinit = false;
     DocumentClass document;
     running = document.started();
+    testsupport::resetgamemodules();
     // The game's scene logs the pictures a test's asset library lacks; the on-screen
     // log would then show over every picture a test draws.
     vantor::Debug::clearlog();

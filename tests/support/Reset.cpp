@@ -2,10 +2,14 @@
 
 #include <functional>
 
+#include "ApplicationMain.h"
 #include "Controls.h"
+#include "DocumentClass.h"
 #include "GameInput.h"
+#include "Init.h"
 #include "Logic.h"
 #include "Main.h"
+#include "Profiler.h"
 #include "Render.h"
 #include "corvane/Astar.h"
 #include "corvane/Fileaccess.h"
@@ -80,8 +84,69 @@ const Freshstate& freshtext() {
   return fresh;
 }
 
-// Every other field of module state a test can reach, taken at the first call,
-// before any test has run.
+// The engine's and the platform's fields, taken at the first call, before any test
+// has run.
+const Freshstate& freshengine() {
+  static const Freshstate fresh = [] {
+    Freshstate f;
+    // Col
+    f.keep(vantor::Col::hslval);
+    // Core
+    f.keep(vantor::Core::_rate3, vantor::Core::_target3, vantor::Core::starttime, vantor::Core::startframeextended,
+           vantor::Core::extendedstartframefunction, vantor::Core::updateextended,
+           vantor::Core::extendedupdatefunction, vantor::Core::renderextended, vantor::Core::extendedrenderfunction,
+           vantor::Core::_fps, vantor::Core::_showstats, vantor::Core::timer);
+    // Data
+    f.keep(vantor::Data::embeddedassets_original, vantor::Data::embeddedassets, vantor::Data::_savefile,
+           vantor::Data::so);
+    // Debug
+    f.keep(vantor::Debug::debuglog, vantor::Debug::showtest);
+    // Gfx
+    f.keep(vantor::Gfx::screenwidth, vantor::Gfx::screenheight, vantor::Gfx::screenwidthmid,
+           vantor::Gfx::screenheightmid, vantor::Gfx::devicexres, vantor::Gfx::deviceyres, vantor::Gfx::drawto,
+           vantor::Gfx::gfxinit, vantor::Gfx::clearcolor, vantor::Gfx::shapematrix, vantor::Gfx::transform,
+           vantor::Gfx::imagerotate, vantor::Gfx::imagerotatexpivot, vantor::Gfx::imagerotateypivot,
+           vantor::Gfx::imagexscale, vantor::Gfx::imageyscale, vantor::Gfx::imagescalexpivot,
+           vantor::Gfx::imagescaleypivot, vantor::Gfx::coltransform, vantor::Gfx::imagealphamult,
+           vantor::Gfx::imagecolormult, vantor::Gfx::trect, vantor::Gfx::images, vantor::Gfx::imageindex,
+           vantor::Gfx::tiles, vantor::Gfx::tilesetindex, vantor::Gfx::currenttileset,
+           vantor::Gfx::currenttilesetname, vantor::Gfx::starlingassets, vantor::Gfx::tempquad,
+           vantor::Gfx::templine, vantor::Gfx::temppoly4);
+    f.empty(vantor::Gfx::backbuffer);
+    // Input
+    f.keep(vantor::Input::clipboardbuffer, vantor::Input::selectall, vantor::Input::cut, vantor::Input::paste,
+           vantor::Input::undo, vantor::Input::redo, vantor::Input::keymap, vantor::Input::lookup,
+           vantor::Input::current, vantor::Input::last, vantor::Input::keyheld, vantor::Input::_nativeCorrection,
+           vantor::Input::numletters, vantor::Input::keycode, vantor::Input::charcode, vantor::Input::lastcharcode,
+           vantor::Input::keybuffer);
+    // Mouse
+    f.keep(vantor::Mouse::x, vantor::Mouse::y, vantor::Mouse::previousx, vantor::Mouse::previousy,
+           vantor::Mouse::left, vantor::Mouse::right, vantor::Mouse::middle, vantor::Mouse::mousewheel,
+           vantor::Mouse::_mouseoffstage, vantor::Mouse::_cursormoved);
+    // Music
+    f.keep(vantor::Music::musicchan, vantor::Music::musicchannel, vantor::Music::currentsong,
+           vantor::Music::musicfade, vantor::Music::musicfadein, vantor::Music::effectindex,
+           vantor::Music::volumelevels, vantor::Music::numeffects, vantor::Music::songindex,
+           vantor::Music::songvolumelevels, vantor::Music::numsongs, vantor::Music::currentefchan,
+           vantor::Music::efchannel, vantor::Music::efchan, vantor::Music::numplays, vantor::Music::usingtickertext,
+           vantor::Music::temptransform, vantor::Music::globalsound, vantor::Music::muted, vantor::Music::mutebutton);
+    // Random
+    f.keep(vantor::Random::seed, vantor::Random::temp);
+    // Scene
+    f.keep(vantor::Scene::currentscene, vantor::Scene::hasseperaterenderfunction);
+    f.empty(vantor::Scene::scenelist);
+    // Stage
+    f.also([] { vantor::Stage::reset(); });
+    // The platform's asset library
+    f.also(keptroot());
+    // The platform's queue of scripted events
+    f.also(platform::clearqueuedevents);
+    return f;
+  }();
+  return fresh;
+}
+
+// Every other field of module state a test can reach: the game's, taken likewise.
 const Freshstate& freshmodules() {
   static const Freshstate fresh = [] {
     Freshstate f;
@@ -140,56 +205,12 @@ const Freshstate& freshmodules() {
     f.keep(gamecontrol::Draw::screentilewidth, gamecontrol::Draw::screentileheight);
     // Script
     f.keep(gamecontrol::Script::commands, gamecontrol::Script::scriptlength);
-    // Col
-    f.keep(vantor::Col::hslval);
-    // Core
-    f.keep(vantor::Core::_rate3, vantor::Core::_target3, vantor::Core::starttime, vantor::Core::startframeextended,
-           vantor::Core::extendedstartframefunction, vantor::Core::updateextended,
-           vantor::Core::extendedupdatefunction, vantor::Core::renderextended, vantor::Core::extendedrenderfunction,
-           vantor::Core::_fps, vantor::Core::_showstats, vantor::Core::timer);
-    // Data
-    f.keep(vantor::Data::embeddedassets_original, vantor::Data::embeddedassets, vantor::Data::_savefile,
-           vantor::Data::so);
-    // Debug
-    f.keep(vantor::Debug::debuglog, vantor::Debug::showtest);
-    // Gfx
-    f.keep(vantor::Gfx::screenwidth, vantor::Gfx::screenheight, vantor::Gfx::screenwidthmid,
-           vantor::Gfx::screenheightmid, vantor::Gfx::devicexres, vantor::Gfx::deviceyres, vantor::Gfx::drawto,
-           vantor::Gfx::gfxinit, vantor::Gfx::clearcolor, vantor::Gfx::shapematrix, vantor::Gfx::transform,
-           vantor::Gfx::imagerotate, vantor::Gfx::imagerotatexpivot, vantor::Gfx::imagerotateypivot,
-           vantor::Gfx::imagexscale, vantor::Gfx::imageyscale, vantor::Gfx::imagescalexpivot,
-           vantor::Gfx::imagescaleypivot, vantor::Gfx::coltransform, vantor::Gfx::imagealphamult,
-           vantor::Gfx::imagecolormult, vantor::Gfx::trect, vantor::Gfx::images, vantor::Gfx::imageindex,
-           vantor::Gfx::tiles, vantor::Gfx::tilesetindex, vantor::Gfx::currenttileset,
-           vantor::Gfx::currenttilesetname, vantor::Gfx::starlingassets, vantor::Gfx::tempquad,
-           vantor::Gfx::templine, vantor::Gfx::temppoly4);
-    f.empty(vantor::Gfx::backbuffer);
-    // Input
-    f.keep(vantor::Input::clipboardbuffer, vantor::Input::selectall, vantor::Input::cut, vantor::Input::paste,
-           vantor::Input::undo, vantor::Input::redo, vantor::Input::keymap, vantor::Input::lookup,
-           vantor::Input::current, vantor::Input::last, vantor::Input::keyheld, vantor::Input::_nativeCorrection,
-           vantor::Input::numletters, vantor::Input::keycode, vantor::Input::charcode, vantor::Input::lastcharcode,
-           vantor::Input::keybuffer);
-    // Mouse
-    f.keep(vantor::Mouse::x, vantor::Mouse::y, vantor::Mouse::previousx, vantor::Mouse::previousy,
-           vantor::Mouse::left, vantor::Mouse::right, vantor::Mouse::middle, vantor::Mouse::mousewheel,
-           vantor::Mouse::_mouseoffstage, vantor::Mouse::_cursormoved);
-    // Music
-    f.keep(vantor::Music::musicchan, vantor::Music::musicchannel, vantor::Music::currentsong,
-           vantor::Music::musicfade, vantor::Music::musicfadein, vantor::Music::effectindex,
-           vantor::Music::volumelevels, vantor::Music::numeffects, vantor::Music::songindex,
-           vantor::Music::songvolumelevels, vantor::Music::numsongs, vantor::Music::currentefchan,
-           vantor::Music::efchannel, vantor::Music::efchan, vantor::Music::numplays, vantor::Music::usingtickertext,
-           vantor::Music::temptransform, vantor::Music::globalsound, vantor::Music::muted, vantor::Music::mutebutton);
-    // Random
-    f.keep(vantor::Random::seed, vantor::Random::temp);
-    // Scene
-    f.keep(vantor::Scene::currentscene, vantor::Scene::hasseperaterenderfunction);
-    f.empty(vantor::Scene::scenelist);
-    // Stage
-    f.also([] { vantor::Stage::reset(); });
-    // The platform's asset library
-    f.also(keptroot());
+    f.keep(Profiler::active, Profiler::starttime, Profiler::framesthissecond, Profiler::fps, Profiler::started,
+           Profiler::frametime, Profiler::lastframes, Profiler::averageframetime, Profiler::maxframetime,
+           Profiler::minframetime, Profiler::ypos, Profiler::graphy);
+    f.keep(Init::onstep);
+    f.keep(ApplicationMain::config);
+    f.empty(ApplicationMain::preloader, ApplicationMain::document);
     f.keep(Game::cash, Game::keys, Game::health, Game::floor, Game::icecube, Game::cloaked, Game::timestop,
            Game::playerdir, Game::alarm, Game::gamestate, Game::turn, Game::speedframe, Game::message,
            Game::messagecol, Game::messagedelay, Game::highlightcooldown, Game::lettertime, Game::letterreadspeed,
@@ -282,6 +303,7 @@ const Freshstate& freshmodules() {
 }  // namespace
 
 void resetmodules() {
+  freshengine().restore();
   freshmodules().restore();
   resettextfields();
   platform::setsystemrandom(nullptr);
@@ -290,5 +312,7 @@ void resetmodules() {
 }
 
 void resettextfields() { freshtext().restore(); }
+
+void resetgamemodules() { freshmodules().restore(); }
 
 }  // namespace testsupport

@@ -10,4 +10,8 @@ void resetmodules();
 // Only the text module's fields, as resetmodules leaves them.
 void resettextfields();
 
+// Only the game's modules, above the engine; the engine keeps running with what it
+// has loaded.
+void resetgamemodules();
+
 }  // namespace testsupport
