@@ -106,9 +106,9 @@ BENCHMARK(StartupToFirstFrame)
     ->ReportAggregatesOnly()
     ->Unit(benchmark::kMillisecond);
 
-// Ten seconds of the test card at 30 frames a second: the share of one core the
+// Ten seconds of the title screen at 30 frames a second: the share of one core the
 // game keeps busy, and its peak memory over the run.
-void TestCardForTenSeconds(benchmark::State& state) {
+void TitleForTenSeconds(benchmark::State& state) {
   for (auto _ : state) {
     auto run = runorskip(state, 300);
     if (!run) return;
@@ -117,6 +117,6 @@ void TestCardForTenSeconds(benchmark::State& state) {
     state.counters["VmHWM_MB"] = run->peakmegabytes;
   }
 }
-BENCHMARK(TestCardForTenSeconds)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TitleForTenSeconds)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
