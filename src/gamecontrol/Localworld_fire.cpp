@@ -14,6 +14,7 @@
 #include "gamecontrol/Localworld.h"
 #include "gamecontrol/Usesupport.h"
 #include "modernversion/AIDirector.h"
+#include "modernversion/Modern.h"
 #include "vantor/Random.h"
 
 namespace gamecontrol {
@@ -33,14 +34,11 @@ std::int32_t Localworld::tr = 0;
 
 namespace {
 
-constexpr std::int32_t BURNING = 100;
 constexpr std::int32_t IGNITIONODDS = 5;
 constexpr std::int32_t EXTINGUISHREACH = 2;
-constexpr std::int32_t STUNTIME = 30;
 constexpr std::int32_t FIREMANSTUNTIME = 20;
 constexpr double GLITCHCHANCE = 0.05;
 constexpr std::int32_t STAIRSMARGIN = 6;
-constexpr std::int32_t ROOFTOP = 16;
 
 struct Offset {
   std::int32_t dx, dy;
@@ -58,7 +56,7 @@ std::int32_t fireat(std::int32_t x, std::int32_t y) { return World::fire[cell(x,
 
 void setfire(std::int32_t x, std::int32_t y, std::int32_t value) { World::fire.set(cell(x, y), value); }
 
-bool burning(std::int32_t x, std::int32_t y) { return fireat(x, y) >= BURNING; }
+bool burning(std::int32_t x, std::int32_t y) { return fireat(x, y) >= Localworld::BURNING; }
 
 struct Visit {
   std::int32_t x, y, d;
@@ -99,7 +97,7 @@ bool heat(const Visit& v) {
     setfire(v.x, v.y, 0);
     return false;
   }
-  setfire(v.x, v.y, BURNING);
+  setfire(v.x, v.y, Localworld::BURNING);
   return true;
 }
 
@@ -166,7 +164,7 @@ void blastrecords(std::int32_t x, std::int32_t y, std::int32_t radius, bool hurt
 
 void Localworld::startfire(std::int32_t x, std::int32_t y) {
   if (inside(x, y)) {
-    setfire(x, y, BURNING);
+    setfire(x, y, Localworld::BURNING);
     heatfrom(neighbours(x, y));
   }
   onfire = true;
@@ -244,7 +242,7 @@ void Localworld::fireextinguisher(std::int32_t x, std::int32_t y, std::int32_t d
     debristofloor(cx, cy);
     std::int32_t enemy = Game::checkforenemy(cx, cy);
     if (enemy >= 0) {
-      Game::stunenemy(enemy, STUNTIME);
+      Game::stunenemy(enemy, modernversion::Modern::STANDARDSTUNTIME);
       flashandshake();
     }
     highlightpoint(cx, cy);
@@ -295,7 +293,7 @@ void Localworld::glitchexplode(std::int32_t x, std::int32_t y, std::int32_t radi
   std::vector<std::int32_t> scramble{FLOOR,           BLOOD,          WALL,   DOOR,     OPENDOOR,       RUBBLE,
                                      EMPTYBACKGROUND, OUTSIDE_GROUND, DEBRIS, ROOFSIDE, ROOFBACKGROUND, ROOFSTARS};
   // The rooftop's own tiles would open holes in the roof.
-  if (modernversion::AIDirector::floor == ROOFTOP) scramble.resize(scramble.size() - 3);
+  if (modernversion::AIDirector::floor == modernversion::Modern::ROOFTOP) scramble.resize(scramble.size() - 3);
   const std::vector<std::int32_t> rare{BANANAPEEL, OUTSIDE_EDGE, ENTRANCE, LOCKEDDOOR};
   disc(x, y, radius, [&](std::int32_t cx, std::int32_t cy, std::int32_t) {
     highlightpoint(cx, cy);

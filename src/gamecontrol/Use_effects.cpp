@@ -38,8 +38,6 @@ using usesupport::tellplayer;
 
 namespace {
 
-constexpr std::int32_t STUNTIME = 30;
-constexpr std::int32_t LONGSTUNTIME = 60;
 constexpr std::int32_t TAZERREACH = 5;
 constexpr std::int32_t SWORDREACH = 99;
 constexpr std::int32_t AREAREACH = 3;
@@ -129,7 +127,7 @@ void signaljammer() {
   const std::int32_t count = Obj::nentity;
   for (std::int32_t i = 0; i < count; ++i) {
     const config::Entclass& e = ent(i);
-    if (e.active && e.rule == "enemy" && isamachine(e.type)) Game::stunenemy(i, LONGSTUNTIME);
+    if (e.active && e.rule == "enemy" && isamachine(e.type)) Game::stunenemy(i, Modern::LONGSTUNTIME);
   }
   flashandshake();
   tellplayer("Jamming Camera Signals!", "player");
@@ -163,7 +161,7 @@ void banana() {
   for (std::int32_t i = 0; i < count; ++i) {
     const config::Entclass& e = ent(i);
     if (e.active && e.state != Game::STUNNED && e.rule == "enemy" && e.xp == Use::tx && e.yp == Use::ty) {
-      Game::stunenemy(i, STUNTIME);
+      Game::stunenemy(i, Modern::STANDARDSTUNTIME);
       return;
     }
   }
@@ -193,7 +191,7 @@ std::int32_t firstenemyahead(std::int32_t reach) {
 }
 
 void stun(std::int32_t enemy) {
-  Game::stunenemy(enemy, STUNTIME);
+  Game::stunenemy(enemy, Modern::STANDARDSTUNTIME);
   flashandshake();
 }
 
@@ -347,7 +345,7 @@ void teleporter() {
   if (landed) {
     landingsquare(Use::tx2, Use::ty2, [](std::int32_t x, std::int32_t y) {
       std::int32_t enemy = Game::checkforenemy(x, y);
-      if (enemy >= 0) Game::stunenemy(enemy, STUNTIME);
+      if (enemy >= 0) Game::stunenemy(enemy, Modern::STANDARDSTUNTIME);
     });
     movetocell(p, Use::tx2, Use::ty2);
   } else {

@@ -21,6 +21,8 @@ struct Modern {
   static constexpr std::int32_t STANDARDSTUNTIME = 30;
   static constexpr std::int32_t LONGSTUNTIME = 60;
   static constexpr std::int32_t TORCHRANGE = 6;
+  // The floor number of the rooftop.
+  static constexpr std::int32_t ROOFTOP = 16;
 
   // Updates left of the status bar's flashes; a flash starts at flashtime.
   static std::int32_t hpflash, keyflash, gemflash, waitflash;

@@ -29,7 +29,6 @@ using corvane::World;
 using gamecontrol::Game;
 using gamecontrol::Localworld;
 
-constexpr std::int32_t ROOFTOP = 16;
 constexpr std::int32_t TESTMAPSIZE = 100;
 // Floor seeds run from 1 to 16806.
 constexpr double SEEDRANGE = 16807;
