@@ -41,7 +41,6 @@ namespace {
 constexpr std::int32_t SLIDE = 12;
 constexpr std::int32_t SLIDERATE = 4;
 constexpr std::int32_t TURNDELAY = 3;
-constexpr std::int32_t BANANASTUN = 30;
 constexpr std::int32_t GLITCHDISTANCE = 4;
 constexpr std::int32_t GEMDELAY = 5;
 
@@ -399,7 +398,7 @@ void Logic::endturn() {
     if (e.rule != "enemy") return;
     if (e.state != Game::STUNNED && World::at(e.xp, e.yp) == Localworld::BANANAPEEL) {
       World::placetile(e.xp, e.yp, Localworld::FLOOR);
-      Game::stunenemy(i, BANANASTUN);
+      Game::stunenemy(i, modernversion::Modern::STANDARDSTUNTIME);
     }
     // Makes up for the stun's countdown: it does not wake while the player stands on it.
     if (e.state == Game::STUNNED && player >= 0 && ent(player).xp == e.xp && ent(player).yp == e.yp) ++e.life;

@@ -41,13 +41,12 @@ std::int32_t Render::gemtextx = 195;
 
 namespace {
 
-constexpr std::int32_t TOPFLOOR = 16;
 constexpr std::int32_t HEART = 3, HEARTSLOT = 19, KEYGLYPH = 12, GEMGLYPH = 36;
 constexpr std::int32_t HEARTSLOTS = 3;
 
 std::string floorlabel() {
   if (AIDirector::outside) return "???";
-  if (AIDirector::floor == TOPFLOOR) return "ROOFTOP";
+  if (AIDirector::floor == modernversion::Modern::ROOFTOP) return "ROOFTOP";
   return "FLOOR " + std::to_string(AIDirector::floor) + "/15";
 }
 

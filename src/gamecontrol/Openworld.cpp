@@ -45,7 +45,6 @@ constexpr std::int32_t PLACEMENTDRAWS = 250;
 // Only a seed text whose every draw is the same (seed 0) ever needs a restart: it
 // would need them without end, so a placement gives up after this many.
 constexpr std::int32_t MAXRESTARTS = 100;
-constexpr std::int32_t TILE = 12;
 constexpr std::int32_t MAPCOLUMNS = 49;
 constexpr std::int32_t MAPROWS = 21;
 constexpr std::int32_t MARKERGLYPH = 64;
@@ -271,15 +270,15 @@ void Openworld::drawmap(std::int32_t x, std::int32_t y, const std::string& tiles
       const std::int32_t kind = at(j, i);
       if (kind <= 0) continue;
       const Worldblockclass& look = lookof(kind);
-      const double px = (x + j) * TILE, py = (y + i) * TILE;
-      Gfx::fillbox(px, py, TILE, TILE, look.back_fog);
+      const double px = (x + j) * World::TILESIZE, py = (y + i) * World::TILESIZE;
+      Gfx::fillbox(px, py, World::TILESIZE, World::TILESIZE, look.back_fog);
       Gfx::imagecolor(look.front_fog);
       Gfx::drawtile(px, py, tileset, look.charcode_fog);
       Gfx::imagecolor();
     }
   if (viewmap > 0 && Help::tenseconds % 20 < 10) return;
-  const double px = (worldx + x) * TILE, py = (worldy + y) * TILE;
-  Gfx::fillbox(px, py, TILE, TILE, vantor::Col::BLACK);
+  const double px = (worldx + x) * World::TILESIZE, py = (worldy + y) * World::TILESIZE;
+  Gfx::fillbox(px, py, World::TILESIZE, World::TILESIZE, vantor::Col::BLACK);
   Gfx::drawtile(px, py, tileset, MARKERGLYPH);
 }
 

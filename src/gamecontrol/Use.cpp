@@ -35,11 +35,10 @@ std::int32_t Use::ty2 = 0;
 namespace {
 
 constexpr std::int32_t FOUNDMESSAGETIME = 40;
-constexpr std::int32_t BUMPSTUNTIME = 30;
 
 void bumpenemy(std::int32_t target) {
   if (ent(target).state == Game::STUNNED) return;
-  Game::stunenemy(target, BUMPSTUNTIME);
+  Game::stunenemy(target, modernversion::Modern::STANDARDSTUNTIME);
   Game::cloaked = 0;
   Game::timestop = 0;
 }

@@ -28,7 +28,6 @@ using Cell = std::pair<std::int32_t, std::int32_t>;
 namespace {
 
 constexpr std::int32_t BANNERTIME = 120;
-constexpr std::int32_t ROOFTOPFLOOR = 16;
 // Cells round the player a shopkeeper may stand on, each way.
 constexpr std::int32_t SHOPREACH = 4;
 
@@ -105,7 +104,7 @@ void Levelgen::createroom() {
   Game::floor = AIDirector::floor;
   AIDirector::entrance = "X";
   Modern::updatepalette();
-  Game::showmessage(Game::floor == ROOFTOPFLOOR ? "ROOFTOP" : "FLOOR " + std::to_string(Game::floor), "white",
+  Game::showmessage(Game::floor == Modern::ROOFTOP ? "ROOFTOP" : "FLOOR " + std::to_string(Game::floor), "white",
                     BANNERTIME);
   gamecontrol::Generator::generateroom(Rand::ppick(AIDirector::blueprint.vec()));
 

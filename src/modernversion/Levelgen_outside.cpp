@@ -13,6 +13,7 @@
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Generator.h"
 #include "gamecontrol/Localworld.h"
+#include "gamecontrol/Openworld.h"
 #include "modernversion/Levelgen.h"
 #include "modernversion/Modern.h"
 #include "vantor/Lang.h"
@@ -27,7 +28,7 @@ using gamecontrol::Generator;
 using gamecontrol::Localworld;
 
 constexpr std::int32_t TOWERSCREEN = Modern::TOWERSCREEN;
-constexpr std::int32_t W = Modern::SCREENWIDTH, H = Modern::SCREENHEIGHT;
+constexpr std::int32_t W = gamecontrol::Openworld::SCREENWIDTH, H = gamecontrol::Openworld::SCREENHEIGHT;
 constexpr std::int32_t SEEDMODULUS = 2147483647;
 // A ground percentile of 91 or more is a wall; of the rest, below 66 floor, else debris.
 constexpr std::int32_t GROUNDWALL = 91, GROUNDFLOOR = 66;

@@ -30,8 +30,6 @@ struct Modern {
   // The current outside screen; (TOWERSCREEN, TOWERSCREEN) is the tower's own.
   static std::int32_t worldx, worldy;
   static constexpr std::int32_t TOWERSCREEN = 50;
-  // Every outside screen's size in cells.
-  static constexpr std::int32_t SCREENWIDTH = 32, SCREENHEIGHT = 19;
   // The current outside screen's distance in screens from the tower's: the larger
   // of the two.
   static std::int32_t ring();

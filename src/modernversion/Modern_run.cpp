@@ -10,6 +10,7 @@
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Localworld.h"
+#include "gamecontrol/Openworld.h"
 #include "modernversion/AIDirector.h"
 #include "modernversion/Enemy.h"
 #include "modernversion/Item.h"
@@ -91,16 +92,16 @@ void closescreen(const std::string& action) {
 void nextscreen(std::int32_t x, std::int32_t y) {
   config::Entclass& player = ent(Obj::getplayer());
   if (x < 0) {
-    x += Modern::SCREENWIDTH;
+    x += gamecontrol::Openworld::SCREENWIDTH;
     --Modern::worldx;
-  } else if (x >= Modern::SCREENWIDTH) {
-    x -= Modern::SCREENWIDTH;
+  } else if (x >= gamecontrol::Openworld::SCREENWIDTH) {
+    x -= gamecontrol::Openworld::SCREENWIDTH;
     ++Modern::worldx;
   } else if (y < 0) {
-    y += Modern::SCREENHEIGHT;
+    y += gamecontrol::Openworld::SCREENHEIGHT;
     --Modern::worldy;
   } else {
-    y -= Modern::SCREENHEIGHT;
+    y -= gamecontrol::Openworld::SCREENHEIGHT;
     ++Modern::worldy;
   }
   player.xp = x;
