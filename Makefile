@@ -43,13 +43,12 @@ test: deps
 	cmake --build build/test -j $(JOBS)
 	cd build/test && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
 
-# The soak of random keys at length: 100 seeds of some 10,000 updates each, on the
-# sanitizer build of `make test`.
+# The soak of random keys at length: 100 seeds of 10,000 updates each (10^6 in all),
+# on the sanitizer build of `make test`, over JOBS processes.
 soak: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
 	cmake --build build/test -j $(JOBS) --target quandrel_tests
-	cd build/test && $(HEADLESS) QUANDREL_SOAK_SEEDS=100 QUANDREL_SOAK_PRESSES=3400 \
-	  ./quandrel_tests --gtest_filter=Main.SoakOfRandomKeysFromTheTitleThroughTheTower
+	$(HEADLESS) tools/soak.sh build/test/quandrel_tests 100 10000 $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUANDREL_TESTS=OFF -DQUANDREL_BENCH=ON

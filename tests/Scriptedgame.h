@@ -1,0 +1,61 @@
+#pragma once
+// The game started from the title with every random source fixed, played through
+// platform key events frame by frame on a clock that moves one update per frame: the
+// keys take the game's own path, from the platform's queue through the stage to the
+// input and the scene. The hooks do at once what a player would do by walking.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "support/Engine.h"
+#include "support/ScopedAssets.h"
+#include "support/Seams.h"
+
+namespace scriptedgame {
+
+// Keys by the names the system gives them; the platform's keyboard table turns them
+// into the codes a typed key carries.
+inline constexpr std::string_view ENTER = "Return", ESCAPE = "Escape", SPACE = "Space";
+inline constexpr std::string_view LEFT = "Left", UP = "Up", RIGHT = "Right", DOWN = "Down";
+inline constexpr std::string_view R = "R", X = "X", Z = "Z";
+
+struct Scriptedgame {
+  testsupport::ScopedAssets root{QUANDREL_TEST_DIR "/.."};
+  // Registered before the engine boots, so its start-up finds the game's assets.
+  bool registered = registerassets();
+  bool booted = bootengine();
+  testsupport::Fakeclock clock{5000};
+  int updates = 0;
+
+  Scriptedgame();
+  static bool registerassets();
+  void frame();
+  // Held for two updates, released for one.
+  void press(std::string_view key);
+  // Whether the next drawn frame shows the text.
+  bool shows(const std::string& text);
+  bool frameuntil(const std::function<bool()>& done, int limit = 600);
+  // Frames until the player may move again.
+  bool untilplayermoves();
+};
+
+// A way off the player's cell: the key and how many steps of it.
+struct Way {
+  std::string key;
+  int steps = 0;
+};
+
+// The player put beside the stairs; the step onto them.
+Way besidestairs();
+// The player put beside a character; the bump into it.
+Way besidecharacter();
+// On the rooftop, whose wall ring has no gap: the player put inside the ring, the
+// ring bored ahead as the drill would; the steps through it into the sky.
+Way borethroughroof();
+// The player put on the map's edge cell on the key's side, in the player's row or
+// column (cleared to floor if it was solid); the step off the map.
+Way attheedge(std::string_view key);
+
+}  // namespace scriptedgame
