@@ -27,6 +27,12 @@ void take(Scriptedgame& game, Way way) {
   }
 }
 
+void takethestairs(Scriptedgame& game) {
+  const Way stairs = besidestairs();
+  ASSERT_EQ(stairs.steps, 1) << "no stairs on floor " << AIDirector::floor;
+  take(game, stairs);
+}
+
 // From the title up the tower's stairs to the rooftop, each floor's banner and then
 // its label shown on the way.
 void climbtotherooftop(Scriptedgame& game) {
@@ -43,9 +49,7 @@ void climbtotherooftop(Scriptedgame& game) {
     ASSERT_TRUE(game.frameuntil([] { return Game::turn == "playermove" && Game::messagedelay == 0; })) << floor;
     EXPECT_TRUE(game.shows(label)) << floor;
     if (roof) break;
-    const Way stairs = besidestairs();
-    ASSERT_EQ(stairs.steps, 1) << "no stairs on floor " << floor;
-    take(game, stairs);
+    ASSERT_NO_FATAL_FAILURE(takethestairs(game));
   }
 }
 
@@ -55,9 +59,7 @@ TEST(Main, AScriptedRunFromTheTitleUpTheTowerThroughPlatformKeys) {
   Scriptedgame game;
   ASSERT_NO_FATAL_FAILURE(climbtotherooftop(game));
   // The rooftop's stairs lead through the ending back to the title.
-  const Way stairs = besidestairs();
-  ASSERT_EQ(stairs.steps, 1);
-  take(game, stairs);
+  ASSERT_NO_FATAL_FAILURE(takethestairs(game));
   ASSERT_TRUE(game.frameuntil([] { return Logic::endingstate == "pressspace"; }, 3000));
   ASSERT_EQ(Game::gamestate, Game::ENDINGMODE);
   game.press(SPACE);
@@ -84,9 +86,7 @@ TEST(Main, AScriptedRunOffTheRoofAcrossTheOutsideAndUpTheTowerAgain) {
   ASSERT_TRUE(game.frameuntil([] { return Modern::worldx == Modern::TOWERSCREEN; }));
 
   // The tower's stairs: floor 1 again, a streak begun.
-  const Way stairs = besidestairs();
-  ASSERT_EQ(stairs.steps, 1);
-  take(game, stairs);
+  ASSERT_NO_FATAL_FAILURE(takethestairs(game));
   ASSERT_TRUE(game.frameuntil([] { return !AIDirector::outside && AIDirector::floor == 1; }));
   EXPECT_EQ(Modern::streakcount, 1);
   EXPECT_FALSE(AIDirector::glitchmode);
