@@ -39,12 +39,14 @@ Scriptedgame::Scriptedgame() {
   platform::setsystemrandom([] { return 0.37; });
   vantor::Scene::init();
   vantor::Random::setseed(12345);
-  vantor::Core::_target3 = clock.now * 3;
+  // The first update is due one frame from now, and the frames come exactly a
+  // thirtieth of a second apart, so each frame runs one update and draws it.
+  vantor::Core::_target3 = START * 3 + vantor::Core::_rate3;
 }
 
 void Scriptedgame::frame() {
-  clock.now += 34;
   ++updates;
+  clock.now = START + updates * vantor::Core::_rate3 / 3;
   platform::pollevents(vantor::Stage::dispatch);
   vantor::Core::onEnterFrame();
 }

@@ -22,11 +22,13 @@ inline constexpr std::string_view LEFT = "Left", UP = "Up", RIGHT = "Right", DOW
 inline constexpr std::string_view R = "R", X = "X", Z = "Z";
 
 struct Scriptedgame {
+  static constexpr std::int32_t START = 5000;  // on the clock, in milliseconds
+
   testsupport::ScopedAssets root{QUANDREL_TEST_DIR "/.."};
   // Registered before the engine boots, so its start-up finds the game's assets.
   bool registered = registerassets();
   bool booted = bootengine();
-  testsupport::Fakeclock clock{5000};
+  testsupport::Fakeclock clock{START};
   int updates = 0;
 
   Scriptedgame();
