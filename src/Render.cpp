@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "corvane/Ent.h"
 #include "corvane/Ent_generic.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
@@ -21,6 +22,7 @@
 #include "vantor/Gfx.h"
 #include "vantor/Text.h"
 
+using corvane::ent;
 using corvane::Obj;
 using corvane::World;
 using gamecontrol::Draw;
@@ -111,7 +113,7 @@ void Render::playview() {
   const std::int32_t s = Modern::endlevelanimationstate;
   const std::int32_t player = Obj::getplayer();
   if (s > 0 && player >= 0) {
-    const config::Entclass& p = Obj::entities[static_cast<std::size_t>(player)];
+    const config::Entclass& p = ent(player);
     const double reach = std::max(static_cast<double>(Draw::screentileheight - p.yp), static_cast<double>(p.yp));
     Draw::drawmapfade(p.xp, p.yp, World::tileset, vantor::toint(reach) - s);
   } else if (s < 0) {
@@ -119,7 +121,7 @@ void Render::playview() {
   }
   if (Game::timestop > 0) {
     Draw::grayscale();
-    if (player >= 0) Obj::kind(Obj::entities[static_cast<std::size_t>(player)].rule).drawentity(player);
+    if (player >= 0) Obj::kind(ent(player).rule).drawentity(player);
   }
 
   Draw::setboldtext();

@@ -9,6 +9,7 @@
 
 #include "Main.h"
 #include "Scenefixture.h"
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
@@ -211,7 +212,7 @@ TEST(Main, TheKeyboardAlonePlaysAFloorToTheStairs) {
   Game::health = 2;
   modernversion::AIDirector::floor = 1;
   modernversion::Modern::inventoryslots = 3;
-  config::Entclass& me = corvane::Obj::entities[static_cast<std::size_t>(player)];
+  config::Entclass& me = corvane::ent(player);
   auto until = [](auto done) {
     for (int i = 0; i < 200 && !done(); ++i) update();
     return done();

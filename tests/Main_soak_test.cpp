@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "Scriptedgame.h"
+#include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "gamecontrol/Game.h"
 #include "modernversion/AIDirector.h"
@@ -69,7 +70,7 @@ bool playing() {
 
 bool runover() {
   const std::int32_t p = corvane::Obj::getplayer();
-  return p >= 0 && corvane::Obj::entities[static_cast<std::size_t>(p)].health < 1;
+  return p >= 0 && corvane::ent(p).health < 1;
 }
 
 // Outside, mostly away from the tower's screen, so the far screens come in reach.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "DefaultAssetLibrary.h"
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
@@ -23,6 +24,7 @@
 
 namespace scriptedgame {
 
+using corvane::ent;
 using corvane::Help;
 using corvane::Obj;
 using corvane::World;
@@ -87,7 +89,7 @@ struct Heading {
 constexpr std::array<Heading, 4> headings{
     {{Help::LEFT, LEFT}, {Help::RIGHT, RIGHT}, {Help::UP, UP}, {Help::DOWN, DOWN}}};
 
-config::Entclass& player() { return Obj::entities[static_cast<std::size_t>(Obj::getplayer())]; }
+config::Entclass& player() { return ent(Obj::getplayer()); }
 
 // Nothing but the player may stand there.
 bool free(std::int32_t x, std::int32_t y) {
@@ -131,7 +133,7 @@ Way besidestairs() {
 Way besidecharacter() {
   return besidefirst([](std::int32_t x, std::int32_t y) {
     const std::int32_t standing = Game::checkforentity(x, y);
-    return standing >= 0 && Obj::entities[static_cast<std::size_t>(standing)].rule == "npc";
+    return standing >= 0 && ent(standing).rule == "npc";
   });
 }
 
