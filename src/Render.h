@@ -11,6 +11,10 @@
 #include <vector>
 
 struct Render {
+  // The hero's yellow, which the title, the ending, the fall and the helicopter's
+  // light share.
+  static constexpr std::int32_t HEROYELLOW = 0xFFEA03;
+
   // The status line: its text row, set every frame, and where each piece starts.
   static std::int32_t texty;
   static std::int32_t floortextx, hptextx, keytextx, gemtextx;

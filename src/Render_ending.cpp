@@ -29,7 +29,6 @@ using vantor::toint;
 
 namespace {
 
-constexpr std::int32_t TITLEYELLOW = 0xFFEA03;
 constexpr std::int32_t GEMYELLOW = 0xFFFF60;   // rgb(255, 255, 96)
 constexpr std::int32_t UNLITDIGIT = 0x282828;  // rgb(40, 40, 40)
 constexpr std::int32_t GEMGLYPH = 36, ZERODIGIT = 48;
@@ -123,7 +122,7 @@ void Render::showyouescaped(std::int32_t y) {
   Draw::setboldtext();
   Text::set_size(2);
   Text::align(Text::CENTER);
-  Text::display(column(), y, "YOU ESCAPED", TITLEYELLOW);
+  Text::display(column(), y, "YOU ESCAPED", HEROYELLOW);
 }
 
 void Render::showyouleftthetowerwith(std::int32_t y) {
@@ -194,7 +193,7 @@ void Render::fallfromtowerrender() {
   if (Logic::endingstate == "start2") {
     const std::int32_t frame = FALLING + (vantor::Core::timer() % 200 > 100 ? 1 : 0);
     const std::int32_t y = toint((Gfx::screenheight + 36) * Logic::endingstatepara / 30.0) - 36;
-    glyph(fromright ? mx - 6 + 60 : mx - 6 - 60, y, "terminal", frame, TITLEYELLOW);
+    glyph(fromright ? mx - 6 + 60 : mx - 6 - 60, y, "terminal", frame, HEROYELLOW);
   }
   Gfx::scale(1, 1);
   closingfade();

@@ -36,7 +36,7 @@ constexpr std::int32_t SKY = 0x000022;
 constexpr std::int32_t STARGLYPH = 23;
 constexpr double SLOWEST = 0.25, FASTEST = 2.5;
 constexpr std::int32_t HELICOPTERX = 40;
-constexpr std::int32_t ROTORLEFT = 138, BODYLEFT = 154, TAIL = 26, LIGHT = 27, LIGHTCOLOUR = 0xFFEA03;
+constexpr std::int32_t ROTORLEFT = 138, BODYLEFT = 154, TAIL = 26, LIGHT = 27;
 
 // The rows of hills, far to near, by their resting top relative to the screen's middle.
 struct Hillrow {
@@ -112,7 +112,7 @@ void Render::drawhelicopter(std::int32_t x, std::int32_t y, double scale) {
     Gfx::drawtile(x + k * u, y + u, "terminal", BODYLEFT + blink + k);
   }
   Gfx::drawtile(x + u, y + 2 * u, "terminal", TAIL);
-  glyph(x + 1.5 * u, y + 3 * u, "terminal", LIGHT, LIGHTCOLOUR);
+  glyph(x + 1.5 * u, y + 3 * u, "terminal", LIGHT, HEROYELLOW);
   Gfx::scale(1, 1);
 }
 

@@ -45,7 +45,6 @@ std::int32_t Render::titleguardjumpframe = 0;
 namespace {
 
 constexpr std::int32_t BACKING = 0x112945, PANEL = 0x5892C7;
-constexpr std::int32_t HERO = 0xFFEA03;
 constexpr std::int32_t CELL = 24;
 // The "colorterminal" tiles of the map's codes: floor, wall, wall front.
 constexpr std::array<std::int32_t, 3> MAPTILES = {224, 192, 193};
@@ -151,9 +150,9 @@ void Render::drawtitlefigure() {
   if (!titleshowguard) {
     const std::int32_t f = titleheroframe + 1 + (vantor::Core::timer() % 400 > 199 ? 1 : 0);
     if (!titleplayeronleftguardonright)
-      glyph(px, py, "terminal", f, HERO);
+      glyph(px, py, "terminal", f, HEROYELLOW);
     else
-      glyph(mirrorx, mirrory, "terminal", titleheroframe == WALKUP ? f + 16 : f - 16, HERO);
+      glyph(mirrorx, mirrory, "terminal", titleheroframe == WALKUP ? f + 16 : f - 16, HEROYELLOW);
     return;
   }
   titleguardjumpframe = titleguardjumpframe > 0 ? titleguardjumpframe - 2 : 120;
