@@ -17,10 +17,6 @@ struct Gamefont {
     resettext();
     vantor::Text::set_font("fffhomepage");
   }
-  ~Gamefont() {
-    vantor::Data::embeddedassets.clear();
-    vantor::Data::embeddedassets_original.clear();
-  }
   Gamefont(const Gamefont&) = delete;
   Gamefont& operator=(const Gamefont&) = delete;
 };
