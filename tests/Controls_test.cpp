@@ -5,33 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "Scenefixture.h"
 #include "vantor/Input.h"
 #include "vantor/Stage.h"
 
-using platform::Event;
-using platform::EventType;
+using scenefixture::down;
+using scenefixture::up;
 using vantor::Input;
 using vantor::Key;
 
 namespace {
 
 // Fresh keys and groups; keys go down and up through the stage as the platform
-// reports them, letters with their character.
+// reports them (scenefixture's down and up).
 struct Keyboard {
   Keyboard() {
     vantor::Stage::reset();
     Input::init();
     Controls::init();
   }
-  static void send(EventType type, Key key) {
-    Event event;
-    event.type = type;
-    event.keycode = vantor::KEYS[static_cast<std::size_t>(key)].code;
-    if (key <= Key::Z) event.charcode = 'a' + static_cast<int>(key);
-    vantor::Stage::dispatch(event);
-  }
-  static void down(Key key) { send(EventType::KeyDown, key); }
-  static void up(Key key) { send(EventType::KeyUp, key); }
 };
 
 // The updates, counted from 1, in which delaypressed("action", 7) fires, with
@@ -40,7 +32,7 @@ std::vector<int> actionfires(int updates, const std::vector<std::pair<int, Key>>
   std::vector<int> fired;
   for (int u = 1; u <= updates; ++u) {
     for (const auto& [when, key] : presses)
-      if (when == u) Keyboard::down(key);
+      if (when == u) down(key);
     Input::update();
     if (Controls::delaypressed("action", 7)) fired.push_back(u);
   }
@@ -82,16 +74,16 @@ TEST(Controls, DelayPressedFollowsTheMostRecentlyPressedKey) {
         << "two keys of one update fire as one";
   }
   Keyboard keyboard;
-  Keyboard::down(Key::ENTER);
+  down(Key::ENTER);
   Input::update();
-  Keyboard::up(Key::ENTER);
+  up(Key::ENTER);
   Input::update();
   EXPECT_FALSE(Controls::delaypressed("action", 7)) << "nothing held";
 }
 
 TEST(Controls, HeldCountsTheCallsThatFoundAKeyDown) {
   Keyboard keyboard;
-  Keyboard::down(Key::S);
+  down(Key::S);
   Input::update();
   EXPECT_TRUE(Controls::justpressed("down"));
   EXPECT_TRUE(Controls::delaypressed("down", 7));
@@ -102,7 +94,7 @@ TEST(Controls, HeldCountsTheCallsThatFoundAKeyDown) {
   EXPECT_EQ(Controls::held("down"), 3) << "pressed does not count";
   Controls::setheld("down", 10);
   EXPECT_EQ(Controls::held("down"), 10);
-  Keyboard::up(Key::S);
+  up(Key::S);
   Input::update();
   EXPECT_FALSE(Controls::justpressed("down"));
   EXPECT_EQ(Controls::held("down"), 0);
@@ -110,28 +102,28 @@ TEST(Controls, HeldCountsTheCallsThatFoundAKeyDown) {
 
 TEST(Controls, AForceReleasedGroupIsNotJustPressedUntilLetGoAndPressedAgain) {
   Keyboard keyboard;
-  Keyboard::down(Key::SPACE);
+  down(Key::SPACE);
   Input::update();
   EXPECT_TRUE(Controls::justpressed("action"));
   Controls::forcerelease("action");
   EXPECT_EQ(Controls::held("action"), 0);
   for (int u = 0; u < 3; ++u) {
-    Keyboard::down(Key::SPACE);  // the system's repeats
+    down(Key::SPACE);  // the system's repeats
     Input::update();
     EXPECT_FALSE(Controls::justpressed("action"));
     EXPECT_FALSE(Controls::pressed("action"));
   }
-  Keyboard::up(Key::SPACE);
+  up(Key::SPACE);
   Input::update();
   EXPECT_FALSE(Controls::justpressed("action"));
-  Keyboard::down(Key::SPACE);
+  down(Key::SPACE);
   Input::update();
   EXPECT_TRUE(Controls::justpressed("action"));
 }
 
 TEST(Controls, ANameThatIsNoGroupActsOnUp) {
   Keyboard keyboard;
-  Keyboard::down(Key::W);
+  down(Key::W);
   Input::update();
   Controls::currentkey = 5;
   EXPECT_TRUE(Controls::justpressed("jump"));
@@ -147,7 +139,7 @@ TEST(Controls, AssigningKeys) {
   Controls::clearassigned("action");
   EXPECT_EQ(Controls::showfirstassigned("action"), "Unassigned");
   EXPECT_EQ(Controls::showallassigned("action"), "Unassigned");
-  Keyboard::down(Key::SPACE);
+  down(Key::SPACE);
   Input::update();
   EXPECT_FALSE(Controls::pressed("action")) << "a group without keys is never pressed";
   Controls::assign("action", Key::F5);
@@ -195,7 +187,7 @@ TEST(Controls, TheLongRepeatRule) {
         << "t " << c.t << ", delay " << c.delay << ", first delay " << c.firstdelay;
 
   Keyboard keyboard;
-  Keyboard::down(Key::D);
+  down(Key::D);
   std::vector<int> fired;
   for (int u = 1; u <= 24; ++u) {
     Input::update();
