@@ -338,8 +338,8 @@ void teleporter() {
   Use::tx2 = -1;
   bool landed = false;
   for (std::int32_t tries = 0; tries < TELEPORTTRIES && !landed; ++tries) {
-    Use::tx2 = vantor::toint(Rand::prandom() * (World::mapwidth + 1));
-    Use::ty2 = vantor::toint(Rand::prandom() * (World::mapheight + 1));
+    Use::tx2 = Rand::pbelow(World::mapwidth + 1);
+    Use::ty2 = Rand::pbelow(World::mapheight + 1);
     landed = landingfits();
   }
   if (landed) {
