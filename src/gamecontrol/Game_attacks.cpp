@@ -8,10 +8,10 @@
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
-#include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Localworld.h"
 #include "gamecontrol/Use.h"
+#include "gamecontrol/Usesupport.h"
 #include "modernversion/Modern.h"
 #include "vantor/Music.h"
 
@@ -34,8 +34,6 @@ void forenemies(F f) {
     if (isenemy(ent(i))) f(i, ent(i));
 }
 
-constexpr std::int32_t SHAKE = 10;
-constexpr std::int32_t FLASH = 5;
 constexpr std::int32_t WARNINGAT = 9;
 
 struct Statuseffect {
@@ -55,8 +53,7 @@ void Game::hurtplayer(std::int32_t dir) {
   if (dir != Help::NODIRECTION) player.startshake(Localworld::xstep(player.dir), Localworld::ystep(player.dir));
   --health;
   --player.health;
-  Draw::screenshake = SHAKE;
-  Draw::flashlight = FLASH;
+  usesupport::flashandshake();
   Modern::hpflash = Modern::flashtime;
 }
 

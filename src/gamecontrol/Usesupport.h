@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers the bumps, the item and gadget effects and the fire share.
+// Small helpers the bumps, the item and gadget effects, the fire and the blows on
+// the player share.
 
 #include <cstdint>
 #include <string>
