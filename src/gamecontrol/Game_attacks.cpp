@@ -87,11 +87,7 @@ void Game::stunenemy(std::int32_t i, std::int32_t turns) {
   Obj::kind(ent(i).rule).stun(i, turns);
 }
 
-bool Game::allenemiesdead() {
-  bool none = true;
-  forenemies([&none](std::int32_t, const config::Entclass&) { none = false; });
-  return none;
-}
+bool Game::allenemiesdead() { return numberofenemies() == 0; }
 
 void Game::alertallenemies() {
   vantor::Music::playsound("spotted");
