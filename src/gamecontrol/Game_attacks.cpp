@@ -10,7 +10,6 @@
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Localworld.h"
-#include "gamecontrol/Use.h"
 #include "gamecontrol/Usesupport.h"
 #include "modernversion/Modern.h"
 #include "vantor/Music.h"
@@ -122,13 +121,7 @@ bool Game::blockedfrommoving(std::int32_t i) {
   const std::int32_t tile = getinteractblock(i);
   if (tile == Localworld::WALL) return true;
   if (tile != Localworld::LOCKEDDOOR || keys > 0) return false;
-  if (Use::doorknockcheck) return true;
-  const std::int32_t p = Obj::getplayer();
-  if (p >= 0) {
-    ent(p).setmessage("It's locked...", "player");
-    vantor::Music::playsound("lockeddoor");
-  }
-  Use::doorknockcheck = true;
+  usesupport::saylocked();
   return true;
 }
 
