@@ -12,8 +12,8 @@
 #include "corvane/Rand.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
-#include "gamecontrol/Inventory.h"
 #include "gamecontrol/Localworld.h"
+#include "gamecontrol/Menuitem.h"
 #include "gamecontrol/Use.h"
 #include "gamecontrol/Usesupport.h"
 #include "modernversion/AIDirector.h"
@@ -390,10 +390,7 @@ const std::unordered_map<std::string, Effect>& gadgets() {
 }
 
 // The lower-cased name of a table item; empty for a number outside the table.
-std::string itemname(std::int32_t item) {
-  if (item < 0 || item >= static_cast<std::int32_t>(Inventory::itemlist.size())) return {};
-  return vantor::S::lowercase(Inventory::itemlist[static_cast<std::size_t>(item)].name);
-}
+std::string itemname(std::int32_t item) { return vantor::S::lowercase(menuitem::record(item).name); }
 
 }  // namespace
 
