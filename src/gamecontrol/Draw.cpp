@@ -119,7 +119,7 @@ void drawwallcell(std::int32_t x, std::int32_t y, double px, double py, const st
   glyph(px, py, tileset, c, Draw::frontcolour);
   if (!face) return;
   glyph(px, py + 4, COLOURED, drawglyph::HALFGLYPH, Draw::backcolour);
-  glyph(px, py, tileset, Localworld::charmap(x, y, Draw::currentblock) + SOUTHFACE, Draw::frontcolour_wallshade);
+  glyph(px, py, tileset, c + SOUTHFACE, Draw::frontcolour_wallshade);
 }
 
 // Every layer of one cell, looked up in the order the colour flags depend on.

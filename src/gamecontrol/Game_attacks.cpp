@@ -8,10 +8,9 @@
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
-#include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Localworld.h"
-#include "gamecontrol/Use.h"
+#include "gamecontrol/Usesupport.h"
 #include "modernversion/Modern.h"
 #include "vantor/Music.h"
 
@@ -34,8 +33,6 @@ void forenemies(F f) {
     if (isenemy(ent(i))) f(i, ent(i));
 }
 
-constexpr std::int32_t SHAKE = 10;
-constexpr std::int32_t FLASH = 5;
 constexpr std::int32_t WARNINGAT = 9;
 
 struct Statuseffect {
@@ -55,8 +52,7 @@ void Game::hurtplayer(std::int32_t dir) {
   if (dir != Help::NODIRECTION) player.startshake(Localworld::xstep(player.dir), Localworld::ystep(player.dir));
   --health;
   --player.health;
-  Draw::screenshake = SHAKE;
-  Draw::flashlight = FLASH;
+  usesupport::flashandshake();
   Modern::hpflash = Modern::flashtime;
 }
 
@@ -90,11 +86,7 @@ void Game::stunenemy(std::int32_t i, std::int32_t turns) {
   Obj::kind(ent(i).rule).stun(i, turns);
 }
 
-bool Game::allenemiesdead() {
-  bool none = true;
-  forenemies([&none](std::int32_t, const config::Entclass&) { none = false; });
-  return none;
-}
+bool Game::allenemiesdead() { return numberofenemies() == 0; }
 
 void Game::alertallenemies() {
   vantor::Music::playsound("spotted");
@@ -129,13 +121,7 @@ bool Game::blockedfrommoving(std::int32_t i) {
   const std::int32_t tile = getinteractblock(i);
   if (tile == Localworld::WALL) return true;
   if (tile != Localworld::LOCKEDDOOR || keys > 0) return false;
-  if (Use::doorknockcheck) return true;
-  const std::int32_t p = Obj::getplayer();
-  if (p >= 0) {
-    ent(p).setmessage("It's locked...", "player");
-    vantor::Music::playsound("lockeddoor");
-  }
-  Use::doorknockcheck = true;
+  usesupport::saylocked();
   return true;
 }
 

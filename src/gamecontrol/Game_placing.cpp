@@ -16,7 +16,6 @@
 #include "gamecontrol/Localworld.h"
 #include "modernversion/AIDirector.h"
 #include "vantor/Debug.h"
-#include "vantor/Lang.h"
 #include "vantor/S.h"
 
 namespace gamecontrol {
@@ -41,8 +40,8 @@ std::int32_t listindex(const std::string& name) {
 
 // One cell of the map and one past its far edges, x drawn before y.
 void drawcell() {
-  Game::tx = vantor::toint(Rand::prandom() * (World::mapwidth + 1));
-  Game::ty = vantor::toint(Rand::prandom() * (World::mapheight + 1));
+  Game::tx = Rand::pbelow(World::mapwidth + 1);
+  Game::ty = Rand::pbelow(World::mapheight + 1);
 }
 
 // A random cell of the tile kind into tx, ty; false, with a log line, when every
@@ -128,7 +127,7 @@ void Game::placeatentrance(const std::string& thing, const std::string& para) {
 }
 
 std::int32_t Game::placeatrandom(const std::string& thing, const std::string& para) {
-  const auto draw = [] { candidate(vantor::toint(Rand::prandom() * corvane::Astar::oln)); };
+  const auto draw = [] { candidate(Rand::pbelow(corvane::Astar::oln)); };
   draw();
   for (std::int32_t draws = 1; draws < CANDIDATEDRAWS && checkforentity(tx1, ty1) >= 0; ++draws) draw();
   return Obj::createentity(tx1, ty1, thing, para);

@@ -138,8 +138,6 @@ const std::map<std::int32_t, std::vector<std::string_view>> EXTRAITEMS{
     {4, {"Lightbulb", "First Aid Kit"}},
 };
 
-std::int32_t draw(std::int32_t n) { return vantor::toint(Rand::prandom() * n); }
-
 // Appends at the list's count, which then grows by one.
 void append(vantor::Growable<std::string>& list, std::int32_t& count, std::string_view name) {
   list.set(count++, std::string(name));
@@ -147,7 +145,7 @@ void append(vantor::Growable<std::string>& list, std::int32_t& count, std::strin
 
 void shuffle(vantor::Growable<std::string>& list, std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::int32_t j = draw(count);
+    const std::int32_t j = Rand::pbelow(count);
     const std::string kept = list[i];
     list.set(i, list[j]);
     list.set(j, kept);
@@ -164,7 +162,7 @@ void handout(vantor::Growable<config::Numlist>& floors, const vantor::Growable<s
     floors.ref(Game::preshuffle[k]).add(names[i]);
     k = k + 1 >= end ? first : k + 1;
   }
-  if (rarecount > 0) floors.ref(Game::preshuffle[k]).add(rare[draw(rarecount)]);
+  if (rarecount > 0) floors.ref(Game::preshuffle[k]).add(rare[Rand::pbelow(rarecount)]);
 }
 
 void stock() {
@@ -230,7 +228,7 @@ void buildinside() {
         Game::towerheight / static_cast<double>(Game::towerendlevel - Game::towerstartlevel + 1) + 1;
     Game::enemylevel = Game::towerstartlevel + vantor::toint(f / floorsperlevel);
     Game::getenemywave(Game::enemylevel, Game::towertype);
-    Game::createwave(Game::floorenemies.list[draw(Game::floorenemies.length)]);
+    Game::createwave(Game::floorenemies.list[Rand::pbelow(Game::floorenemies.length)]);
     Game::changeplacement("stairs");
     Game::place("exit");
   }
@@ -246,7 +244,7 @@ void buildoutside() {
   Generator::generate(kind, false);
   Localworld::setroomfog(1);
   if (kind == "outside_river") {
-    const std::int32_t firemen = FIREMEN + draw(MOREFIREMEN);
+    const std::int32_t firemen = FIREMEN + Rand::pbelow(MOREFIREMEN);
     for (std::int32_t k = 0; k < firemen; ++k) {
       Generator::getrandompoint_awayfromedge();
       Obj::createentity(Generator::tx, Generator::ty, "enemy", "fireman");
@@ -294,7 +292,7 @@ void Game::placetreasure() {
   for (std::int32_t i = 0; i < piles; ++i) preshuffle.set(i, 0);
   const std::int32_t f = floor - 1;
   while (floortreasure[f] > 0) {
-    const std::int32_t lot = TREASURELOT * draw(TREASURELOTS);
+    const std::int32_t lot = TREASURELOT * Rand::pbelow(TREASURELOTS);
     const std::int32_t taken = floortreasure[f] > lot ? lot : floortreasure[f];
     preshuffle.ref(temp) += taken;
     floortreasure.ref(f) -= taken;
@@ -338,7 +336,7 @@ void Game::shuffleitems() { shuffle(toweritems, numtoweritems); }
 void Game::initpreshuffle(std::int32_t first, std::int32_t end) {
   for (std::int32_t i = first; i < end; ++i) preshuffle.set(i, i);
   for (std::int32_t i = first; i < end; ++i) {
-    const std::int32_t j = first + draw(end - first);
+    const std::int32_t j = first + Rand::pbelow(end - first);
     const std::int32_t kept = preshuffle[i];
     preshuffle.set(i, preshuffle[j]);
     preshuffle.set(j, kept);
@@ -350,7 +348,7 @@ void Game::distributefloors() {
   if (numtowerblueprints <= 0) return;
   const std::int32_t middle = towerheight - 2;
   if (blueprintorder == "random") {
-    for (std::int32_t i = 1; i <= middle; ++i) blueprint.set(i, towerblueprints[draw(numtowerblueprints)]);
+    for (std::int32_t i = 1; i <= middle; ++i) blueprint.set(i, towerblueprints[Rand::pbelow(numtowerblueprints)]);
   } else if (blueprintorder == "ordered") {
     const std::int32_t per = vantor::toint(middle / static_cast<double>(numtowerblueprints));
     std::int32_t next = 0, dealt = 0;

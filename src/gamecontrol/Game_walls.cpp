@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
-#include "corvane/Obj.h"
 #include "corvane/Rand.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
@@ -13,12 +13,11 @@
 
 namespace gamecontrol {
 
+using corvane::ent;
 using corvane::Help;
 using corvane::World;
 
 namespace {
-
-config::Entclass& ent(std::int32_t i) { return corvane::Obj::entities[static_cast<std::size_t>(i)]; }
 
 bool solidtoward(const config::Entclass& e, std::int32_t dir) {
   return World::collide(e.xp + Localworld::xstep(dir), e.yp + Localworld::ystep(dir));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "gamecontrol/Menu.h"
+#include "gamecontrol/Menuitem.h"
 #include "vantor/S.h"
 
 namespace gamecontrol {
@@ -27,12 +28,10 @@ std::int32_t Inventory::itemtouse = 0;
 
 namespace {
 
+using menuitem::inslot;
+using menuitem::record;
+
 constexpr std::int32_t TABLESIZE = 100;
-
-const Itemclass& record(std::int32_t item) { return Inventory::itemlist[static_cast<std::size_t>(item)]; }
-
-// The item number held in a carried slot.
-const Itemclass& slotrecord(std::int32_t slot) { return record(Inventory::inventory[slot]); }
 
 template <class Matches>
 std::int32_t firstitem(const Matches& matches) {
@@ -58,7 +57,7 @@ void setequipped(const std::string& name, bool mark, std::int32_t& equipped, std
   equipped = -1;
   const std::string lowered = vantor::S::lowercase(name);
   for (std::int32_t slot = 0; slot < Inventory::numitems; ++slot)
-    if (samename(slotrecord(slot), lowered)) equipped = Inventory::inventory[slot];
+    if (samename(inslot(slot), lowered)) equipped = Inventory::inventory[slot];
   if (equipped != -1 && equipped != old && mark) changed = true;
 }
 
@@ -98,7 +97,7 @@ std::int32_t Inventory::getitemlistamount(const std::string& name) {
 std::int32_t Inventory::getinventorynum(const std::string& name) {
   const std::string lowered = vantor::S::lowercase(name);
   for (std::int32_t slot = 0; slot < numitems; ++slot)
-    if (samename(slotrecord(slot), lowered)) return inventory[slot];
+    if (samename(inslot(slot), lowered)) return inventory[slot];
   return -1;
 }
 
@@ -135,7 +134,7 @@ void Inventory::sortinventory() {
   for (bool swapped = true; swapped;) {
     swapped = false;
     for (std::int32_t slot = 0; slot + 1 < numitems; ++slot)
-      if (slotrecord(slot).type > slotrecord(slot + 1).type) {
+      if (inslot(slot).type > inslot(slot + 1).type) {
         std::swap(inventory.ref(slot), inventory.ref(slot + 1));
         std::swap(inventory_count.ref(slot), inventory_count.ref(slot + 1));
         swapped = true;
@@ -154,13 +153,13 @@ void Inventory::removeitemfrominventory(std::int32_t slot) {
 void Inventory::useinventoryitem(std::int32_t item) {
   removeslots([item](std::int32_t slot) {
     if (inventory[slot] != item) return false;
-    std::int32_t type = slotrecord(slot).type;
+    std::int32_t type = inslot(slot).type;
     return --inventory_count.ref(slot) < 1 && (type == USEABLE || type == GADGET);
   });
 }
 
 void Inventory::destroyinventoryletter(const std::string& letter) {
-  removeslots([&](std::int32_t slot) { return slotrecord(slot).letter == letter; });
+  removeslots([&](std::int32_t slot) { return inslot(slot).letter == letter; });
 }
 
 void Inventory::setequippedweapon(const std::string& name, bool mark) {

@@ -1,6 +1,7 @@
 #pragma once
-// The item records the menus name and describe, looked up without trusting the
-// item number: "none" and numbers the table lacks read as a nameless record.
+// The item records the inventory and its menus name and describe, looked up
+// without trusting the item number: "none" and numbers the table lacks read as a
+// nameless record.
 
 #include <cstdint>
 

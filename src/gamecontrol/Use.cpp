@@ -83,12 +83,9 @@ void openlockeddoor(std::int32_t x, std::int32_t y, std::int32_t actor) {
     Music::playsound("unlock");
     return;
   }
-  if (Use::doorknockcheck) return;
-  tellplayer("It's locked...", "player");
+  if (!usesupport::saylocked()) return;
   ent(actor).actionset = true;
   ent(actor).action = "nothing";
-  Music::playsound("lockeddoor");
-  Use::doorknockcheck = true;
 }
 
 void pickupkey(std::int32_t x, std::int32_t y) {

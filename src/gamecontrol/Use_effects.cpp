@@ -12,8 +12,8 @@
 #include "corvane/Rand.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
-#include "gamecontrol/Inventory.h"
 #include "gamecontrol/Localworld.h"
+#include "gamecontrol/Menuitem.h"
 #include "gamecontrol/Use.h"
 #include "gamecontrol/Usesupport.h"
 #include "modernversion/AIDirector.h"
@@ -338,8 +338,8 @@ void teleporter() {
   Use::tx2 = -1;
   bool landed = false;
   for (std::int32_t tries = 0; tries < TELEPORTTRIES && !landed; ++tries) {
-    Use::tx2 = vantor::toint(Rand::prandom() * (World::mapwidth + 1));
-    Use::ty2 = vantor::toint(Rand::prandom() * (World::mapheight + 1));
+    Use::tx2 = Rand::pbelow(World::mapwidth + 1);
+    Use::ty2 = Rand::pbelow(World::mapheight + 1);
     landed = landingfits();
   }
   if (landed) {
@@ -390,10 +390,7 @@ const std::unordered_map<std::string, Effect>& gadgets() {
 }
 
 // The lower-cased name of a table item; empty for a number outside the table.
-std::string itemname(std::int32_t item) {
-  if (item < 0 || item >= static_cast<std::int32_t>(Inventory::itemlist.size())) return {};
-  return vantor::S::lowercase(Inventory::itemlist[static_cast<std::size_t>(item)].name);
-}
+std::string itemname(std::int32_t item) { return vantor::S::lowercase(menuitem::record(item).name); }
 
 }  // namespace
 

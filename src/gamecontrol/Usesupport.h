@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers the bumps, the item and gadget effects and the fire share.
+// Small helpers the bumps, the item and gadget effects, the fire and the blows on
+// the player share.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,8 @@
 #include "corvane/World.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Localworld.h"
+#include "gamecontrol/Use.h"
+#include "vantor/Music.h"
 
 namespace gamecontrol::usesupport {
 
@@ -26,6 +29,18 @@ inline void tellplayer(const std::string& text, const std::string& colour) {
 inline void tellplayer(const std::string& text, const std::string& colour, std::int32_t time) {
   std::int32_t player = corvane::Obj::getplayer();
   if (player != -1) corvane::ent(player).setmessage(text, colour, time);
+}
+
+// A locked door without a key says so once while the direction keys stay held;
+// false when it was said already.
+inline bool saylocked() {
+  if (Use::doorknockcheck) return false;
+  if (std::int32_t player = corvane::Obj::getplayer(); player != -1) {
+    corvane::ent(player).setmessage("It's locked...", "player");
+    vantor::Music::playsound("lockeddoor");
+  }
+  Use::doorknockcheck = true;
+  return true;
 }
 
 inline bool inside(std::int32_t x, std::int32_t y) {

@@ -16,6 +16,7 @@
 #include "gamecontrol/Localworld.h"
 #include "gamecontrol/Openworld.h"
 #include "objs/Ent_player.h"
+#include "vantor/S.h"
 
 namespace {
 
@@ -45,11 +46,7 @@ const Rows TOWERFLOOR{
     "##########",
 };
 
-std::string joined(const std::vector<std::string>& words) {
-  std::string s;
-  for (const std::string& w : words) s += (s.empty() ? "" : " ") + w;
-  return s;
-}
+std::string joined(const std::vector<std::string>& words) { return vantor::S::join(words, " "); }
 
 // Fresh pools with the real player kind and recording kinds for everything else,
 // the run state and tile looks set up as start-up does, and floor generation, the
