@@ -109,12 +109,6 @@ void clearfireifout() {
   if (!Localworld::checkforfire()) Localworld::clearfire();
 }
 
-template <class Act>
-void forcells(const Act& act) {
-  for (std::int32_t y = 0; y < World::mapheight; ++y)
-    for (std::int32_t x = 0; x < World::mapwidth; ++x) act(x, y);
-}
-
 // Every cell of the disc inside the map, rows from the top; act gets the cell and
 // its squared distance from the centre.
 template <class Act>
@@ -177,7 +171,7 @@ void Localworld::firepoint(std::int32_t x, std::int32_t y) {
 
 void Localworld::updatefire() {
   if (!onfire) return;
-  forcells([](std::int32_t x, std::int32_t y) {
+  eachcell([](std::int32_t x, std::int32_t y) {
     if (fireat(x, y) > 0) firepoint(x, y);
   });
 }
@@ -211,7 +205,7 @@ bool Localworld::checkforfire() {
 }
 
 void Localworld::clearfire() {
-  forcells([](std::int32_t x, std::int32_t y) { setfire(x, y, 0); });
+  eachcell([](std::int32_t x, std::int32_t y) { setfire(x, y, 0); });
   onfire = false;
 }
 
@@ -228,10 +222,10 @@ void Localworld::extingushfireblock(std::int32_t x, std::int32_t y) {
 }
 
 void Localworld::supressfire() {
-  forcells([](std::int32_t x, std::int32_t y) {
+  eachcell([](std::int32_t x, std::int32_t y) {
     if (coldat(x, y)) setfire(x, y, 0);
   });
-  forcells([](std::int32_t x, std::int32_t y) {
+  eachcell([](std::int32_t x, std::int32_t y) {
     if (burning(x, y)) heatfrom(neighbours(x, y));
   });
 }
@@ -320,7 +314,7 @@ void Localworld::drill(std::int32_t x, std::int32_t y, std::int32_t dir) {
 }
 
 void Localworld::createinitheatmap() {
-  forcells([](std::int32_t x, std::int32_t y) {
+  eachcell([](std::int32_t x, std::int32_t y) {
     if (x == 0 || y == 0 || x == World::mapwidth - 1 || y == World::mapheight - 1) heatmapset(x, y, -1);
   });
   heatstartx = heatstarty = -1;

@@ -192,8 +192,7 @@ void once(std::int32_t i, bool (Ent_generic::*done)(std::int32_t), void (Ent_gen
 }
 
 void fill(vantor::Growable<std::int32_t>& layer, std::int32_t value) {
-  for (std::int32_t y = 0; y < World::mapheight; ++y)
-    for (std::int32_t x = 0; x < World::mapwidth; ++x) layer.set(World::cellindex(x, y), value);
+  Localworld::eachcell([&](std::int32_t x, std::int32_t y) { layer.set(World::cellindex(x, y), value); });
 }
 
 }  // namespace
