@@ -50,13 +50,9 @@ constexpr std::array<Offset, 9> around3x3{
 // Above, below, left, right: the heat map fill's order.
 constexpr std::array<Offset, 4> around4{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
 
-std::int32_t cell(std::int32_t x, std::int32_t y) { return x + World::vmult[y]; }
+void setfire(std::int32_t x, std::int32_t y, std::int32_t value) { World::fire.set(World::cellindex(x, y), value); }
 
-std::int32_t fireat(std::int32_t x, std::int32_t y) { return World::fire[cell(x, y)]; }
-
-void setfire(std::int32_t x, std::int32_t y, std::int32_t value) { World::fire.set(cell(x, y), value); }
-
-bool burning(std::int32_t x, std::int32_t y) { return fireat(x, y) >= Localworld::BURNING; }
+bool burning(std::int32_t x, std::int32_t y) { return Localworld::fireat(x, y) >= Localworld::BURNING; }
 
 struct Visit {
   std::int32_t x, y, d;
@@ -90,7 +86,7 @@ bool heat(const Visit& v) {
   // burning by heat alone.
   std::int32_t threshold = Localworld::worldblock[World::at(v.x, v.y)].flamable;
   if (threshold < 0) return false;
-  std::int32_t gathered = fireat(v.x, v.y) + 1;
+  std::int32_t gathered = Localworld::fireat(v.x, v.y) + 1;
   setfire(v.x, v.y, gathered);
   if (gathered < threshold) return false;
   if (vantor::toint(Rand::prandom() * IGNITIONODDS) == IGNITIONODDS - 1) {
@@ -338,8 +334,10 @@ void Localworld::heatmapmove(std::int32_t, std::int32_t) {
   throw std::runtime_error("Error: request to heatmapmove, but heatmap has been disabled.");
 }
 
-std::int32_t Localworld::heatmapat(std::int32_t x, std::int32_t y) { return World::heatmap[cell(x, y)]; }
+std::int32_t Localworld::heatmapat(std::int32_t x, std::int32_t y) { return World::heatmap[World::cellindex(x, y)]; }
 
-void Localworld::heatmapset(std::int32_t x, std::int32_t y, std::int32_t v) { World::heatmap.set(cell(x, y), v); }
+void Localworld::heatmapset(std::int32_t x, std::int32_t y, std::int32_t v) {
+  World::heatmap.set(World::cellindex(x, y), v);
+}
 
 }  // namespace gamecontrol
