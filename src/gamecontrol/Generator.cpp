@@ -40,7 +40,7 @@ void startattempt(bool repeat) {
 
 // Every cell of kind from becomes kind to.
 void replacetiles(std::int32_t from, std::int32_t to) {
-  Generator::eachcell([=](std::int32_t x, std::int32_t y) {
+  Localworld::eachcell([=](std::int32_t x, std::int32_t y) {
     if (World::at(x, y) == from) World::placetile(x, y, to);
   });
 }
@@ -159,7 +159,7 @@ void Generator::changemapsize(std::int32_t w, std::int32_t h) { World::changemap
 
 void Generator::clearmap() {
   if (rejectmap) return;
-  eachcell([](std::int32_t x, std::int32_t y) { World::placetile(x, y, Localworld::BACKGROUND); });
+  Localworld::eachcell([](std::int32_t x, std::int32_t y) { World::placetile(x, y, Localworld::BACKGROUND); });
 }
 
 void Generator::randomwall() {
@@ -221,7 +221,7 @@ void Generator::dustwalls() {
   const std::int32_t w = World::mapwidth, h = World::mapheight;
   std::vector<std::int32_t> copy(static_cast<std::size_t>(w * h));
   std::int32_t* tiles = copy.data();
-  eachcell([tiles, w](std::int32_t x, std::int32_t y) { tiles[x + y * w] = World::at(x, y); });
+  Localworld::eachcell([tiles, w](std::int32_t x, std::int32_t y) { tiles[x + y * w] = World::at(x, y); });
   const std::vector<char> near = wallwithintwo(tiles, w, h);
   for (std::int32_t cy = 0; cy < h; ++cy)
     for (std::int32_t cx = 0; cx < w; ++cx) {
@@ -230,7 +230,7 @@ void Generator::dustwalls() {
         for (std::int32_t x = std::max(cx - 1, 0); x <= std::min(cx + 1, w - 1); ++x)
           if (tiles[x + y * w] == Localworld::BACKGROUND) tiles[x + y * w] = Localworld::BLOOD;
     }
-  eachcell([tiles, w](std::int32_t x, std::int32_t y) {
+  Localworld::eachcell([tiles, w](std::int32_t x, std::int32_t y) {
     if (tiles[x + y * w] == Localworld::BLOOD) World::placetile(x, y, Localworld::WALL);
   });
 }

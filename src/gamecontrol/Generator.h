@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "config/Numlist.h"
-#include "corvane/World.h"
 #include "gamecontrol/Localworld.h"
 #include "gamecontrol/Roomclass.h"
 #include "gamecontrol/misc/Line.h"
@@ -209,13 +208,6 @@ struct Generator {
   static void outside_boundary();
   static void outside_ruin();
   static void outside_building();
-
-  // Every cell of the map, rows outer.
-  template <class Visit>
-  static void eachcell(Visit visit) {
-    for (std::int32_t y = 0; y < corvane::World::mapheight; ++y)
-      for (std::int32_t x = 0; x < corvane::World::mapwidth; ++x) visit(x, y);
-  }
 };
 
 }  // namespace gamecontrol

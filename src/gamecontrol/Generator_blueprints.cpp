@@ -166,7 +166,7 @@ void placetopfloorlayout() {
 void roof() {
   G::fillrect(6, 6, 65, 65, Localworld::WALL, Localworld::FLOOR);
   G::fillrect(6, 66, 65, 11, Localworld::ROOFSIDE, Localworld::ROOFSIDE);
-  G::eachcell([](std::int32_t x, std::int32_t y) {
+  Localworld::eachcell([](std::int32_t x, std::int32_t y) {
     if (World::at(x, y) == Localworld::BACKGROUND)
       World::placetile(x, y, vantor::Random::rare() ? Localworld::ROOFSTARS : Localworld::ROOFBACKGROUND);
   });

@@ -227,7 +227,7 @@ bool Generator::simpledrill(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
 
 void Generator::gridfrommap(bool (*open)(std::int32_t tile)) {
   Astar::changemapsize(World::mapwidth, World::mapheight);
-  eachcell([open](std::int32_t x, std::int32_t y) {
+  Localworld::eachcell([open](std::int32_t x, std::int32_t y) {
     const bool ring = x == 0 || y == 0 || x == World::mapwidth - 1 || y == World::mapheight - 1;
     setgridcell(x, y, open(World::at(x, y)) && !ring ? 0 : 1);
   });
@@ -340,7 +340,7 @@ void Generator::centermap() {
   if (rejectmap) return;
   const std::int32_t w = World::mapwidth, h = World::mapheight;
   std::int32_t left = w, right = -1, top = h, bottom = -1;
-  eachcell([&](std::int32_t x, std::int32_t y) {
+  Localworld::eachcell([&](std::int32_t x, std::int32_t y) {
     if (World::at(x, y) == Localworld::BACKGROUND) return;
     left = std::min(left, x);
     right = std::max(right, x);

@@ -92,7 +92,7 @@ const std::map<std::string, void (*)()> BUILDINGS = {
 // A 32 x 19 map of cells drawn by rule, rows outer.
 void screenof(void (*rule)(std::int32_t, std::int32_t)) {
   G::changemapsize(Openworld::SCREENWIDTH, Openworld::SCREENHEIGHT);
-  G::eachcell(rule);
+  Localworld::eachcell(rule);
 }
 
 // Open ground with one wall in ten.
@@ -159,7 +159,7 @@ void Generator::placeoutsidecrater() {
   ty = vantor::toint(World::mapheight * 0.5) + Rand::pbelow(11) - 5;
   dighole(tx, ty);
   // Rows above are resolved first, so each run of the patch starts with its edge.
-  eachcell([](std::int32_t x, std::int32_t y) {
+  Localworld::eachcell([](std::int32_t x, std::int32_t y) {
     if (World::at(x, y) != HOLE) return;
     const std::int32_t above = World::at(x, y - 1);
     const bool below = above == HOLE || above == L::OUTSIDE_EDGE || above == L::OUTSIDE_ABYSS;

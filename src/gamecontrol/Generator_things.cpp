@@ -68,7 +68,7 @@ void Generator::setup_randomplacementlist() {
       for (std::int32_t x = room.x; x < room.x + room.width; ++x) Astar::setcollidepoint(x, y);
   }
   Astar::oln = 0;
-  eachcell([](std::int32_t x, std::int32_t y) {
+  Localworld::eachcell([](std::int32_t x, std::int32_t y) {
     if (Astar::contents[x + Astar::vmult[y]] != 0) return;
     Astar::fcost.set(Astar::oln, x);
     Astar::gcost.set(Astar::oln, y);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "corvane/World.h"
 #include "gamecontrol/misc/Worldblockclass.h"
 #include "vantor/Lang.h"
 
@@ -98,6 +99,13 @@ struct Localworld {
   // RIGHT, ystep -dist for UP and dist for DOWN; 0 for anything else.
   static std::int32_t xstep(std::int32_t dir, std::int32_t dist = 1);
   static std::int32_t ystep(std::int32_t dir, std::int32_t dist = 1);
+
+  // Every cell of the map, rows outer.
+  template <class Visit>
+  static void eachcell(Visit visit) {
+    for (std::int32_t y = 0; y < corvane::World::mapheight; ++y)
+      for (std::int32_t x = 0; x < corvane::World::mapwidth; ++x) visit(x, y);
+  }
 
   // Rebuilds the light and laser layers from every active entity's pattern, in pool
   // order, adds what the player sees to the fog, and alerts whoever sees the player.

@@ -50,13 +50,9 @@ constexpr std::array<Offset, 9> around3x3{
 // Above, below, left, right: the heat map fill's order.
 constexpr std::array<Offset, 4> around4{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
 
-std::int32_t cell(std::int32_t x, std::int32_t y) { return x + World::vmult[y]; }
+void setfire(std::int32_t x, std::int32_t y, std::int32_t value) { World::fire.set(World::cellindex(x, y), value); }
 
-std::int32_t fireat(std::int32_t x, std::int32_t y) { return World::fire[cell(x, y)]; }
-
-void setfire(std::int32_t x, std::int32_t y, std::int32_t value) { World::fire.set(cell(x, y), value); }
-
-bool burning(std::int32_t x, std::int32_t y) { return fireat(x, y) >= Localworld::BURNING; }
+bool burning(std::int32_t x, std::int32_t y) { return Localworld::fireat(x, y) >= Localworld::BURNING; }
 
 struct Visit {
   std::int32_t x, y, d;
@@ -90,7 +86,7 @@ bool heat(const Visit& v) {
   // burning by heat alone.
   std::int32_t threshold = Localworld::worldblock[World::at(v.x, v.y)].flamable;
   if (threshold < 0) return false;
-  std::int32_t gathered = fireat(v.x, v.y) + 1;
+  std::int32_t gathered = Localworld::fireat(v.x, v.y) + 1;
   setfire(v.x, v.y, gathered);
   if (gathered < threshold) return false;
   if (vantor::toint(Rand::prandom() * IGNITIONODDS) == IGNITIONODDS - 1) {
@@ -107,12 +103,6 @@ bool coldat(std::int32_t x, std::int32_t y) { return !burning(x, y); }
 
 void clearfireifout() {
   if (!Localworld::checkforfire()) Localworld::clearfire();
-}
-
-template <class Act>
-void forcells(const Act& act) {
-  for (std::int32_t y = 0; y < World::mapheight; ++y)
-    for (std::int32_t x = 0; x < World::mapwidth; ++x) act(x, y);
 }
 
 // Every cell of the disc inside the map, rows from the top; act gets the cell and
@@ -177,7 +167,7 @@ void Localworld::firepoint(std::int32_t x, std::int32_t y) {
 
 void Localworld::updatefire() {
   if (!onfire) return;
-  forcells([](std::int32_t x, std::int32_t y) {
+  eachcell([](std::int32_t x, std::int32_t y) {
     if (fireat(x, y) > 0) firepoint(x, y);
   });
 }
@@ -211,7 +201,7 @@ bool Localworld::checkforfire() {
 }
 
 void Localworld::clearfire() {
-  forcells([](std::int32_t x, std::int32_t y) { setfire(x, y, 0); });
+  eachcell([](std::int32_t x, std::int32_t y) { setfire(x, y, 0); });
   onfire = false;
 }
 
@@ -228,10 +218,10 @@ void Localworld::extingushfireblock(std::int32_t x, std::int32_t y) {
 }
 
 void Localworld::supressfire() {
-  forcells([](std::int32_t x, std::int32_t y) {
+  eachcell([](std::int32_t x, std::int32_t y) {
     if (coldat(x, y)) setfire(x, y, 0);
   });
-  forcells([](std::int32_t x, std::int32_t y) {
+  eachcell([](std::int32_t x, std::int32_t y) {
     if (burning(x, y)) heatfrom(neighbours(x, y));
   });
 }
@@ -320,7 +310,7 @@ void Localworld::drill(std::int32_t x, std::int32_t y, std::int32_t dir) {
 }
 
 void Localworld::createinitheatmap() {
-  forcells([](std::int32_t x, std::int32_t y) {
+  eachcell([](std::int32_t x, std::int32_t y) {
     if (x == 0 || y == 0 || x == World::mapwidth - 1 || y == World::mapheight - 1) heatmapset(x, y, -1);
   });
   heatstartx = heatstarty = -1;
@@ -344,8 +334,10 @@ void Localworld::heatmapmove(std::int32_t, std::int32_t) {
   throw std::runtime_error("Error: request to heatmapmove, but heatmap has been disabled.");
 }
 
-std::int32_t Localworld::heatmapat(std::int32_t x, std::int32_t y) { return World::heatmap[cell(x, y)]; }
+std::int32_t Localworld::heatmapat(std::int32_t x, std::int32_t y) { return World::heatmap[World::cellindex(x, y)]; }
 
-void Localworld::heatmapset(std::int32_t x, std::int32_t y, std::int32_t v) { World::heatmap.set(cell(x, y), v); }
+void Localworld::heatmapset(std::int32_t x, std::int32_t y, std::int32_t v) {
+  World::heatmap.set(World::cellindex(x, y), v);
+}
 
 }  // namespace gamecontrol

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
@@ -15,6 +16,7 @@
 
 namespace gamecontrol {
 
+using corvane::ent;
 using corvane::Ent_generic;
 using corvane::Help;
 using corvane::Obj;
@@ -36,8 +38,6 @@ constexpr std::int32_t CAMERARAYS = 36;
 constexpr std::int32_t BOMBBOTREACH = 3;
 // A sentinel's direction counts steps of this many degrees.
 constexpr double SENTINELSTEP = 7.5;
-
-config::Entclass& ent(std::int32_t i) { return Obj::entities[static_cast<std::size_t>(i)]; }
 
 void mark(vantor::Growable<std::int32_t>& layer, std::int32_t x, std::int32_t y, std::int32_t ent) {
   if (!World::inmap(x, y)) return;
@@ -192,8 +192,7 @@ void once(std::int32_t i, bool (Ent_generic::*done)(std::int32_t), void (Ent_gen
 }
 
 void fill(vantor::Growable<std::int32_t>& layer, std::int32_t value) {
-  for (std::int32_t y = 0; y < World::mapheight; ++y)
-    for (std::int32_t x = 0; x < World::mapwidth; ++x) layer.set(World::cellindex(x, y), value);
+  Localworld::eachcell([&](std::int32_t x, std::int32_t y) { layer.set(World::cellindex(x, y), value); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/Rand.h"
@@ -239,8 +240,8 @@ std::function<std::int32_t(std::int32_t, std::int32_t)> Openworld::getroomseed =
 void Openworld::checkforroomchange() {
   const std::int32_t player = corvane::Obj::getplayer();
   if (inside || player < 0) return;
-  config::Entclass& p = corvane::Obj::entities[static_cast<std::size_t>(player)];
-  if (p.xp >= 0 && p.yp >= 0 && p.xp < World::mapwidth && p.yp < World::mapheight) return;
+  config::Entclass& p = corvane::ent(player);
+  if (World::inmap(p.xp, p.yp)) return;
   if (p.xp < 0) {
     p.xp += SCREENWIDTH;
     --worldx;
@@ -258,7 +259,7 @@ void Openworld::checkforroomchange() {
   // The new screen may hold the player in another record.
   const std::int32_t arrived = corvane::Obj::getplayer();
   if (Localworld::onfire && arrived >= 0) {
-    const config::Entclass& a = corvane::Obj::entities[static_cast<std::size_t>(arrived)];
+    const config::Entclass& a = corvane::ent(arrived);
     Localworld::extingushfireblock(a.xp, a.yp);
   }
   Localworld::updatelighting();
@@ -322,17 +323,13 @@ void Openworld::changemapsize(std::int32_t w, std::int32_t h) {
   worldheight = h;
 }
 
-std::int32_t Openworld::xstep(std::int32_t dir, std::int32_t n) {
-  return dir == Help::LEFT ? -n : dir == Help::RIGHT ? n : 0;
-}
+std::int32_t Openworld::xstep(std::int32_t dir, std::int32_t n) { return Localworld::xstep(dir, n); }
 
-std::int32_t Openworld::ystep(std::int32_t dir, std::int32_t n) {
-  return dir == Help::UP ? -n : dir == Help::DOWN ? n : 0;
-}
+std::int32_t Openworld::ystep(std::int32_t dir, std::int32_t n) { return Localworld::ystep(dir, n); }
 
 void Openworld::drive() { step(tdir); }
 
-std::int32_t Openworld::c(const std::string& s) { return s.empty() ? 0 : static_cast<unsigned char>(s[0]); }
+std::int32_t Openworld::c(const std::string& s) { return Localworld::c(s); }
 
 void Openworld::getbordertile() {
   const double d1 = Rand::prandom();

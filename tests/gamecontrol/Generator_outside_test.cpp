@@ -50,7 +50,7 @@ Rows outdoor() {
 // A w x h map of one kind.
 void plain(std::int32_t w, std::int32_t h, std::int32_t kind) {
   Generator::changemapsize(w, h);
-  Generator::eachcell([=](std::int32_t x, std::int32_t y) { World::placetile(x, y, kind); });
+  Localworld::eachcell([=](std::int32_t x, std::int32_t y) { World::placetile(x, y, kind); });
 }
 
 std::vector<double> repeated(double value, std::size_t n, std::vector<double> first = {}) {
