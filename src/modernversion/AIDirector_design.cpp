@@ -382,10 +382,7 @@ void AIDirector::designfloor() {
   if (plan.bonus) givebonus(*plan.bonus, floor);
   stockshop(plan.shop);
 
-  if (glitchmode)
-    style = vantor::Random::pick(std::vector<Roomstyle>{Roomstyle::robot, Roomstyle::high, Roomstyle::shopkeeper,
-                                                        Roomstyle::intro, Roomstyle::rooftop, Roomstyle::error,
-                                                        Roomstyle::outside});
+  if (glitchmode) style = vantor::Random::pick(GLITCHSTYLES);
 }
 
 }  // namespace modernversion

@@ -139,9 +139,7 @@ void boundary() {
 
 // Far from the tower: any style's palette and any tiles, stairs only in the middle.
 void randomtiles() {
-  Modern::updatepalette(
-      Rand::ppick(std::vector<Roomstyle>{Roomstyle::robot, Roomstyle::high, Roomstyle::shopkeeper, Roomstyle::intro,
-                                         Roomstyle::rooftop, Roomstyle::error, Roomstyle::outside}));
+  Modern::updatepalette(Rand::ppick(GLITCHSTYLES));
   using L = Localworld;
   const std::vector<std::int32_t> common{
       L::FLOOR,           L::BLOOD,          L::WALL,   L::DOOR,     L::OPENDOOR,       L::RUBBLE,
