@@ -64,16 +64,11 @@ void groundeverywhere() {
     for (std::int32_t x = BARLEFT; x < W; ++x) ground(x, y);
 }
 
-std::string& reward() {
-  const bool left = Modern::worldx < TOWERSCREEN, top = Modern::worldy < TOWERSCREEN;
-  if (top) return left ? Modern::itemtopleft : Modern::itemtopright;
-  return left ? Modern::itembottomleft : Modern::itembottomright;
-}
-
 // A walled building with one opening on each diagonal neighbour of the tower, the
 // screen's reward inside.
 void rewardbuilding() {
-  if (std::abs(Modern::worldx - TOWERSCREEN) != std::abs(Modern::worldy - TOWERSCREEN)) return;
+  const std::string* reward = Modern::rewardhere();
+  if (!reward) return;
   const std::int32_t x = Generator::tx1 = random(W - 17) + 3;
   const std::int32_t y = Generator::ty1 = random(H - 16) + 3;
   const std::int32_t w = Generator::tx2 = random(6) + 7;
@@ -83,7 +78,7 @@ void rewardbuilding() {
   Generator::placeactualroom_nochecks(x, y, w, h);
   Generator::placedoorin(x, y, w, h);
   Generator::getrandompointin(x + 1, y + 1, w - 2, h - 2);
-  if (!reward().empty()) corvane::Obj::createentity(Generator::tx, Generator::ty, "item", reward());
+  if (!reward->empty()) corvane::Obj::createentity(Generator::tx, Generator::ty, "item", *reward);
 }
 
 struct Box {

@@ -88,6 +88,9 @@ struct Modern {
   static std::int32_t keygemrate;
   // The reward waiting on each diagonal neighbour of the tower's screen, "" for none.
   static std::string itemtopleft, itemtopright, itembottomleft, itembottomright;
+  // The reward slot of the current outside screen when it is a diagonal neighbour of
+  // the tower's, else none.
+  static std::string* rewardhere();
 
   // At the end of every turn: the next outside screen at once when the player
   // stepped off one; the fall when the player left the tower's map or, on the
