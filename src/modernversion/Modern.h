@@ -1,9 +1,8 @@
 #pragma once
 // Run control: starting and restarting a run, stairs, leaving the tower, the
 // outside screens, pop-ups, the inventory and the end-of-level animation that
-// carries every change of screen. For now the run state the rules read and write;
-// the operations come with the run director. The inventory, pick-ups, pop-ups and
-// the inventory bar are in Modern_inventory.cpp.
+// carries every change of screen. The inventory, pick-ups, pop-ups and the
+// inventory bar are in Modern_inventory.cpp.
 
 #include <cstdint>
 #include <optional>
