@@ -39,8 +39,6 @@ std::int32_t& buffer(std::int32_t x, std::int32_t y) {
   return A::testmap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
 }
 
-bool onmap(std::int32_t x, std::int32_t y) { return x >= 0 && y >= 0 && x < World::mapwidth && y < World::mapheight; }
-
 template <class Visit>
 void eachentity(Visit visit) {
   for (std::int32_t i = 0; i < Obj::nentity; ++i)
@@ -62,7 +60,7 @@ bool flood(std::int32_t x, std::int32_t y, bool (*passes)(std::int32_t), std::in
     stack.pop_back();
     for (auto [dx, dy] : NEIGHBOURS) {
       const std::int32_t nx = cx + dx, ny = cy + dy;
-      if (!onmap(nx, ny) || !passes(buffer(nx, ny))) continue;
+      if (!World::inmap(nx, ny) || !passes(buffer(nx, ny))) continue;
       if (buffer(nx, ny) == goal) return true;
       buffer(nx, ny) = Localworld::WALL;
       stack.emplace_back(nx, ny);
@@ -111,7 +109,7 @@ bool enemiesguardentrance() {
     for (std::int32_t x = 0; x < World::mapwidth; ++x)
       if (isdoor(buffer(x, y))) buffer(x, y) = Localworld::WALL;
   eachentity([](const config::Entclass& e) {
-    if (e.rule == "enemy" && onmap(e.xp, e.yp)) buffer(e.xp, e.yp) = Localworld::BANANAPEEL;
+    if (e.rule == "enemy" && World::inmap(e.xp, e.yp)) buffer(e.xp, e.yp) = Localworld::BANANAPEEL;
   });
   return A::floodtest_seekenemy_everythingblocks(A::entrancex, A::entrancey);
 }
@@ -210,12 +208,12 @@ void AIDirector::copymaptotestbuffer(bool entitiesblock) {
     for (std::int32_t y = 0; y < World::mapheight; ++y) buffer(x, y) = World::at(x, y);
   if (entitiesblock)
     eachentity([](const config::Entclass& e) {
-      if (onmap(e.xp, e.yp)) buffer(e.xp, e.yp) = Localworld::WALL;
+      if (World::inmap(e.xp, e.yp)) buffer(e.xp, e.yp) = Localworld::WALL;
     });
 }
 
 std::int32_t AIDirector::testbufferat(std::int32_t x, std::int32_t y) {
-  return onmap(x, y) ? buffer(x, y) : Localworld::WALL;
+  return World::inmap(x, y) ? buffer(x, y) : Localworld::WALL;
 }
 
 void AIDirector::findentrance() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "corvane/Rand.h"
@@ -140,6 +141,21 @@ const std::vector<Reinforcement> guards = {{Enemy::GUARD, 60}};
 const std::vector<Reinforcement> highguards = {{Enemy::GUARD, 50}, {Enemy::LASERGUARD, 60}};
 const std::vector<Reinforcement> rooks = {{Enemy::ROOK, 50}, {Enemy::ROBOT, 50}};
 
+// The floors below the second top floor differ only in their blueprints.
+Plan highfloors(std::int32_t first, std::int32_t last, Names blueprints) {
+  return {.first = first,
+          .last = last,
+          .blueprints = std::move(blueprints),
+          .style = Roomstyle::high,
+          .gems = 1,
+          .keys = 1,
+          .lockedexit = true,
+          .reinforcements = highguards,
+          .enemies = {Enemy::GUARD, Enemy::GUARD, Enemy::LASERCAMERA},
+          .enemysteps = highpatrols,
+          .bonus = &highbonus};
+}
+
 const Plan unknownfloor = {.first = 0, .last = -1, .style = Roomstyle::error, .reinforcements = guards};
 
 const std::vector<Plan> plans = {
@@ -170,28 +186,8 @@ const std::vector<Plan> plans = {
      .blueprints = {"intro_topfloor"},
      .style = Roomstyle::intro,
      .reinforcements = {{Enemy::GUARD, 60}, {Enemy::GUARD, 60}, {Enemy::ROBOT, 60}}},
-    {.first = 6,
-     .last = 7,
-     .blueprints = {"high_medium1", "high_medium2", "high_medium3"},
-     .style = Roomstyle::high,
-     .gems = 1,
-     .keys = 1,
-     .lockedexit = true,
-     .reinforcements = highguards,
-     .enemies = {Enemy::GUARD, Enemy::GUARD, Enemy::LASERCAMERA},
-     .enemysteps = highpatrols,
-     .bonus = &highbonus},
-    {.first = 8,
-     .last = 9,
-     .blueprints = {"high_big3"},
-     .style = Roomstyle::high,
-     .gems = 1,
-     .keys = 1,
-     .lockedexit = true,
-     .reinforcements = highguards,
-     .enemies = {Enemy::GUARD, Enemy::GUARD, Enemy::LASERCAMERA},
-     .enemysteps = highpatrols,
-     .bonus = &highbonus},
+    highfloors(6, 7, {"high_medium1", "high_medium2", "high_medium3"}),
+    highfloors(8, 9, {"high_big3"}),
     {.first = 10,
      .last = 10,
      .blueprints = {"high_topfloor"},
@@ -382,10 +378,7 @@ void AIDirector::designfloor() {
   if (plan.bonus) givebonus(*plan.bonus, floor);
   stockshop(plan.shop);
 
-  if (glitchmode)
-    style = vantor::Random::pick(std::vector<Roomstyle>{Roomstyle::robot, Roomstyle::high, Roomstyle::shopkeeper,
-                                                        Roomstyle::intro, Roomstyle::rooftop, Roomstyle::error,
-                                                        Roomstyle::outside});
+  if (glitchmode) style = vantor::Random::pick(GLITCHSTYLES);
 }
 
 }  // namespace modernversion

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "config/Entclass.h"
+#include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "modernversion/AIDirector.h"
@@ -33,7 +34,7 @@ bool nearplayer(const config::Entclass& player, std::int32_t x, std::int32_t y) 
 
 const config::Entclass* player() {
   const std::int32_t i = Obj::getplayer();
-  return i < 0 ? nullptr : &Obj::entities[static_cast<std::size_t>(i)];
+  return i < 0 ? nullptr : &corvane::ent(i);
 }
 
 }  // namespace

@@ -143,7 +143,6 @@ void Levelgen::firebox(std::int32_t x, std::int32_t y, std::int32_t w, std::int3
     }
 }
 
-
 std::int32_t Levelgen::stringseed(const std::string& text) {
   std::int32_t sum = 0;
   for (unsigned char c : text) sum = vantor::wrapadd(sum, c);
@@ -152,9 +151,9 @@ std::int32_t Levelgen::stringseed(const std::string& text) {
 
 void Levelgen::swaprealdoorforfakedoor(std::int32_t n) { swapfor(Localworld::DOOR, n, "item", "portable door"); }
 
-std::int32_t Levelgen::countlockeddoors() { return static_cast<std::int32_t>(cellsof(Localworld::LOCKEDDOOR).size()); }
+std::int32_t Levelgen::countlockeddoors() { return AIDirector::countblocks(Localworld::LOCKEDDOOR); }
 
-std::int32_t Levelgen::countkeys() { return static_cast<std::int32_t>(cellsof(Localworld::KEY).size()); }
+std::int32_t Levelgen::countkeys() { return AIDirector::countblocks(Localworld::KEY); }
 
 void Levelgen::swapkeysforgems(std::int32_t n) { swapfor(Localworld::KEY, n, "treasure", "gem"); }
 

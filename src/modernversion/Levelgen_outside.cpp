@@ -2,7 +2,6 @@
 // every arrival: the tower, the reward buildings, the ring of fire, the boundary
 // walls and the random tiles beyond.
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -39,8 +38,7 @@ constexpr std::int32_t BARROWS[] = {17, 18};
 constexpr double RARETILE = 0.05, RANDOMSTAIRS = 0.05;
 constexpr std::int32_t STAIRSMARGIN = 6, STAIRSMARGINFAR = 5;
 
-std::int32_t random(std::int32_t n) { return vantor::toint(Rand::prandom() * n); }
-std::int32_t percentile() { return vantor::toint(std::floor(Rand::prandom() * 101)); }
+std::int32_t percentile() { return Rand::pbelow(101); }
 
 void ground(std::int32_t x, std::int32_t y) {
   World::placetile(x, y, percentile() < GROUNDFLOOR ? Localworld::FLOOR : Localworld::DEBRIS);
@@ -64,26 +62,21 @@ void groundeverywhere() {
     for (std::int32_t x = BARLEFT; x < W; ++x) ground(x, y);
 }
 
-std::string& reward() {
-  const bool left = Modern::worldx < TOWERSCREEN, top = Modern::worldy < TOWERSCREEN;
-  if (top) return left ? Modern::itemtopleft : Modern::itemtopright;
-  return left ? Modern::itembottomleft : Modern::itembottomright;
-}
-
 // A walled building with one opening on each diagonal neighbour of the tower, the
 // screen's reward inside.
 void rewardbuilding() {
-  if (std::abs(Modern::worldx - TOWERSCREEN) != std::abs(Modern::worldy - TOWERSCREEN)) return;
-  const std::int32_t x = Generator::tx1 = random(W - 17) + 3;
-  const std::int32_t y = Generator::ty1 = random(H - 16) + 3;
-  const std::int32_t w = Generator::tx2 = random(6) + 7;
-  const std::int32_t h = Generator::ty2 = random(4) + 7;
+  const std::string* reward = Modern::rewardhere();
+  if (!reward) return;
+  const std::int32_t x = Generator::tx1 = Rand::pbelow(W - 17) + 3;
+  const std::int32_t y = Generator::ty1 = Rand::pbelow(H - 16) + 3;
+  const std::int32_t w = Generator::tx2 = Rand::pbelow(6) + 7;
+  const std::int32_t h = Generator::ty2 = Rand::pbelow(4) + 7;
   for (std::int32_t gy = y - 1; gy <= y + h + 1; ++gy)
     for (std::int32_t gx = x - 1; gx <= x + w + 1; ++gx) ground(gx, gy);
   Generator::placeactualroom_nochecks(x, y, w, h);
   Generator::placedoorin(x, y, w, h);
   Generator::getrandompointin(x + 1, y + 1, w - 2, h - 2);
-  if (!reward().empty()) corvane::Obj::createentity(Generator::tx, Generator::ty, "item", reward());
+  if (!reward->empty()) corvane::Obj::createentity(Generator::tx, Generator::ty, "item", *reward);
 }
 
 struct Box {
@@ -108,10 +101,10 @@ std::vector<Box> fireboxes() {
 
 void ringoffire() {
   for (const Box& box : fireboxes()) Levelgen::firebox(box.x, box.y, box.w, box.h);
-  const std::int32_t firemen = random(3) + 3;
+  const std::int32_t firemen = Rand::pbelow(3) + 3;
   for (std::int32_t k = 0; k < firemen; ++k) {
-    const std::int32_t x = random(W - 4) + 2;
-    const std::int32_t y = random(H - 4) + 2;
+    const std::int32_t x = Rand::pbelow(W - 4) + 2;
+    const std::int32_t y = Rand::pbelow(H - 4) + 2;
     corvane::Obj::createentity(x, y, "enemy", "fireman");
   }
 }
@@ -121,7 +114,7 @@ void ringoffire() {
 void wallrun(bool perrow, bool farside) {
   const std::int32_t lines = perrow ? H : W, depth = perrow ? W : H;
   for (std::int32_t line = 0; line < lines; ++line) {
-    const std::int32_t k = random(3) + 3;
+    const std::int32_t k = Rand::pbelow(3) + 3;
     for (std::int32_t j = 0; j < k; ++j) {
       const std::int32_t inward = farside ? depth - 1 - j : j;
       World::placetile(perrow ? inward : line, perrow ? line : inward, Localworld::WALL);
@@ -139,9 +132,7 @@ void boundary() {
 
 // Far from the tower: any style's palette and any tiles, stairs only in the middle.
 void randomtiles() {
-  Modern::updatepalette(
-      Rand::ppick(std::vector<Roomstyle>{Roomstyle::robot, Roomstyle::high, Roomstyle::shopkeeper, Roomstyle::intro,
-                                         Roomstyle::rooftop, Roomstyle::error, Roomstyle::outside}));
+  Modern::updatepalette(Rand::ppick(GLITCHSTYLES));
   using L = Localworld;
   const std::vector<std::int32_t> common{
       L::FLOOR,           L::BLOOD,          L::WALL,   L::DOOR,     L::OPENDOOR,       L::RUBBLE,

@@ -1,9 +1,8 @@
 #pragma once
 // Run control: starting and restarting a run, stairs, leaving the tower, the
 // outside screens, pop-ups, the inventory and the end-of-level animation that
-// carries every change of screen. For now the run state the rules read and write;
-// the operations come with the run director. The inventory, pick-ups, pop-ups and
-// the inventory bar are in Modern_inventory.cpp.
+// carries every change of screen. The inventory, pick-ups, pop-ups and the
+// inventory bar are in Modern_inventory.cpp.
 
 #include <cstdint>
 #include <optional>
@@ -88,6 +87,9 @@ struct Modern {
   static std::int32_t keygemrate;
   // The reward waiting on each diagonal neighbour of the tower's screen, "" for none.
   static std::string itemtopleft, itemtopright, itembottomleft, itembottomright;
+  // The reward slot of the current outside screen when it is a diagonal neighbour of
+  // the tower's, else none.
+  static std::string* rewardhere();
 
   // At the end of every turn: the next outside screen at once when the player
   // stepped off one; the fall when the player left the tower's map or, on the

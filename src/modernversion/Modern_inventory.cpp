@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "corvane/Obj.h"
 #include "gamecontrol/Draw.h"
@@ -49,18 +50,6 @@ constexpr std::int32_t SLOTSTEP = 28;
 constexpr std::int32_t EMPTYFRAME = 0x444444;
 constexpr std::int32_t WAITGREY = 220;
 
-struct Rewardscreen {
-  std::int32_t x, y;
-  std::string* reward;
-};
-
-const std::array<Rewardscreen, 4> REWARDSCREENS = {{
-    {49, 49, &Modern::itemtopleft},
-    {51, 49, &Modern::itemtopright},
-    {49, 51, &Modern::itembottomleft},
-    {51, 51, &Modern::itembottomright},
-}};
-
 bool holds(std::int32_t entry) { return !Modern::inventory[entry].empty(); }
 
 // The item's own frame and glyph show for items with charges or uses.
@@ -97,6 +86,13 @@ void drawslot(std::int32_t i, std::int32_t left) {
 
 }  // namespace
 
+std::string* Modern::rewardhere() {
+  const std::int32_t dx = worldx - TOWERSCREEN, dy = worldy - TOWERSCREEN;
+  if (std::abs(dx) != 1 || std::abs(dy) != 1) return nullptr;
+  if (dy < 0) return dx < 0 ? &itemtopleft : &itemtopright;
+  return dx < 0 ? &itembottomleft : &itembottomright;
+}
+
 void Modern::popup(const std::string& mode, const Itemclass* item) {
   popupwindow = true;
   popupmode = mode;
@@ -114,9 +110,8 @@ void Modern::updatekeygemrate() {
 void Modern::pickupitem(const config::Entclass& e) { pickupitembyitemclass(Itemstats::get(e.name)); }
 
 void Modern::pickupitembyitemclass(const Itemclass& item) {
-  if (AIDirector::outside)
-    for (const Rewardscreen& screen : REWARDSCREENS)
-      if (worldx == screen.x && worldy == screen.y) screen.reward->clear();
+  std::string* reward = rewardhere();
+  if (AIDirector::outside && reward) reward->clear();
   std::int32_t slot = -1;
   bool allempty = true;
   for (std::int32_t i = 0; i < inventoryslots; ++i) {

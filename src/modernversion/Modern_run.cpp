@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "corvane/Rand.h"
 #include "corvane/World.h"
@@ -25,6 +26,7 @@ namespace modernversion {
 
 namespace {
 
+using corvane::ent;
 using corvane::Obj;
 using corvane::World;
 using gamecontrol::Game;
@@ -35,8 +37,6 @@ constexpr std::int32_t TESTMAPSIZE = 100;
 constexpr double SEEDRANGE = 16807;
 // On the rooftop, how near the left or top edge a step into the sky counts as off that side.
 constexpr std::int32_t ROOFSIDEMARGIN = 6;
-
-config::Entclass& ent(std::int32_t i) { return Obj::entities[static_cast<std::size_t>(i)]; }
 
 // A seed of 0 would leave Rand at 0 on every draw: every pick its first entry, and
 // from floor 12 on a rejected floor rebuilt the same for ever. So 0 is drawn again.
@@ -215,7 +215,7 @@ void Modern::checkfortowerexit() {
   const std::int32_t player = Obj::getplayer();
   if (player < 0) return;
   const std::int32_t x = ent(player).xp, y = ent(player).yp;
-  const bool in = x >= 0 && x < World::mapwidth && y >= 0 && y < World::mapheight;
+  const bool in = World::inmap(x, y);
   if (AIDirector::outside) {
     if (!in) nextscreen(x, y);
     return;

@@ -169,7 +169,9 @@ TEST(Levelgen, ShopkeepersOfTheAcceptedFloor) {
     ASSERT_TRUE(AIDirector::assessroom());
     EXPECT_EQ(*c.flag, c.flagged);
     ASSERT_EQ(npc.calls.size(), c.stock.empty() ? 0u : 1u);
-    if (!c.stock.empty()) EXPECT_NE(npc.calls[0].find("[" + c.stock + "||]"), std::string::npos) << npc.calls[0];
+    if (!c.stock.empty()) {
+      EXPECT_NE(npc.calls[0].find("[" + c.stock + "||]"), std::string::npos) << npc.calls[0];
+    }
   }
 }
 

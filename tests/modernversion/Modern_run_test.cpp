@@ -205,7 +205,9 @@ TEST(Modern, LeavingTheTowerTellsTheSideFallenFrom) {
     Modern::checkfortowerexit();
     EXPECT_EQ(Modern::lefttowerdir, e.side) << e.floor << ": " << e.x << "," << e.y;
     EXPECT_EQ(Modern::endlevelanimationstate, std::string(e.side).empty() ? 0 : 1);
-    if (!std::string(e.side).empty()) EXPECT_EQ(Modern::endlevelanimationaction, "leftmap");
+    if (!std::string(e.side).empty()) {
+      EXPECT_EQ(Modern::endlevelanimationaction, "leftmap");
+    }
   }
 }
 

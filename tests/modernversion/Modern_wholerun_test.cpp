@@ -150,8 +150,11 @@ TEST(Modern, AWholeRunThroughTheDirectorAndTheRules) {
   ASSERT_TRUE(updateuntil([] { return AIDirector::floor == 1; }));
   EXPECT_EQ(Modern::streakcount, 1);
   EXPECT_FALSE(AIDirector::outside || AIDirector::glitchmode);
-  for (std::int32_t i = 0; i < Obj::nentity; ++i)
-    if (ent(i).active) EXPECT_NE(ent(i).type, "guard");
+  for (std::int32_t i = 0; i < Obj::nentity; ++i) {
+    if (ent(i).active) {
+      EXPECT_NE(ent(i).type, "guard");
+    }
+  }
 
   // Off floor 1's map, then far out to a screen of random tiles with stairs.
   ASSERT_TRUE(updateuntil([] { return Modern::endlevelanimationstate == 0; }));
