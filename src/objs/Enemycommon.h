@@ -20,6 +20,14 @@ constexpr std::int32_t GREY = 0xAAAAAA;
 constexpr std::int32_t ROBOTRED = 0xFF4444;
 constexpr std::int32_t TERMINATORYELLOW = 0xFFFF44;
 
+// An alert's blink, in updates: the reaction starts it, the look counts it round.
+constexpr std::int32_t BLINK = 120;
+// A bombbot's fuse when lit: the turn update waits at this count for the player to
+// come within reach.
+constexpr std::int32_t FUSE = 10;
+// A table's number field that leaves the record's own value alone.
+constexpr std::int32_t UNCHANGED = -1;
+
 using corvane::ent;
 
 // The texts one speech line is drawn from; a text listed twice is twice as likely.

@@ -12,8 +12,6 @@ using gamecontrol::Game;
 
 namespace {
 
-constexpr std::int32_t UNCHANGED = -1;
-
 struct Wake {
   std::int32_t col = UNCHANGED;
   // nullptr leaves the pattern; "" takes the type's own name.

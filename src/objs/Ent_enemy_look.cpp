@@ -22,7 +22,6 @@ using namespace enemy;
 
 namespace {
 
-constexpr std::int32_t BLINK = 120;
 constexpr std::int32_t MARK = 33;
 constexpr std::int32_t DIGITZERO = 48;
 constexpr std::int32_t DAZEDGLYPHS = 122;
@@ -72,7 +71,7 @@ void bombbotidles(config::Entclass& e, std::int32_t) {
 
 // The fuse's count shows for 45 updates of every 60 once it burns.
 void bombbotfuse(config::Entclass& e, std::int32_t) {
-  if (Help::tenseconds % 60 < 45 && e.life < 10)
+  if (Help::tenseconds % 60 < 45 && e.life < FUSE)
     e.tile = static_cast<unsigned char>(std::to_string(e.life).front());
   else
     e.tile = 220 + e.dir;

@@ -23,8 +23,6 @@ using namespace enemy;
 
 namespace {
 
-constexpr std::int32_t UNCHANGED = -1;
-constexpr std::int32_t BLINK = 120;
 constexpr std::int32_t ALERTCOUNTDOWN = 10;
 constexpr std::int32_t ROOKRECHARGE = 12;
 constexpr std::int32_t FOAMRADIUS = 5;
@@ -82,7 +80,7 @@ const std::unordered_map<std::string, Alert>& alerts() {
       {"laserguard", guard},
       {"dog", {.ignoredwhilealerted = true, .ai = "pathfind", .speed = 0, .stopssniffing = true, .line = &BARK}},
       {"bombbot",
-       {.ignoredwhilealerted = true, .ai = "pathfind", .lightsource = "bombbot", .fuse = 10, .line = &ACTIVATED}},
+       {.ignoredwhilealerted = true, .ai = "pathfind", .lightsource = "bombbot", .fuse = FUSE, .line = &ACTIVATED}},
       {"drone_light", {.ai = "none", .speed = 0, .line = &BZZ, .raisesalarm = true}},
       {"drone_laser", {.ai = "none", .speed = 0, .countdown = ALERTCOUNTDOWN}},
       {"robot", machine},
