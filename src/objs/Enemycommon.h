@@ -30,6 +30,11 @@ constexpr std::int32_t UNCHANGED = -1;
 
 using corvane::ent;
 
+// A table's beam pattern: nullptr leaves the record's, "" takes the type's own name.
+inline void setlight(config::Entclass& e, const char* lightsource) {
+  if (lightsource) e.lightsource = *lightsource ? lightsource : e.type;
+}
+
 // The texts one speech line is drawn from; a text listed twice is twice as likely.
 struct Lines {
   std::vector<std::string_view> texts;

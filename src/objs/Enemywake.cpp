@@ -14,7 +14,7 @@ namespace {
 
 struct Wake {
   std::int32_t col = UNCHANGED;
-  // nullptr leaves the pattern; "" takes the type's own name.
+  // As setlight takes it.
   const char* lightsource = nullptr;
   bool restoresai = false;
   std::int32_t speed = UNCHANGED;
@@ -79,7 +79,7 @@ bool wake(std::int32_t i, const std::unordered_map<std::string, Wake>& table) {
   e.state = w.resumessweep ? (e.stringpara == "right" ? Game::CAMERA_SCANRIGHT : Game::CAMERA_SCANLEFT)
                            : Game::NORMAL;
   if (w.col != UNCHANGED) e.col = w.col;
-  if (w.lightsource) e.lightsource = *w.lightsource ? w.lightsource : e.type;
+  setlight(e, w.lightsource);
   if (w.restoresai) e.ai = e.stringpara;
   if (w.speed != UNCHANGED) e.speed = w.speed;
   if (w.resetsphase) e.para = 0;

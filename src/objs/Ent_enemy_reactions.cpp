@@ -52,7 +52,7 @@ struct Alert {
   const char* ai = nullptr;
   std::int32_t speed = UNCHANGED;
   bool stopssniffing = false;
-  // nullptr leaves the pattern; "" takes the type's own name.
+  // As setlight takes it.
   const char* lightsource = nullptr;
   // The bombbot's fuse, lit whenever it becomes alerted.
   std::int32_t fuse = UNCHANGED;
@@ -175,7 +175,7 @@ void Ent_enemy::alert(std::int32_t i) {
   if (a.stopssniffing) e.cameradir = 0;
   if (e.state != Game::ALERTED) vantor::Music::playsound("spotted");
   e.state = Game::ALERTED;
-  if (a.lightsource) e.lightsource = *a.lightsource ? a.lightsource : e.type;
+  setlight(e, a.lightsource);
   if (a.fuse != UNCHANGED) e.life = a.fuse;
   // The blink, once started, never reaches 0 again: what follows is a first alert's.
   if (e.jumpframe > 0) return;
