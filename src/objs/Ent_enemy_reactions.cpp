@@ -131,6 +131,15 @@ const std::unordered_map<std::string, Remains>& remains() {
   return table;
 }
 
+// A stun or a kill sets a bombbot off, through its turn update, which blows up a
+// stunned one; false for remains of any other sort.
+bool setoff(Ent_enemy& kind, std::int32_t i, Remains left) {
+  if (left != Remains::blast) return false;
+  ent(i).state = Game::STUNNED;
+  kind.update(i);
+  return true;
+}
+
 void shakeandflash() {
   Draw::screenshake = SHAKE;
   Draw::flashlight = FLASH;
@@ -210,12 +219,7 @@ void Ent_enemy::dealert(std::int32_t i) {
 void Ent_enemy::stun(std::int32_t i, std::int32_t turns) {
   config::Entclass& e = ent(i);
   auto found = remains().find(e.type);
-  if (found == remains().end()) return;
-  if (found->second == Remains::blast) {
-    e.state = Game::STUNNED;
-    update(i);
-    return;
-  }
+  if (found == remains().end() || setoff(*this, i, found->second)) return;
   shakeandflash();
   if (e.state != Game::STUNNED) foam(e);
   e.state = Game::STUNNED;
@@ -232,12 +236,7 @@ void Ent_enemy::kill(std::int32_t i) {
     return;
   }
   auto found = remains().find(e.type);
-  if (found == remains().end()) return;
-  if (found->second == Remains::blast) {
-    e.state = Game::STUNNED;
-    update(i);
-    return;
-  }
+  if (found == remains().end() || setoff(*this, i, found->second)) return;
   foam(e);
   corvane::World::placetile(e.xp, e.yp, found->second == Remains::blood ? Localworld::BLOOD : Localworld::RUBBLE);
   e.active = false;
