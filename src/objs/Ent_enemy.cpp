@@ -212,10 +212,8 @@ void Ent_enemy::create(std::int32_t i, double, double, const std::string& para1,
 }
 
 void Ent_enemy::setupcollision(std::int32_t i) {
-  config::Entclass& e = ent(i);
-  e.cx = e.cy = 0;
-  e.w = e.h = 12;
-  e.collidable = true;
+  boxonecell(i);
+  ent(i).collidable = true;
 }
 
 void Ent_enemy::drawinit(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {

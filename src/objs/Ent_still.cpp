@@ -14,13 +14,7 @@ Ent_still::Ent_still(const std::string& kindname) {
   init_drawframe = 1;
 }
 
-void Ent_still::setupcollision(std::int32_t i) {
-  config::Entclass& e = corvane::ent(i);
-  e.cx = 0;
-  e.cy = 0;
-  e.w = 12;
-  e.h = 12;
-}
+void Ent_still::setupcollision(std::int32_t i) { boxonecell(i); }
 
 void Ent_still::animate(std::int32_t i) { corvane::Obj::animate_default(i); }
 
