@@ -220,8 +220,6 @@ void Ent_enemy::drawinit(std::int32_t a, std::int32_t b, std::int32_t c, std::in
   gamecontrol::Draw::draw_defaultinit(a, b, c, d);
 }
 
-void Ent_enemy::collision(std::int32_t, std::int32_t) {}
-
 bool Ent_enemy::getinsights_thisframe(std::int32_t i) { return ent(i).insights_thisframe; }
 void Ent_enemy::setinsights_thisframe(std::int32_t i) { ent(i).insights_thisframe = true; }
 bool Ent_enemy::getalerted_thisframe(std::int32_t i) { return ent(i).alerted_thisframe; }

@@ -22,8 +22,6 @@ void Ent_still::drawinit(std::int32_t a, std::int32_t b, std::int32_t c, std::in
   Draw::draw_defaultinit(a, b, c, d);
 }
 
-void Ent_still::collision(std::int32_t, std::int32_t) {}
-
 void Ent_still::drawseenorunknown(std::int32_t i) {
   const config::Entclass& e = corvane::ent(i);
   if (gamecontrol::Localworld::fogat(e.xp, e.yp) == 1)
