@@ -1,7 +1,9 @@
 #include "corvane/Ent_generic.h"
 
+#include "corvane/Ent.h"
 #include "corvane/Initentclass.h"
 #include "corvane/Obj.h"
+#include "corvane/World.h"
 #include "corvane/util/Poolslot.h"
 
 namespace corvane {
@@ -19,6 +21,12 @@ void Ent_generic::animate(std::int32_t) {}
 void Ent_generic::drawentity(std::int32_t) {}
 void Ent_generic::drawinit(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void Ent_generic::collision(std::int32_t, std::int32_t) {}
+
+void Ent_generic::boxonecell(std::int32_t i) {
+  config::Entclass& e = ent(i);
+  e.cx = e.cy = 0;
+  e.w = e.h = World::TILESIZE;
+}
 
 void Ent_generic::addpara1(const std::string& value, std::int32_t drawframe) {
   addpara(para1, para1_drawframe, value, drawframe);

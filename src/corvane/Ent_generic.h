@@ -57,6 +57,10 @@ class Ent_generic {
   virtual bool getalerted_thisframe(std::int32_t i);
   virtual void setalerted_thisframe(std::int32_t i);
 
+ protected:
+  // Entity i's collision box becomes the one map cell it stands in.
+  static void boxonecell(std::int32_t i);
+
  private:
   void addpara(vantor::Growable<std::string>& values, vantor::Growable<std::int32_t>& drawframes,
                const std::string& value, std::int32_t drawframe);

@@ -12,11 +12,9 @@ using gamecontrol::Game;
 
 namespace {
 
-constexpr std::int32_t UNCHANGED = -1;
-
 struct Wake {
   std::int32_t col = UNCHANGED;
-  // nullptr leaves the pattern; "" takes the type's own name.
+  // As setlight takes it.
   const char* lightsource = nullptr;
   bool restoresai = false;
   std::int32_t speed = UNCHANGED;
@@ -73,32 +71,33 @@ const std::unordered_map<std::string, Wake>& calmwakes() {
   return table;
 }
 
-bool wake(std::int32_t i, const std::unordered_map<std::string, Wake>& table) {
+// The wake it ran; null for a type the table lacks.
+const Wake* wake(std::int32_t i, const std::unordered_map<std::string, Wake>& table) {
   config::Entclass& e = ent(i);
   auto found = table.find(e.type);
-  if (found == table.end()) return false;
+  if (found == table.end()) return nullptr;
   const Wake& w = found->second;
   e.state = w.resumessweep ? (e.stringpara == "right" ? Game::CAMERA_SCANRIGHT : Game::CAMERA_SCANLEFT)
                            : Game::NORMAL;
   if (w.col != UNCHANGED) e.col = w.col;
-  if (w.lightsource) e.lightsource = *w.lightsource ? w.lightsource : e.type;
+  setlight(e, w.lightsource);
   if (w.restoresai) e.ai = e.stringpara;
   if (w.speed != UNCHANGED) e.speed = w.speed;
   if (w.resetsphase) e.para = 0;
   if (w.line) say(e, *w.line);
-  return true;
+  return &w;
 }
 
 }  // namespace
 
 bool recoverfromstun(std::int32_t i) {
-  if (!wake(i, stunwakes())) return false;
-  config::Entclass& e = ent(i);
-  e.collidable = true;
-  if (stunwakes().at(e.type).rejoinsalarm && Game::alarm) gamecontrol::Localworld::alertedtoplayer(i);
+  const Wake* w = wake(i, stunwakes());
+  if (!w) return false;
+  ent(i).collidable = true;
+  if (w->rejoinsalarm && Game::alarm) gamecontrol::Localworld::alertedtoplayer(i);
   return true;
 }
 
-bool calmdown(std::int32_t i) { return wake(i, calmwakes()); }
+bool calmdown(std::int32_t i) { return wake(i, calmwakes()) != nullptr; }
 
 }  // namespace objs::enemy

@@ -65,18 +65,18 @@ Setup tripwire(std::int32_t glyph, std::int32_t dir) {
 }
 
 Setup camera(const char* lightsource, std::int32_t col) {
-  return {.glyph = 67, .glyphrule = Glyph::pluscameraframe, .facing = Facing::camera, .ai = "none",
+  return {.glyph = CAMERAGLYPH, .glyphrule = Glyph::pluscameraframe, .facing = Facing::camera, .ai = "none",
           .lightsource = lightsource, .speed = 1, .health = 1, .col = col, .canattack = false, .isarobot = true,
           .alertbysound = false, .para = 18, .camerapower = 8, .finish = Finish::camera, .alarm = true};
 }
 
 Setup sentinal(const char* lightsource, std::int32_t col) {
-  return {.glyph = 99, .facing = Facing::random, .ai = "none", .lightsource = lightsource, .speed = 1, .health = 1,
+  return {.glyph = SENTINALGLYPH, .facing = Facing::random, .ai = "none", .lightsource = lightsource, .speed = 1, .health = 1,
           .col = col, .canattack = false, .isarobot = true, .alertbysound = false, .camerapower = 8, .alarm = true};
 }
 
 Setup guard(const char* lightsource) {
-  return {.glyph = 71, .glyphrule = Glyph::plusdir, .facing = Facing::random, .ai = "clockwiserandommarch",
+  return {.glyph = GUARDGLYPH, .glyphrule = Glyph::plusdir, .facing = Facing::random, .ai = "clockwiserandommarch",
           .otherai = "anticlockwiserandommarch", .keepsai = true, .lightsource = lightsource, .speed = 1,
           .health = 1, .alarm = true};
 }
@@ -95,17 +95,17 @@ Setup machine(std::int32_t glyph, std::int32_t col, const char* lightsource, std
 }
 
 Setup drone(std::int32_t col, bool alertbysound) {
-  return {.glyph = 15, .facing = Facing::wall, .ai = "clockwisefollowwall", .otherai = "anticlockwisefollowwall",
+  return {.glyph = DRONEGLYPH, .facing = Facing::wall, .ai = "clockwisefollowwall", .otherai = "anticlockwisefollowwall",
           .keepsai = true, .lightsource = "laserbeside", .health = 1, .col = col, .canturn = false,
           .canattack = false, .fireproof = true, .isarobot = true, .alertbysound = alertbysound};
 }
 
 const std::unordered_map<std::string, Setup>& setups() {
   static const std::unordered_map<std::string, Setup> table{
-      {"tripwire_up", tripwire(144, Help::UP)},
-      {"tripwire_down", tripwire(145, Help::DOWN)},
-      {"tripwire_left", tripwire(146, Help::LEFT)},
-      {"tripwire_right", tripwire(147, Help::RIGHT)},
+      {"tripwire_up", tripwire(TRIPWIREGLYPH, Help::UP)},
+      {"tripwire_down", tripwire(TRIPWIREGLYPH + 1, Help::DOWN)},
+      {"tripwire_left", tripwire(TRIPWIREGLYPH + 2, Help::LEFT)},
+      {"tripwire_right", tripwire(TRIPWIREGLYPH + 3, Help::RIGHT)},
       {"camera", camera("camera", WHITE)},
       {"lasercamera", camera("lasercamera", RED)},
       {"sentinal", sentinal("sentinal", WHITE)},
@@ -117,18 +117,18 @@ const std::unordered_map<std::string, Setup>& setups() {
       {"guard_clockwise_d", clockwiseguard(Help::DOWN)},
       {"guard_clockwise_l", clockwiseguard(Help::LEFT)},
       {"fireman",
-       {.glyph = 102, .facing = Facing::random, .speed = 3, .health = 1, .canattack = false, .fireproof = true,
+       {.glyph = FIREMANGLYPH, .facing = Facing::random, .speed = 3, .health = 1, .canattack = false, .fireproof = true,
         .para = 6, .alarm = true}},
       {"dog",
-       {.glyph = 115, .facing = Facing::fixed, .dir = Help::RIGHT, .ai = "none", .lightsource = "dogbubble",
+       {.glyph = DOGGLYPH, .facing = Facing::fixed, .dir = Help::RIGHT, .ai = "none", .lightsource = "dogbubble",
         .speed = 1, .health = 1, .finish = Finish::dog, .alarm = true}},
       {"bombbot",
-       {.glyph = 206, .facing = Facing::fixed, .dir = Help::RIGHT, .ai = "none", .health = 1, .canattack = false,
+       {.glyph = BOMBBOTGLYPH, .facing = Facing::fixed, .dir = Help::RIGHT, .ai = "none", .health = 1, .canattack = false,
         .isarobot = true, .alarm = true}},
-      {"robot", machine(236, ROBOTRED, "laser_narrow", 0)},
-      {"terminator", machine(252, TERMINATORYELLOW, "laser_bubble", 1)},
+      {"robot", machine(ROBOTGLYPH, ROBOTRED, "laser_narrow", 0)},
+      {"terminator", machine(TERMINATORGLYPH, TERMINATORYELLOW, "laser_bubble", 1)},
       {"rook",
-       {.glyph = 165, .ai = "pathfind_rush", .lightsource = "laserbeside", .health = 1, .fireproof = true,
+       {.glyph = ROOKGLYPH, .ai = "pathfind_rush", .lightsource = "laserbeside", .health = 1, .fireproof = true,
         .isarobot = true, .alertbysound = false, .alarm = true}},
       {"drone_light", drone(WHITE, true)},
       {"drone_laser", drone(RED, false)},
@@ -212,17 +212,13 @@ void Ent_enemy::create(std::int32_t i, double, double, const std::string& para1,
 }
 
 void Ent_enemy::setupcollision(std::int32_t i) {
-  config::Entclass& e = ent(i);
-  e.cx = e.cy = 0;
-  e.w = e.h = 12;
-  e.collidable = true;
+  boxonecell(i);
+  ent(i).collidable = true;
 }
 
 void Ent_enemy::drawinit(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
   gamecontrol::Draw::draw_defaultinit(a, b, c, d);
 }
-
-void Ent_enemy::collision(std::int32_t, std::int32_t) {}
 
 bool Ent_enemy::getinsights_thisframe(std::int32_t i) { return ent(i).insights_thisframe; }
 void Ent_enemy::setinsights_thisframe(std::int32_t i) { ent(i).insights_thisframe = true; }

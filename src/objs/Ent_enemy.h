@@ -33,7 +33,6 @@ class Ent_enemy : public corvane::Ent_generic {
   // The glyph, or a question mark on a cell the player cannot see.
   void drawentity(std::int32_t i) override;
   void drawinit(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) override;
-  void collision(std::int32_t i, std::int32_t j) override;
   bool getinsights_thisframe(std::int32_t i) override;
   void setinsights_thisframe(std::int32_t i) override;
   bool getalerted_thisframe(std::int32_t i) override;

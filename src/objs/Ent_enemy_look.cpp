@@ -22,7 +22,6 @@ using namespace enemy;
 
 namespace {
 
-constexpr std::int32_t BLINK = 120;
 constexpr std::int32_t MARK = 33;
 constexpr std::int32_t DIGITZERO = 48;
 constexpr std::int32_t DAZEDGLYPHS = 122;
@@ -50,7 +49,7 @@ void dazed(config::Entclass& e, std::int32_t glyph) {
   e.col = GREY;
 }
 
-void rookdazed(config::Entclass& e, std::int32_t) { dazed(e, 165); }
+void rookdazed(config::Entclass& e, std::int32_t) { dazed(e, ROOKGLYPH); }
 
 void dogsniffs(config::Entclass& e, std::int32_t glyph) {
   const bool sniffing = Help::tenseconds % 60 < 15;
@@ -66,13 +65,13 @@ void dogruns(config::Entclass& e, std::int32_t) {
 }
 
 void bombbotidles(config::Entclass& e, std::int32_t) {
-  e.tile = Help::tenseconds % 120 < 60 ? 207 : 206;
+  e.tile = Help::tenseconds % 120 < 60 ? BOMBBOTGLYPH + 1 : BOMBBOTGLYPH;
   e.col = GREY;
 }
 
 // The fuse's count shows for 45 updates of every 60 once it burns.
 void bombbotfuse(config::Entclass& e, std::int32_t) {
-  if (Help::tenseconds % 60 < 45 && e.life < 10)
+  if (Help::tenseconds % 60 < 45 && e.life < FUSE)
     e.tile = static_cast<unsigned char>(std::to_string(e.life).front());
   else
     e.tile = 220 + e.dir;
@@ -96,30 +95,30 @@ template <std::int32_t G>
 std::int32_t plusdir(const config::Entclass& e) {
   return G + e.dir;
 }
-std::int32_t cameraglyph(const config::Entclass& e) { return 67 + Game::cameraframe(e.cameradir); }
-std::int32_t rookglyph(const config::Entclass&) { return Help::slowsine % 32 > 15 ? 165 : 164; }
+std::int32_t cameraglyph(const config::Entclass& e) { return CAMERAGLYPH + Game::cameraframe(e.cameradir); }
+std::int32_t rookglyph(const config::Entclass&) { return Help::slowsine % 32 > 15 ? ROOKGLYPH : ROOKGLYPH - 1; }
 std::int32_t noglyph(const config::Entclass& e) { return e.tile; }
 
 const std::unordered_map<std::string, Look>& looks() {
   static const std::unordered_map<std::string, Look> table{
       {"rook", {rookglyph, true, own, own, rookdazed}},
-      {"fireman", {fixed<102>, true, own, mark, dazed}},
-      {"guard", {plusdir<71>, false, own, mark, dazed}},
-      {"laserguard", {plusdir<71>, false, own, mark, dazed}},
-      {"dog", {fixed<115>, false, dogsniffs, dogruns, dazed}},
-      {"robot", {plusdir<236>, false, own, mark, dazed}},
+      {"fireman", {fixed<FIREMANGLYPH>, true, own, mark, dazed}},
+      {"guard", {plusdir<GUARDGLYPH>, false, own, mark, dazed}},
+      {"laserguard", {plusdir<GUARDGLYPH>, false, own, mark, dazed}},
+      {"dog", {fixed<DOGGLYPH>, false, dogsniffs, dogruns, dazed}},
+      {"robot", {plusdir<ROBOTGLYPH>, false, own, mark, dazed}},
       {"bombbot", {noglyph, false, bombbotidles, bombbotfuse, bombbotidles}},
-      {"sentinal", {fixed<99>, false, own, mark, dazed}},
-      {"lasersentinal", {fixed<99>, false, own, mark, dazed}},
+      {"sentinal", {fixed<SENTINALGLYPH>, false, own, mark, dazed}},
+      {"lasersentinal", {fixed<SENTINALGLYPH>, false, own, mark, dazed}},
       {"camera", {cameraglyph, false, own, mark, dazed}},
       {"lasercamera", {cameraglyph, false, own, mark, dazed}},
-      {"terminator", {plusdir<252>, false, own, mark, dazed}},
-      {"drone_light", {fixed<15>, false, own, mark, dazed}},
-      {"drone_laser", {fixed<15>, false, own, mark, dazed}},
-      {"tripwire_up", {fixed<144>, false, own, mark, dazed}},
-      {"tripwire_down", {fixed<145>, false, own, mark, dazed}},
-      {"tripwire_left", {fixed<146>, false, own, mark, dazed}},
-      {"tripwire_right", {fixed<147>, false, own, mark, dazed}},
+      {"terminator", {plusdir<TERMINATORGLYPH>, false, own, mark, dazed}},
+      {"drone_light", {fixed<DRONEGLYPH>, false, own, mark, dazed}},
+      {"drone_laser", {fixed<DRONEGLYPH>, false, own, mark, dazed}},
+      {"tripwire_up", {fixed<TRIPWIREGLYPH>, false, own, mark, dazed}},
+      {"tripwire_down", {fixed<TRIPWIREGLYPH + 1>, false, own, mark, dazed}},
+      {"tripwire_left", {fixed<TRIPWIREGLYPH + 2>, false, own, mark, dazed}},
+      {"tripwire_right", {fixed<TRIPWIREGLYPH + 3>, false, own, mark, dazed}},
   };
   return table;
 }

@@ -23,8 +23,6 @@ using namespace enemy;
 
 namespace {
 
-constexpr std::int32_t UNCHANGED = -1;
-constexpr std::int32_t BLINK = 120;
 constexpr std::int32_t ALERTCOUNTDOWN = 10;
 constexpr std::int32_t ROOKRECHARGE = 12;
 constexpr std::int32_t FOAMRADIUS = 5;
@@ -54,7 +52,7 @@ struct Alert {
   const char* ai = nullptr;
   std::int32_t speed = UNCHANGED;
   bool stopssniffing = false;
-  // nullptr leaves the pattern; "" takes the type's own name.
+  // As setlight takes it.
   const char* lightsource = nullptr;
   // The bombbot's fuse, lit whenever it becomes alerted.
   std::int32_t fuse = UNCHANGED;
@@ -82,7 +80,7 @@ const std::unordered_map<std::string, Alert>& alerts() {
       {"laserguard", guard},
       {"dog", {.ignoredwhilealerted = true, .ai = "pathfind", .speed = 0, .stopssniffing = true, .line = &BARK}},
       {"bombbot",
-       {.ignoredwhilealerted = true, .ai = "pathfind", .lightsource = "bombbot", .fuse = 10, .line = &ACTIVATED}},
+       {.ignoredwhilealerted = true, .ai = "pathfind", .lightsource = "bombbot", .fuse = FUSE, .line = &ACTIVATED}},
       {"drone_light", {.ai = "none", .speed = 0, .line = &BZZ, .raisesalarm = true}},
       {"drone_laser", {.ai = "none", .speed = 0, .countdown = ALERTCOUNTDOWN}},
       {"robot", machine},
@@ -133,6 +131,15 @@ const std::unordered_map<std::string, Remains>& remains() {
   return table;
 }
 
+// A stun or a kill sets a bombbot off, through its turn update, which blows up a
+// stunned one; false for remains of any other sort.
+bool setoff(Ent_enemy& kind, std::int32_t i, Remains left) {
+  if (left != Remains::blast) return false;
+  ent(i).state = Game::STUNNED;
+  kind.update(i);
+  return true;
+}
+
 void shakeandflash() {
   Draw::screenshake = SHAKE;
   Draw::flashlight = FLASH;
@@ -177,7 +184,7 @@ void Ent_enemy::alert(std::int32_t i) {
   if (a.stopssniffing) e.cameradir = 0;
   if (e.state != Game::ALERTED) vantor::Music::playsound("spotted");
   e.state = Game::ALERTED;
-  if (a.lightsource) e.lightsource = *a.lightsource ? a.lightsource : e.type;
+  setlight(e, a.lightsource);
   if (a.fuse != UNCHANGED) e.life = a.fuse;
   // The blink, once started, never reaches 0 again: what follows is a first alert's.
   if (e.jumpframe > 0) return;
@@ -212,12 +219,7 @@ void Ent_enemy::dealert(std::int32_t i) {
 void Ent_enemy::stun(std::int32_t i, std::int32_t turns) {
   config::Entclass& e = ent(i);
   auto found = remains().find(e.type);
-  if (found == remains().end()) return;
-  if (found->second == Remains::blast) {
-    e.state = Game::STUNNED;
-    update(i);
-    return;
-  }
+  if (found == remains().end() || setoff(*this, i, found->second)) return;
   shakeandflash();
   if (e.state != Game::STUNNED) foam(e);
   e.state = Game::STUNNED;
@@ -234,12 +236,7 @@ void Ent_enemy::kill(std::int32_t i) {
     return;
   }
   auto found = remains().find(e.type);
-  if (found == remains().end()) return;
-  if (found->second == Remains::blast) {
-    e.state = Game::STUNNED;
-    update(i);
-    return;
-  }
+  if (found == remains().end() || setoff(*this, i, found->second)) return;
   foam(e);
   corvane::World::placetile(e.xp, e.yp, found->second == Remains::blood ? Localworld::BLOOD : Localworld::RUBBLE);
   e.active = false;

@@ -23,7 +23,6 @@ constexpr std::int32_t SWEEPEND = -3;
 constexpr std::int32_t SWEEPSTEP = 5;
 constexpr std::int32_t SENTINALSTEPS = 12;
 constexpr std::int32_t SNIFFCYCLE = 19;
-constexpr std::int32_t FUSE = 10;
 constexpr std::int32_t FUSEREACH = 10;
 constexpr std::int32_t BLASTRADIUS = 3;
 constexpr std::int32_t RECHARGEBLINK = 9;

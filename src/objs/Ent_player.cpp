@@ -65,13 +65,7 @@ void Ent_player::create(std::int32_t i, double, double, const std::string&, cons
   e.checkcollision = true;
 }
 
-void Ent_player::setupcollision(std::int32_t i) {
-  config::Entclass& e = ent(i);
-  e.cx = 0;
-  e.cy = 0;
-  e.w = corvane::World::TILESIZE;
-  e.h = corvane::World::TILESIZE;
-}
+void Ent_player::setupcollision(std::int32_t i) { boxonecell(i); }
 
 void Ent_player::update(std::int32_t) {}
 

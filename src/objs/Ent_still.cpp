@@ -14,21 +14,13 @@ Ent_still::Ent_still(const std::string& kindname) {
   init_drawframe = 1;
 }
 
-void Ent_still::setupcollision(std::int32_t i) {
-  config::Entclass& e = corvane::ent(i);
-  e.cx = 0;
-  e.cy = 0;
-  e.w = 12;
-  e.h = 12;
-}
+void Ent_still::setupcollision(std::int32_t i) { boxonecell(i); }
 
 void Ent_still::animate(std::int32_t i) { corvane::Obj::animate_default(i); }
 
 void Ent_still::drawinit(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
   Draw::draw_defaultinit(a, b, c, d);
 }
-
-void Ent_still::collision(std::int32_t, std::int32_t) {}
 
 void Ent_still::drawseenorunknown(std::int32_t i) {
   const config::Entclass& e = corvane::ent(i);

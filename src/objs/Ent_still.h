@@ -17,7 +17,6 @@ class Ent_still : public corvane::Ent_generic {
   void setupcollision(std::int32_t i) override;
   void animate(std::int32_t i) override;
   void drawinit(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) override;
-  void collision(std::int32_t i, std::int32_t j) override;
 
  protected:
   // Seen cells show the glyph, unseen ones a "?".
