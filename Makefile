@@ -41,7 +41,7 @@ run: build/release/quandrel
 test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
-	cd build/test && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 # The soak of random keys at length: 100 seeds of 10,000 updates each (10^6 in all),
 # on the sanitizer build of `make test`, over JOBS processes.

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int FLOORS = 16, SEEDS = 200;
+// Floor 1 up to the rooftop.
+constexpr int FLOORS = modernversion::Modern::ROOFTOP, SEEDS = 200;
 
 double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());

@@ -1,9 +1,13 @@
 # The SDL seam: only src/platform/ may see SDL. Every build scans the other sources
-# (game, tests, benchmarks, fuzz targets and tools) and stops on the first file that
-# includes an SDL header, includes the platform's SDL state or names an SDL_ symbol,
-# naming the file and line. The scan reruns whenever one of those files changes.
+# (game, tests, benchmarks, fuzz targets and tools) and stops when a file includes
+# an SDL header, includes the platform's SDL state or names an SDL_ symbol, naming
+# every such file and line. The scan reruns whenever one of those files changes.
 
-add_executable(quandrel_seamcheck tools/seamcheck/main.cpp tools/seamcheck/Seam.cpp)
+# The scanner, compiled once for the build step and its tests.
+add_library(quandrel_seamscan STATIC tools/seamcheck/Seam.cpp)
+target_include_directories(quandrel_seamscan PUBLIC tools)
+add_executable(quandrel_seamcheck tools/seamcheck/main.cpp)
+target_link_libraries(quandrel_seamcheck PRIVATE quandrel_seamscan)
 
 file(GLOB_RECURSE SEAM_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.inc
@@ -25,6 +29,5 @@ add_custom_target(quandrel_seam ALL DEPENDS ${SEAM_STAMP})
 add_dependencies(quandrel_game quandrel_seam)
 
 if(QUANDREL_TESTS)
-  target_sources(quandrel_tests PRIVATE tools/seamcheck/Seam.cpp)
-  target_include_directories(quandrel_tests PRIVATE tools)
+  target_link_libraries(quandrel_tests PRIVATE quandrel_seamscan)
 endif()

@@ -1,9 +1,11 @@
-// Builds all sixteen floors of a range of seeds as a run builds them and reports the
+// Builds every floor of a range of seeds as a run builds them and reports the
 // most generator attempts one build took and the most builds one floor took, against
 // the caps past which each gives up. Usage: quandrel_floorsweep [first] [last]
 // (default 1 to 100000).
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
   std::int32_t seed = first, floor = 1;
   try {
     for (; seed <= last; ++seed) {
-      for (floor = 1; floor <= 16; ++floor) {
+      for (floor = 1; floor <= modernversion::Modern::ROOFTOP; ++floor) {
         attempt = 0;
         builds.note(floorworld::build(seed, floor), seed, floor);
         attempts.note(attempt, seed, floor);
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("seeds %d to %d, 16 floors each, all built in %.0f s\n", first, last, seconds);
+  std::printf("seeds %d to %d, %d floors each, all built in %.0f s\n", first, last, modernversion::Modern::ROOFTOP,
+              seconds);
   report("most generator attempts in one build", attempts, Generator::MAXATTEMPTS);
   report("most builds of one floor", builds, modernversion::Modern::MAXREBUILDS);
   return 0;
