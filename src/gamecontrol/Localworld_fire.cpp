@@ -89,7 +89,7 @@ bool heat(const Visit& v) {
   std::int32_t gathered = Localworld::fireat(v.x, v.y) + 1;
   setfire(v.x, v.y, gathered);
   if (gathered < threshold) return false;
-  if (vantor::toint(Rand::prandom() * IGNITIONODDS) == IGNITIONODDS - 1) {
+  if (Rand::pbelow(IGNITIONODDS) == IGNITIONODDS - 1) {
     setfire(v.x, v.y, 0);
     return false;
   }

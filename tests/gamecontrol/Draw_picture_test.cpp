@@ -191,7 +191,9 @@ TEST(Draw, EntityHelpersDrawTheSquareAndTheGlyphWithScrollAndSlide) {
     show(2, 1, c.look);
     const Cell cell = lookup(2, 1);
     EXPECT_TRUE(same(drawn([&] { c.helper(i); }), drawn(c.glyphs(cell))));
-    if (c.helper == Draw::draw_default_items) EXPECT_EQ(Draw::backcolour, cell.back);
+    if (c.helper == Draw::draw_default_items) {
+      EXPECT_EQ(Draw::backcolour, cell.back);
+    }
   }
 }
 
@@ -297,7 +299,9 @@ TEST(Draw, SpeechLinesStayOnScreenAndOutOfThePlayersWay) {
     const double w = Text::width(m);
     std::int32_t column = c.column == -1 ? c.xp - vantor::toint(w / 24) : c.column;
     if (c.column == 99) column = vantor::toint((384 - w) / 12);
-    if (c.name == "the player just past its end") ASSERT_EQ(column + static_cast<std::int32_t>(m.size()), c.playerx);
+    if (c.name == "the player just past its end") {
+      ASSERT_EQ(column + static_cast<std::int32_t>(m.size()), c.playerx);
+    }
     testsupport::Ink line = inkin(drawn(Draw::drawentitymessages));
     // The border's corner, inside the black frame.
     EXPECT_EQ(line.left, std::max(0, column * 12 - 2));
@@ -353,8 +357,8 @@ TEST(Draw, TextBoxBackingsGrowFromTheMiddleWhileTheBoxOpensOrCloses) {
     std::int32_t state;
     double lerp;
     bool drawn;
-    std::int32_t left, top, right, bottom;
-    std::uint32_t colour;
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    std::uint32_t colour = 0;
   };
   // A box of 108 x 58 at (100, 50) has an inner backing of 100 x 50 round (154, 79).
   const std::vector<Case> cases = {

@@ -295,7 +295,9 @@ TEST_F(Generator_, EveryRunBlueprintBuildsSoundFloors) {
         ASSERT_GE(room(i).y, 0);
         ASSERT_LE(room(i).x + room(i).width, World::mapwidth);
         ASSERT_LE(room(i).y + room(i).height, World::mapheight);
-        if (joinsall(name)) ASSERT_TRUE(room(i).grounded) << i;
+        if (joinsall(name)) {
+          ASSERT_TRUE(room(i).grounded) << i;
+        }
       }
       ASSERT_GT(placementlist("stairs").length, 0);
       ASSERT_TRUE(nocell(Localworld::BACKGROUND));
