@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "corvane/Help.h"
 #include "corvane/Rand.h"
@@ -8,6 +9,7 @@
 #include "gamecontrol/Itemfloor.h"
 #include "gamecontrol/Localworld.h"
 #include "modernversion/AIDirector.h"
+#include "support/Seams.h"
 #include "vantor/Random.h"
 
 namespace {
@@ -228,6 +230,29 @@ TEST(Localworld, GlitchExplosionsMakeNoRoofOnTheRooftop) {
       }
   }
   EXPECT_EQ(kinds, "");
+}
+
+// With every draw 0 each cell of the blast turns rare and then stairs where the
+// margins allow, judged cell by cell; on a 12 x 12 floor they allow (6, 6) alone.
+// Centred there, the blast leaves its other cells without stairs; centred beside
+// it, outside the margins, it still puts stairs on (6, 6).
+TEST(Localworld, GlitchStairsKeepTheirMarginsCellByCell) {
+  struct Case {
+    std::int32_t x, y;
+    Rows around;  // rows 5 to 7, columns 3 to 9
+  } cases[] = {
+      {6, 6, {"...p...", "..pSp..", "...p..."}},
+      {5, 6, {"..p....", ".ppS...", "..p...."}},
+  };
+  for (const Case& c : cases) {
+    Floor floor(rowsof(12, 12));
+    testsupport::Scriptedrand draws(std::vector<double>(5 * 4, 0.0));
+    Localworld::glitchexplode(c.x, c.y, 1);
+    Rows around;
+    for (std::size_t y = 5; y <= 7; ++y) around.push_back(Floor::tiles()[y].substr(3, 7));
+    EXPECT_EQ(around, c.around) << c.x << "," << c.y;
+    EXPECT_EQ(draws.used(), 5 * 4);
+  }
 }
 
 TEST(Localworld, TheDrillBoresThroughWallAndVoidUpToOpenGround) {
