@@ -189,6 +189,40 @@ TEST(Localworld, SuppressingDropsGatheredHeatAndReheatsAroundFire) {
   EXPECT_EQ(Floor::fire()[0], "*1.1*");
 }
 
+// The foam burst puts out a disc of radius 2 and sweeps its debris; it flashes only
+// the cells that held heat, and the fire outside the disc burns on.
+TEST(Localworld, AFoamBurstPutsOutADiscAndSweepsItsDebris) {
+  Floor floor(rowsof(9, 9, 'd'));
+  Localworld::startfire(0, 0);
+  for (std::int32_t y = 0; y < 9; ++y)
+    for (std::int32_t x = 0; x < 9; ++x) World::fire.set(x + World::vmult[y], x == 4 && y == 4 ? 0 : 100);
+  World::mapchanged = false;
+  Localworld::fireextinguisher_explode(4, 4, 2);
+  const Rows disc{
+      "*********",  //
+      "*********",  //
+      "****.****",  //
+      "***...***",  //
+      "**.....**",  //
+      "***...***",  //
+      "****.****",  //
+      "*********",  //
+      "*********",  //
+  };
+  EXPECT_EQ(Floor::fire(), disc);
+  Rows swept = disc, flashed = disc, expectedflash = disc;
+  for (std::size_t y = 0; y < disc.size(); ++y)
+    for (std::size_t x = 0; x < disc[y].size(); ++x) {
+      swept[y][x] = disc[y][x] == '*' ? 'd' : '.';
+      flashed[y][x] = Localworld::highlightat(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)) ? '+' : '.';
+      expectedflash[y][x] = disc[y][x] == '.' && !(x == 4 && y == 4) ? '+' : '.';
+    }
+  EXPECT_EQ(Floor::tiles(), swept);
+  EXPECT_EQ(flashed, expectedflash);
+  EXPECT_TRUE(Localworld::onfire);
+  EXPECT_TRUE(World::mapchanged);
+}
+
 TEST(Localworld, ExplosionsLeaveADiscOfRubbleAndVoidAndSpareTheWayOn) {
   Floor floor(rowsof(20, 20));
   World::placetile(11, 10, Localworld::STAIRS);
