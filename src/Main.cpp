@@ -166,26 +166,23 @@ void Main::drawquitoverlay() {
 
 // The picture jumps by a few window pixels every update and comes back to rest in
 // the update that ends the shake. A resize or full-screen change during the shake
-// fits the view port to the new window; the shake then comes to rest there.
+// fits the view port to the new window; that place becomes the resting place, and
+// the shake goes on around it.
 void Main::screenshake() {
   if (Draw::screenshake <= 0) return;
   platform::Rect port = platform::viewport();
-  if (!screenshakestart) {
+  if (!screenshakestart || !sameplace(port, shakenport)) {
     realviewportx = port.x;
     realviewporty = port.y;
     screenshakestart = true;
-    windowchanged = false;
-  } else if (!sameplace(port, shakenport)) {
-    windowchanged = true;
-    restingport = port;
   }
   port.x = realviewportx + vantor::Random::_int(-SHAKEREACH, SHAKEREACH);
   port.y = realviewporty + vantor::Random::_int(-SHAKEREACH, SHAKEREACH);
   platform::setviewport(port);
   shakenport = port;
   if (Draw::screenshake-- != 1) return;
-  port.x = windowchanged ? restingport.x : realviewportx;
-  port.y = windowchanged ? restingport.y : realviewporty;
+  port.x = realviewportx;
+  port.y = realviewporty;
   platform::setviewport(port);
   screenshakestart = false;
 }

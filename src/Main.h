@@ -42,9 +42,7 @@ class Main : public vantor::SceneBase {
   void drawquitoverlay();
   void screenshake();
 
-  // The view port as the last shake step left it, and the resting place that a
-  // resize or full-screen change gave the view port during the shake, if one did.
+  // The view port as the last shake step left it: found elsewhere, the window
+  // changed and the fitting moved it.
   platform::Rect shakenport{};
-  bool windowchanged = false;
-  platform::Rect restingport{};
 };

@@ -26,3 +26,17 @@ TEST(ApplicationMain, TheSourceTreeIsTheLastFolderSearched) {
   EXPECT_TRUE(std::filesystem::equivalent(searched.back(), QUANDREL_TEST_DIR "/.."));
   EXPECT_EQ(ApplicationMain::nodatafolder(searched), std::nullopt);
 }
+
+TEST(ApplicationMain, TheGameOpensOneResizableWindowOfItsSizeNameAndRate) {
+  const ApplicationMain::Config shipped;
+  EXPECT_EQ(shipped.name, "Quandrel");
+  EXPECT_EQ(shipped.file, "quandrel");
+  EXPECT_EQ(shipped.fps, 30);
+  const platform::WindowSettings window = ApplicationMain::settings();
+  EXPECT_EQ(window.width, 1152);
+  EXPECT_EQ(window.height, 720);
+  EXPECT_EQ(window.title, "Quandrel");
+  EXPECT_EQ(window.framerate, 30);
+  EXPECT_TRUE(window.resizable);
+  EXPECT_TRUE(window.vsync);
+}

@@ -223,6 +223,25 @@ TEST_F(GameAssets, TilesetsLoadThroughTheEngineAndShowEveryGlyph) {
   EXPECT_TRUE(vantor::Debug::debuglog.empty());
 }
 
+// The map fills a cell with glyph 17 and, four pixels down, lays glyph 18 as the
+// band behind a wall's south face: the whole cell, and its top six rows.
+TEST_F(GameAssets, TheFillGlyphsCoverTheCellAndItsTopHalf) {
+  Pixels sheet = decoded("data/graphics/terminal.png");
+  // Each row of the glyph: '#' opaque, '.' clear, '?' anything else.
+  auto rowsfilled = [&sheet](int n) {
+    const std::vector<std::uint32_t> pixels = tilepixels(sheet, n);
+    std::string rows;
+    for (int y = 0; y < TILE; ++y) {
+      std::set<std::uint32_t> alphas;
+      for (int x = 0; x < TILE; ++x) alphas.insert(alpha(pixels[static_cast<std::size_t>(y * TILE + x)]));
+      rows += alphas == std::set<std::uint32_t>{0xFF} ? '#' : alphas == std::set<std::uint32_t>{0} ? '.' : '?';
+    }
+    return rows;
+  };
+  EXPECT_EQ(rowsfilled(17), "############");
+  EXPECT_EQ(rowsfilled(18), "######......");
+}
+
 TEST_F(GameAssets, TerminalGlyphsAreWhiteOrGreySoThatTheTintGivesTheirColour) {
   Pixels sheet = decoded("data/graphics/terminal.png");
   for (std::uint32_t p : sheet.argb) {

@@ -9,7 +9,9 @@
 #include "corvane/Help.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
+#include "gamecontrol/Inventory.h"
 #include "gamecontrol/Localworld.h"
+#include "gamecontrol/Menu.h"
 #include "modernversion/Modern.h"
 #include "support/Turnkit.h"
 
@@ -248,4 +250,32 @@ TEST(Logic, ADroppedItemTakesTheChosenSlot) {
   closedrop(3);
   EXPECT_EQ(Modern::inventory.vec(), (std::vector<std::string>{"Sword", "Banana", "Map", ""}));
   EXPECT_EQ(Modern::inventory_num[3], 4);
+}
+
+// The per-update timers: a delayed item use fires in the update its countdown
+// reaches 0, highlights clear the same way, and an open letter is read on.
+TEST(Logic, TimersUseTheDelayedItemClearHighlightsAndReadLetters) {
+  Floor floor({"#####", "#@..#", "#####"});
+  gamecontrol::Inventory::init();
+  gamecontrol::Inventory::itemtouse = gamecontrol::Inventory::getitemlistnum("ice cube");
+  gamecontrol::Inventory::useitemcountdown = 2;
+  Localworld::highlightpoint(2, 1);
+  Game::highlightcooldown = 2;
+  gamecontrol::Menu::textmode = 1;
+  gamecontrol::Menu::showscript = "pellamletter";
+  std::string steps;
+  for (int update = 1; update <= 3; ++update) {
+    Logic::updatetimersandanimations();
+    steps += "ice " + std::to_string(Game::icecube) + " lit " + std::to_string(Localworld::highlightat(2, 1)) +
+             " letter " + std::to_string(Game::lettertime) + "; ";
+  }
+  EXPECT_EQ(steps, "ice 0 lit 1 letter 1; ice 60 lit 0 letter 2; ice 60 lit 0 letter 3; ");
+  EXPECT_EQ(gamecontrol::Inventory::useitemcountdown, 0);
+
+  gamecontrol::Menu::showscript = "storeroomletter";
+  Logic::updatetimersandanimations();
+  gamecontrol::Menu::showscript = "pellamletter";
+  gamecontrol::Menu::textmode = 0;
+  Logic::updatetimersandanimations();
+  EXPECT_EQ(Game::lettertime, 3) << "only the open letters that are read out";
 }

@@ -153,15 +153,20 @@ TEST(Main, AShakeOfNUpdatesShowsNMinusOneDisplacedPlacesThenRests) {
   EXPECT_EQ(Draw::screenshake, -3);
 }
 
-TEST(Main, AShakeEndsWhereTheWindowChangedDuringItPutsThePicture) {
+TEST(Main, AShakeGoesOnAroundWhereAWindowChangeDuringItPutsThePicture) {
   scenefixture::Scene scene(NOSTATE);
   ASSERT_NE(scene.main, nullptr);
   Window window;
-  Draw::screenshake = 3;
+  const std::vector<Point> offsets = nextoffsets(4);
+  Draw::screenshake = 4;
   update();
   scenefixture::resize(1280, 720);
   const platform::Rect fitted = platform::viewport();
-  update(2);
+  for (int i = 1; i < 3; ++i) {
+    update();
+    EXPECT_EQ(portplace(), (Point{fitted.x + offsets[i].x, fitted.y + offsets[i].y})) << "update " << i;
+  }
+  update();
   EXPECT_EQ(portplace(), (Point{fitted.x, fitted.y}));
   EXPECT_EQ(platform::viewport().width, fitted.width);
 }

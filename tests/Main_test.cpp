@@ -17,6 +17,8 @@
 #include "corvane/Rand.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
+#include "gamecontrol/Localworld.h"
+#include "modernversion/AIDirector.h"
 #include "platform/Platform.h"
 #include "support/Engine.h"
 #include "support/ScopedAssets.h"
@@ -91,6 +93,19 @@ TEST(Main, AfterStartUpTheTitleWaitsWithTheSongAndFontsLoaded) {
   EXPECT_EQ(Music::songvolumelevels[Music::songindex.at("helicopter")], 0.25);
   for (const char* tileset : {"terminal", "colorterminal"}) EXPECT_EQ(vantor::Gfx::numberoftiles(tileset), 256);
   EXPECT_TRUE(vantor::Gfx::imageindex.count("guibar"));
+
+  // Behind the title the run's first floor is built and waits for its first move.
+  EXPECT_EQ(modernversion::AIDirector::floor, 1);
+  EXPECT_EQ(gamecontrol::Game::turn, "playermove");
+  const std::int32_t player = corvane::Obj::getplayer();
+  ASSERT_NE(player, -1);
+  const config::Entclass& p = corvane::Obj::entities[static_cast<std::size_t>(player)];
+  EXPECT_EQ(corvane::World::at(p.xp, p.yp), gamecontrol::Localworld::ENTRANCE);
+  std::int32_t stairs = 0;
+  for (std::int32_t y = 0; y < corvane::World::mapheight; ++y)
+    for (std::int32_t x = 0; x < corvane::World::mapwidth; ++x)
+      stairs += corvane::World::at(x, y) == gamecontrol::Localworld::STAIRS;
+  EXPECT_EQ(stairs, 1);
 }
 
 TEST(Main, TheOutsideGridIsTheSameOnEveryStartThoughTheNoiseIsNot) {

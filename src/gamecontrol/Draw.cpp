@@ -322,9 +322,10 @@ std::int32_t Draw::addcolours(std::int32_t a, std::int32_t b) {
 }
 
 std::int32_t Draw::getperlin(std::int32_t x, std::int32_t y) {
-  std::int32_t column = x % Perlinarray::WIDTH, row = y % Perlinarray::HEIGHT;
-  if (column < 0 || row < 0) return 0;
-  return Perlinarray::perlinnoise[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+  // Tested before wrapping: a whole multiple of the table below zero wraps to 0.
+  if (x < 0 || y < 0) return 0;
+  return Perlinarray::perlinnoise[static_cast<std::size_t>(x % Perlinarray::WIDTH)]
+                                 [static_cast<std::size_t>(y % Perlinarray::HEIGHT)];
 }
 
 void Draw::grayscale() { veil(0.25 - corvane::Help::glow / 1024.0); }

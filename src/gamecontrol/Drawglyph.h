@@ -9,7 +9,8 @@ namespace gamecontrol::drawglyph {
 // White glyphs that take the tint, and the same glyphs ready-coloured.
 inline const std::string COLOURED = "terminal";
 inline const std::string PRECOLOURED = "colorterminal";
-// The solid cell and the lower half-cell of "terminal".
+// The solid cell of "terminal", and its half-cell filled in the top six rows: drawn
+// four pixels down, it is the band behind a wall's south face.
 constexpr std::int32_t SOLIDGLYPH = 17;
 constexpr std::int32_t HALFGLYPH = 18;
 

@@ -291,6 +291,9 @@ void Localworld::glitchexplode(std::int32_t x, std::int32_t y, std::int32_t radi
     World::placetile(cx, cy, Rand::ppick(scramble));
     if (Rand::prandom() >= GLITCHCHANCE) return;
     World::placetile(cx, cy, Rand::ppick(rare));
+    // The stairs' margins are judged for each scrambled cell, not for the blast's
+    // centre, as the random outside screens judge theirs: a blast by the edge can
+    // still leave stairs on its far side, and none lands near the edge.
     bool awayfromedge = cx >= STAIRSMARGIN && cy >= STAIRSMARGIN && cx < World::mapwidth - (STAIRSMARGIN - 1) &&
                         cy < World::mapheight - (STAIRSMARGIN - 1);
     if (Rand::prandom() < GLITCHCHANCE && awayfromedge) World::placetile(cx, cy, STAIRS);

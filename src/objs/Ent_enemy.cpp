@@ -41,7 +41,7 @@ struct Setup {
   const char* ai = "random";
   // A second mode, picked against the first by the floor's generator.
   const char* otherai = nullptr;
-  // The mode is also the one to return to.
+  // The mode is also the one a stun or a dealert returns it to.
   bool keepsai = false;
   const char* lightsource = "none";
   std::int32_t speed = 0;
@@ -90,8 +90,8 @@ Setup clockwiseguard(std::int32_t dir) {
 }
 
 Setup machine(std::int32_t glyph, std::int32_t col, const char* lightsource, std::int32_t para) {
-  return {.glyph = glyph, .ai = "pathfind", .lightsource = lightsource, .speed = 1, .health = 1, .col = col,
-          .canattack = false, .fireproof = true, .isarobot = true, .alertbysound = false, .para = para};
+  return {.glyph = glyph, .ai = "pathfind", .keepsai = true, .lightsource = lightsource, .speed = 1, .health = 1,
+          .col = col, .canattack = false, .fireproof = true, .isarobot = true, .alertbysound = false, .para = para};
 }
 
 Setup drone(std::int32_t col, bool alertbysound) {
@@ -117,8 +117,8 @@ const std::unordered_map<std::string, Setup>& setups() {
       {"guard_clockwise_d", clockwiseguard(Help::DOWN)},
       {"guard_clockwise_l", clockwiseguard(Help::LEFT)},
       {"fireman",
-       {.glyph = FIREMANGLYPH, .facing = Facing::random, .speed = 3, .health = 1, .canattack = false, .fireproof = true,
-        .para = 6, .alarm = true}},
+       {.glyph = FIREMANGLYPH, .facing = Facing::random, .keepsai = true, .speed = 3, .health = 1,
+        .canattack = false, .fireproof = true, .para = 6, .alarm = true}},
       {"dog",
        {.glyph = DOGGLYPH, .facing = Facing::fixed, .dir = Help::RIGHT, .ai = "none", .lightsource = "dogbubble",
         .speed = 1, .health = 1, .finish = Finish::dog, .alarm = true}},
@@ -128,8 +128,8 @@ const std::unordered_map<std::string, Setup>& setups() {
       {"robot", machine(ROBOTGLYPH, ROBOTRED, "laser_narrow", 0)},
       {"terminator", machine(TERMINATORGLYPH, TERMINATORYELLOW, "laser_bubble", 1)},
       {"rook",
-       {.glyph = ROOKGLYPH, .ai = "pathfind_rush", .lightsource = "laserbeside", .health = 1, .fireproof = true,
-        .isarobot = true, .alertbysound = false, .alarm = true}},
+       {.glyph = ROOKGLYPH, .ai = "pathfind_rush", .keepsai = true, .lightsource = "laserbeside", .health = 1,
+        .fireproof = true, .isarobot = true, .alertbysound = false, .alarm = true}},
       {"drone_light", drone(WHITE, true)},
       {"drone_laser", drone(RED, false)},
   };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Perlinarray.h"
@@ -32,12 +33,12 @@ TEST(Draw, ColourHelpers) {
   EXPECT_EQ(Draw::addcolours(0x00FF00, 0x000001), 0x00FF01) << "a full channel does not spill into the next";
 }
 
-TEST(Draw, GetperlinWrapsOverTheNoiseTable) {
+TEST(Draw, GetperlinWrapsOverTheNoiseTableAndGivesNothingBelowZero) {
   EXPECT_EQ(Draw::getperlin(5, 7), Perlinarray::perlinnoise[5][7]);
   EXPECT_EQ(Draw::getperlin(384, 240), Perlinarray::perlinnoise[0][0]);
   EXPECT_EQ(Draw::getperlin(384 + 5, 240 * 2 + 7), Perlinarray::perlinnoise[5][7]);
-  EXPECT_EQ(Draw::getperlin(-1, 7), 0);
-  EXPECT_EQ(Draw::getperlin(5, -240 - 1), 0);
+  const std::pair<std::int32_t, std::int32_t> below[] = {{-1, 7}, {5, -240 - 1}, {-384, 0}, {0, -240}, {-384 * 2, 0}};
+  for (auto [x, y] : below) EXPECT_EQ(Draw::getperlin(x, y), 0) << x << "," << y;
 }
 
 TEST(Draw, MessageColoursByExactNameInBothBlinkPhases) {

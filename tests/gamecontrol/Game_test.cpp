@@ -6,6 +6,7 @@
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "corvane/World.h"
+#include "corvane/Worldfixture.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Menu.h"
 #include "gamecontrol/Script.h"
@@ -15,6 +16,7 @@
 using corvane::Obj;
 using gamecontrol::Draw;
 using gamecontrol::Game;
+using gamecontrol::Script;
 using modernversion::Modern;
 
 TEST(Game, InitMakesTheListsOnce) {
@@ -102,4 +104,30 @@ TEST(Game, FadelogicActsOnceTheScreenIsDark) {
   EXPECT_EQ(Draw::fadeaction, "nothing");
   Game::fadelogic();
   EXPECT_EQ(Draw::fademode, Draw::FADE_IN) << "the screen fade itself moves on from here";
+}
+
+// Once the screen is dark, "changeroom" goes through the door into the map it
+// names and any other action starts the dialogue script of that name.
+TEST(Game, FadelogicGoesThroughTheDoorOrStartsTheNamedScript) {
+  worldfixture::Freshworld world;
+  worldfixture::Levelfolder folder;
+  folder.write("scripts/opening.txt", "settrue(opened)\n");
+  kindfixture::registerkind<kindfixture::Recordingkind>("player");
+  Obj::activedoordest = "newgame_room2";
+  Draw::fademode = Draw::FADED_OUT;
+  Draw::fadeaction = "changeroom";
+  Game::fadelogic();
+  EXPECT_EQ(corvane::World::stage, "newgame");
+  EXPECT_EQ(corvane::World::level, "room2");
+  EXPECT_EQ(Draw::fademode, Draw::FADE_IN);
+  EXPECT_FALSE(Script::running);
+
+  Draw::fademode = Draw::FADED_OUT;
+  Draw::fadeaction = "opening";
+  Game::fadelogic();
+  EXPECT_TRUE(Script::running);
+  ASSERT_EQ(Script::scriptlength, 1);
+  EXPECT_EQ(Script::commands[0], "settrue(opened)");
+  EXPECT_EQ(Draw::fademode, Draw::FADE_IN);
+  EXPECT_EQ(Draw::fadeaction, "nothing");
 }

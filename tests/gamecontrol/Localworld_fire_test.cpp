@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "corvane/Help.h"
 #include "corvane/Rand.h"
@@ -8,6 +9,7 @@
 #include "gamecontrol/Itemfloor.h"
 #include "gamecontrol/Localworld.h"
 #include "modernversion/AIDirector.h"
+#include "support/Seams.h"
 #include "vantor/Random.h"
 
 namespace {
@@ -187,6 +189,40 @@ TEST(Localworld, SuppressingDropsGatheredHeatAndReheatsAroundFire) {
   EXPECT_EQ(Floor::fire()[0], "*1.1*");
 }
 
+// The foam burst puts out a disc of radius 2 and sweeps its debris; it flashes only
+// the cells that held heat, and the fire outside the disc burns on.
+TEST(Localworld, AFoamBurstPutsOutADiscAndSweepsItsDebris) {
+  Floor floor(rowsof(9, 9, 'd'));
+  Localworld::startfire(0, 0);
+  for (std::int32_t y = 0; y < 9; ++y)
+    for (std::int32_t x = 0; x < 9; ++x) World::fire.set(x + World::vmult[y], x == 4 && y == 4 ? 0 : 100);
+  World::mapchanged = false;
+  Localworld::fireextinguisher_explode(4, 4, 2);
+  const Rows disc{
+      "*********",  //
+      "*********",  //
+      "****.****",  //
+      "***...***",  //
+      "**.....**",  //
+      "***...***",  //
+      "****.****",  //
+      "*********",  //
+      "*********",  //
+  };
+  EXPECT_EQ(Floor::fire(), disc);
+  Rows swept = disc, flashed = disc, expectedflash = disc;
+  for (std::size_t y = 0; y < disc.size(); ++y)
+    for (std::size_t x = 0; x < disc[y].size(); ++x) {
+      swept[y][x] = disc[y][x] == '*' ? 'd' : '.';
+      flashed[y][x] = Localworld::highlightat(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)) ? '+' : '.';
+      expectedflash[y][x] = disc[y][x] == '.' && !(x == 4 && y == 4) ? '+' : '.';
+    }
+  EXPECT_EQ(Floor::tiles(), swept);
+  EXPECT_EQ(flashed, expectedflash);
+  EXPECT_TRUE(Localworld::onfire);
+  EXPECT_TRUE(World::mapchanged);
+}
+
 TEST(Localworld, ExplosionsLeaveADiscOfRubbleAndVoidAndSpareTheWayOn) {
   Floor floor(rowsof(20, 20));
   World::placetile(11, 10, Localworld::STAIRS);
@@ -228,6 +264,29 @@ TEST(Localworld, GlitchExplosionsMakeNoRoofOnTheRooftop) {
       }
   }
   EXPECT_EQ(kinds, "");
+}
+
+// With every draw 0 each cell of the blast turns rare and then stairs where the
+// margins allow, judged cell by cell; on a 12 x 12 floor they allow (6, 6) alone.
+// Centred there, the blast leaves its other cells without stairs; centred beside
+// it, outside the margins, it still puts stairs on (6, 6).
+TEST(Localworld, GlitchStairsKeepTheirMarginsCellByCell) {
+  struct Case {
+    std::int32_t x, y;
+    Rows around;  // rows 5 to 7, columns 3 to 9
+  } cases[] = {
+      {6, 6, {"...p...", "..pSp..", "...p..."}},
+      {5, 6, {"..p....", ".ppS...", "..p...."}},
+  };
+  for (const Case& c : cases) {
+    Floor floor(rowsof(12, 12));
+    testsupport::Scriptedrand draws(std::vector<double>(5 * 4, 0.0));
+    Localworld::glitchexplode(c.x, c.y, 1);
+    Rows around;
+    for (std::size_t y = 5; y <= 7; ++y) around.push_back(Floor::tiles()[y].substr(3, 7));
+    EXPECT_EQ(around, c.around) << c.x << "," << c.y;
+    EXPECT_EQ(draws.used(), 5 * 4);
+  }
 }
 
 TEST(Localworld, TheDrillBoresThroughWallAndVoidUpToOpenGround) {

@@ -9,10 +9,12 @@
 #include "corvane/Help.h"
 #include "corvane/Rand.h"
 #include "gamecontrol/Draw.h"
+#include "gamecontrol/Floorfixture.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Inventory.h"
 #include "gamecontrol/Itemfloor.h"
 #include "gamecontrol/Use.h"
+#include "modernversion/AIDirector.h"
 #include "modernversion/Modern.h"
 #include "support/Reset.h"
 #include "support/Turnkit.h"
@@ -48,14 +50,20 @@ const Rows room{
     "############",  //
 };
 
-// The room with marks put on cells: "x,y,c" each.
-Rows with(std::initializer_list<const char*> marks) {
-  Rows rows = room;
+// The rows with marks put on cells: "x,y,c" each.
+Rows marked(Rows rows, std::initializer_list<const char*> marks) {
   for (std::string mark : marks) {
     std::size_t x = std::stoul(mark), y = std::stoul(mark.substr(mark.find(',') + 1));
     rows[y][x] = mark.back();
   }
   return rows;
+}
+
+Rows with(std::initializer_list<const char*> marks) { return marked(room, marks); }
+
+// An open square floor with marks put on cells.
+Rows markedfloor(std::int32_t size, std::initializer_list<const char*> marks) {
+  return marked(Rows(static_cast<std::size_t>(size), std::string(static_cast<std::size_t>(size), '.')), marks);
 }
 
 // The cells that changed, "x,y:before>after", in reading order.
@@ -81,6 +89,7 @@ std::string state(const Floor& floor) {
   add("flash", Draw::flashlight, 0);
   add("shake", Draw::screenshake, 0);
   add("ending", Modern::endlevelanimationstate, 0);
+  if (Game::alarm) s += "alarm ";
   const config::Entclass& p = floor.ent(floor.player);
   if (char under = Floor::tiles()[static_cast<std::size_t>(p.yp)][static_cast<std::size_t>(p.xp)]; under != '.')
     s += std::string("under ") + under + " ";
@@ -92,10 +101,10 @@ std::string state(const Floor& floor) {
 
 // As the run director hands items over: usable items by number, gadgets with the
 // user's index.
-void use(const Floor& floor, const std::string& name) {
+void use(std::int32_t user, const std::string& name) {
   std::int32_t item = Inventory::getitemlistnum(name);
   if (Inventory::itemlist[static_cast<std::size_t>(item)].type == Inventory::GADGET)
-    Use::usegadget(floor.player, item);
+    Use::usegadget(user, item);
   else
     Use::doitemaction(item);
 }
@@ -147,6 +156,9 @@ TEST(Use, ItemAndGadgetEffects) {
       {"tranquilizer darts bounce off robots", with({"1,6,@", "9,6,g"}), Help::RIGHT, "Tranquilizer", "", "",
        [](Floor& f) { f.ent(f.guard).isarobot = true; }},
       {"sniper rifle across the room", with({"1,6,@", "10,6,g"}), Help::RIGHT, "Sniper Rifle", "", "flash 5 shake 10 "},
+      {"sniper rifle shot into the wall", with({"1,6,@"}), Help::RIGHT, "Sniper Rifle", "", ""},
+      {"pistol across the room", with({"1,6,@", "10,6,g"}), Help::RIGHT, "Pistol", "", "flash 5 shake 10 alarm "},
+      {"pistol shot into the wall", with({"1,6,@"}), Help::RIGHT, "Pistol", "", "alarm "},
       {"leaf blower pushes to the wall", with({"1,8,@", "3,8,g"}), Help::RIGHT, "Leaf Blower", "3,8:g>. 10,8:.>g ",
        "flash 5 shake 10 "},
       {"leaf blower pushes up to a gem", with({"1,8,@", "3,8,g", "7,8,$"}), Help::RIGHT, "Leaf Blower",
@@ -169,7 +181,7 @@ TEST(Use, ItemAndGadgetEffects) {
     corvane::Rand::setseed(7);
     vantor::Random::setseed(7);
     const Rows before = Floor::picture();
-    use(floor, c.item);
+    use(floor.player, c.item);
     EXPECT_EQ(changes(before, Floor::picture()), c.changed) << c.what;
     EXPECT_EQ(state(floor), c.state) << c.what;
   }
@@ -179,18 +191,12 @@ TEST(Use, ItemAndGadgetEffects) {
 
 namespace {
 
-Rows openfloor(std::int32_t size, std::int32_t px, std::int32_t py) {
-  Rows rows(static_cast<std::size_t>(size), std::string(static_cast<std::size_t>(size), '.'));
-  rows[static_cast<std::size_t>(py)][static_cast<std::size_t>(px)] = '@';
-  return rows;
-}
-
 TEST(Use, MatchstickConeBurnsTwentySixCellsAheadAndSparesTheUser) {
-  Floor floor(openfloor(15, 7, 12));
+  Floor floor(markedfloor(15, {"7,12,@"}));
   for (std::int32_t kind = 0; kind <= Localworld::ROOFSTARS; ++kind) Localworld::worldblock.ref(kind).flamable = -1;
   floor.ent(floor.player).dir = Help::UP;
   World::fire.set(7 + World::vmult[12], 100);
-  use(floor, "Matchstick");
+  use(floor.player, "Matchstick");
   const Rows fire = Floor::fire();
   EXPECT_EQ(Rows(fire.begin() + 4, fire.begin() + 13), (Rows{
                                                            "...............",
@@ -210,13 +216,13 @@ TEST(Use, MatchstickConeBurnsTwentySixCellsAheadAndSparesTheUser) {
 TEST(Use, ExtinguisherPutsOutItsConeAndEndsTheFireWhenNoneIsLeft) {
   for (bool farfire : {false, true}) {
     testsupport::resetmodules();
-    Floor floor(openfloor(15, 7, 12));
+    Floor floor(markedfloor(15, {"7,12,@"}));
     floor.ent(floor.player).dir = Help::UP;
     std::int32_t fireman = floor.create(7, 9, "enemy");
     floor.ent(fireman).type = "fireman";
     for (std::int32_t y = 7; y <= 12; ++y) Localworld::startfire(7, y);
     if (farfire) Localworld::startfire(0, 0);
-    use(floor, "Fire Extinguisher");
+    use(floor.player, "Fire Extinguisher");
     EXPECT_EQ(Localworld::checkforfire(), farfire);
     EXPECT_EQ(Localworld::onfire, farfire);
     const std::string said = floor.ent(fireman).message;
@@ -244,7 +250,7 @@ TEST(Use, TeleporterLandsOnAFarFreeFloorCellNotOnARecord) {
   floor.create(first.first, first.second, "treasure");
   const auto second = landing(11, 2, 2, first);
   corvane::Rand::setseed(11);
-  use(floor, "Teleporter");
+  use(floor.player, "Teleporter");
   const config::Entclass& p = floor.ent(floor.player);
   EXPECT_EQ(std::pair(p.xp, p.yp), second);
   EXPECT_TRUE(Modern::playerjustteleported);
@@ -261,11 +267,109 @@ TEST(Use, TeleporterWithoutAFarFloorCellStepsAboutInstead) {
   }
   corvane::Rand::setseed(11);
   testsupport::feedsystemrandom({0.6, 0.9});
-  use(floor, "Teleporter");
+  use(floor.player, "Teleporter");
   EXPECT_EQ(corvane::Rand::seed, after);
   const config::Entclass& p = floor.ent(floor.player);
   EXPECT_EQ(p.yp, 1);
   EXPECT_TRUE(p.xp >= 1 && p.xp <= 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A floor drawn as the turn kit draws it, with enemies of the game's own kind: 'c'
+// a camera, 's' a sentinel, 't' a trip wire, 'w' a light drone, 'g' a guard, 'd' a
+// dog, 'r' a robot; the item table and the tile looks as start-up makes them.
+struct Guardedfloor : testsupport::Floor {
+  explicit Guardedfloor(const Rows& rows)
+      : testsupport::Floor(rows, {{'c', {.type = "camera"}},
+                                  {'s', {.type = "sentinal"}},
+                                  {'t', {.type = "tripwire_left"}},
+                                  {'w', {.type = "drone_light"}},
+                                  {'g', {.type = "guard"}},
+                                  {'d', {.type = "dog"}},
+                                  {'r', {.type = "robot"}}}) {
+    Inventory::init();
+    Localworld::init();
+  }
+  config::Entclass& operator()(char mark) const { return kindfixture::ent((*this)[mark]); }
+};
+
+std::int32_t cells() { return World::mapwidth * World::mapheight; }
+
+TEST(Use, TheSignalJammerStunsMachinesForSixtyTurnsAndLeavesTheRestAlone) {
+  Guardedfloor floor({"#########", "#@.c.s.t#", "#.w.g.d.#", "#..r....#", "#########"});
+  use(floor['@'], "Signal Jammer");
+  std::string stuns;
+  for (char mark : std::string("cstwgdr"))
+    stuns += mark + (floor(mark).state == Game::STUNNED ? std::to_string(floor(mark).life) : "-") + " ";
+  EXPECT_EQ(stuns, "c60 s60 t60 w60 g- d- r- ");
+  EXPECT_EQ(floor('@').message, " Jamming Camera Signals! ");
+  EXPECT_EQ(Draw::screenshake, 10);
+}
+
+// The bomb at radius 3: the cells within 2 become void, those up to 3 void or
+// rubble; enemies within 3 steps die and the others hear it. The user is unhurt.
+TEST(Use, TheBombVoidsItsCoreKillsWithinThreeStepsAndAlertsTheRest) {
+  Guardedfloor floor(markedfloor(15, {"7,7,@", "9,8,g", "7,4,r", "9,9,d"}));
+  use(floor['@'], "Bomb");
+  std::int32_t core = 0, blasted = 0;
+  for (std::int32_t y = 0; y < World::mapheight; ++y)
+    for (std::int32_t x = 0; x < World::mapwidth; ++x) {
+      const std::int32_t d2 = (x - 7) * (x - 7) + (y - 7) * (y - 7);
+      core += d2 <= 4 && World::at(x, y) == Localworld::EMPTYBACKGROUND;
+      blasted += World::at(x, y) != Localworld::FLOOR;
+      if (d2 > 9) EXPECT_EQ(World::at(x, y), Localworld::FLOOR) << x << "," << y;
+    }
+  EXPECT_EQ(core, 13);
+  EXPECT_EQ(blasted, 29);
+  EXPECT_FALSE(floor('g').active) << "3 steps away";
+  EXPECT_FALSE(floor('r').active) << "3 steps away";
+  EXPECT_TRUE(floor('d').active) << "4 steps away";
+  EXPECT_EQ(floor('d').state, Game::ALERTED);
+  EXPECT_TRUE(Game::alarm);
+  EXPECT_EQ(Game::health, 3);
+  EXPECT_TRUE(floor('@').active);
+}
+
+// The "error" gadget hands its user's cell to the glitch blast of radius 6, which
+// spares the user; then everything is alerted.
+TEST(Use, TheErrorGadgetSetsOffTheGlitchBlastAroundItsUser) {
+  const Rows rows = markedfloor(17, {"8,8,@", "8,10,g"});
+  Rows glitched;
+  {
+    Guardedfloor floor(rows);
+    corvane::Rand::setseed(21);
+    Localworld::glitchexplode(8, 8, 6, false);
+    glitched = Floor::tiles();
+  }
+  testsupport::resetmodules();
+  Guardedfloor floor(rows);
+  corvane::Rand::setseed(21);
+  use(floor['@'], "Error");
+  EXPECT_EQ(Floor::tiles(), glitched);
+  EXPECT_FALSE(floor('g').active);
+  EXPECT_EQ(Game::health, 3);
+  EXPECT_TRUE(Game::alarm);
+}
+
+TEST(Use, TheBoxHidesTheFloorAndEndsTheAlarmAndTheLightbulbShowsAndFlashesIt) {
+  Guardedfloor floor({"#######", "#@...g#", "#######"});
+  Game::alertallenemies();
+  ASSERT_EQ(floor('g').state, Game::ALERTED);
+  Localworld::setroomfog(1);
+  use(floor['@'], "Cardboard Box");
+  EXPECT_EQ(floorfixture::count(World::fog), 0);
+  EXPECT_FALSE(Game::alarm);
+  EXPECT_EQ(floor('g').state, Game::NORMAL);
+  EXPECT_EQ(floor('g').ai, floor('g').stringpara) << "back to its march";
+
+  modernversion::AIDirector::darkroom = true;
+  use(floor['@'], "Lightbulb");
+  EXPECT_FALSE(modernversion::AIDirector::darkroom);
+  EXPECT_EQ(floorfixture::count(World::fog), cells());
+  EXPECT_EQ(floorfixture::count(World::highlight), cells());
 }
 
 }  // namespace
@@ -285,7 +389,7 @@ TEST(Use, UsedItemsAndGadgetsSoundAndUnknownOnesDoNothing) {
     testsupport::resetmodules();
     Floor floor(with({"3,2,@"}));
     testsupport::Recorder recorder;
-    use(floor, c.item);
+    use(floor.player, c.item);
     EXPECT_EQ(recorder.sounds, c.sounds) << c.item;
   }
   testsupport::resetmodules();

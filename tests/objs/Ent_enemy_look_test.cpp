@@ -4,6 +4,7 @@
 
 #include "corvane/Help.h"
 #include "gamecontrol/Game.h"
+#include "objs/Drawnkinds.h"
 #include "objs/Enemyfixture.h"
 
 namespace {
@@ -111,6 +112,23 @@ TEST(Ent_enemy, TypesWithoutALookKeepTheirCreationGlyph) {
   const std::int32_t odd = floor.enemy(2, 2, "laserwire_up");
   EXPECT_EQ(glyphat(floor, odd, 0, 0), 0);
   EXPECT_EQ(ent(odd).col, 0xFFFFFF);
+}
+
+TEST(Ent_enemy, OutOfSightAnEnemyIsAQuestionMarkARedOneForRobotsAndTerminators) {
+  struct Case {
+    const char* type;
+    bool seen;
+    const char* look;
+  } cases[] = {
+      {"guard", true, "default"}, {"guard", false, "unknown"},   {"camera", false, "unknown"},
+      {"robot", true, "default"}, {"robot", false, "dangerous"}, {"terminator", false, "dangerous"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + (c.seen ? " in view" : " out of view"));
+    drawnkinds::Floor floor;
+    ASSERT_TRUE(floor.booted);
+    EXPECT_EQ(floor.look(floor.place("enemy", c.type, c.seen)), c.look);
+  }
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ constexpr std::int32_t U = Help::UP, D = Help::DOWN, L = Help::LEFT, R = Help::R
 const char* const MARCH = "clockwiserandommarch|anticlockwiserandommarch";
 const char* const FOLLOW = "clockwisefollowwall|anticlockwisefollowwall";
 const char* const NARROW = "directional_narrow";
+const char* const CHASE = "pathfind";
+const char* const RUSH = "pathfind_rush";
 
 const Setupcase SETUPS[] = {
     {"tripwire_up", 144, 0xFFFFFF, "none", "null", NARROW, 0, 3, false, false, true, false, true, 0, 0, U},
@@ -59,12 +61,12 @@ const Setupcase SETUPS[] = {
     {"lasersentinal", 99, 0xFF0000, "none", "null", "lasersentinal", 1, 1, true, false, false, true, false, 0, 8, ANY},
     {"guard", -1, 0xFFFFFF, MARCH, "", "directional", 1, 1, true, true, false, false, true, 0, 0, ANY},
     {"laserguard", -1, 0xFFFFFF, MARCH, "", "laserdirectional", 1, 1, true, true, false, false, true, 0, 0, ANY},
-    {"fireman", 102, 0xFFFFFF, "random", "null", "none", 3, 1, true, false, true, false, true, 6, 0, ANY},
+    {"fireman", 102, 0xFFFFFF, "random", "random", "none", 3, 1, true, false, true, false, true, 6, 0, ANY},
     {"dog", 115, 0xFFFFFF, "none", "null", "dogbubble", 1, 1, true, true, false, false, true, 0, 0, R},
     {"bombbot", 206, 0xFFFFFF, "none", "null", "none", 0, 1, true, false, false, true, true, 0, 0, R},
-    {"robot", 236, 0xFF4444, "pathfind", "null", "laser_narrow", 1, 1, true, false, true, true, false, 0, 0, U},
-    {"terminator", 252, 0xFFFF44, "pathfind", "null", "laser_bubble", 1, 1, true, false, true, true, false, 1, 0, U},
-    {"rook", 165, 0xFFFFFF, "pathfind_rush", "null", "laserbeside", 0, 1, true, true, true, true, false, 0, 0, U},
+    {"robot", 236, 0xFF4444, CHASE, CHASE, "laser_narrow", 1, 1, true, false, true, true, false, 0, 0, U},
+    {"terminator", 252, 0xFFFF44, CHASE, CHASE, "laser_bubble", 1, 1, true, false, true, true, false, 1, 0, U},
+    {"rook", 165, 0xFFFFFF, RUSH, RUSH, "laserbeside", 0, 1, true, true, true, true, false, 0, 0, U},
     {"drone_light", 15, 0xFFFFFF, FOLLOW, "", "laserbeside", 0, 1, false, false, true, true, true, 0, 0, U},
     {"drone_laser", 15, 0xFF0000, FOLLOW, "", "laserbeside", 0, 1, false, false, true, true, false, 0, 0, U},
     // Names without a set-up keep the cleared record.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,46 @@ TEST(Ent_enemy, AnAlertedGuardChasesAndHitsWhileAWaveWalksIn) {
   };
   EXPECT_EQ(turns, expected);
   EXPECT_EQ(Game::message, "GAME OVER - PRESS R TO RESTART");
+}
+
+// The movers go back to their own movement after a stun, also after an alert
+// changed it (a fireman chasing wakes wandering). A 2-turn stun ends at the end of
+// the second turn; the fireman acts every fourth turn.
+TEST(Ent_enemy, StunnedMoversWakeToTheirOwnMovementAndMove) {
+  const std::pair<const char*, const char*> movers[] = {
+      {"robot", "pathfind"}, {"terminator", "pathfind"}, {"rook", "pathfind_rush"}, {"fireman", "random"}};
+  for (auto [type, mode] : movers) {
+    SCOPED_TRACE(type);
+    testsupport::Floor floor({"##########", "#@.......#", "#........#", "#........#", "#......e.#", "##########"},
+                             {{'e', {.type = type}}});
+    const std::int32_t e = floor['e'];
+    Obj::kind("enemy").alert(e);
+    Game::stunenemy(e, 2);
+    testsupport::runturn("wait");
+    EXPECT_EQ(ent(e).state, Game::STUNNED);
+    testsupport::runturn("wait");
+    EXPECT_EQ(ent(e).state, Game::NORMAL);
+    EXPECT_EQ(ent(e).ai, mode);
+    const std::pair<std::int32_t, std::int32_t> woke{ent(e).xp, ent(e).yp};
+    for (int turn = 0; turn < 4; ++turn) testsupport::runturn("wait");
+    EXPECT_NE(std::make_pair(ent(e).xp, ent(e).yp), woke);
+  }
+}
+
+// The cardboard box's dealert is a one-turn stun: an alerted robot comes out of it
+// still chasing.
+TEST(Ent_enemy, ADealertedRobotKeepsChasing) {
+  testsupport::Floor floor({"##########", "#@.......#", "#.......r#", "##########"}, {{'r', {.type = "robot"}}});
+  const std::int32_t robot = floor['r'];
+  Obj::kind("enemy").alert(robot);
+  Game::dealertall();
+  EXPECT_EQ(ent(robot).state, Game::NORMAL);
+  EXPECT_EQ(ent(robot).ai, "pathfind");
+  const config::Entclass& player = ent(floor['@']);
+  auto away = [&] { return std::abs(ent(robot).xp - player.xp) + std::abs(ent(robot).yp - player.yp); };
+  const std::int32_t before = away();
+  for (int turn = 0; turn < 2; ++turn) testsupport::runturn("wait");
+  EXPECT_EQ(away(), before - 1) << "a step toward the player on its second turn";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gamecontrol/Itemfloor.h"
 #include "support/Logcapture.h"
 #include "vantor/Col.h"
@@ -45,8 +47,12 @@ TEST(Ent_item, TakesGlyphColourAndAmountFromTheTable) {
 TEST(Ent_item, StopsShakingAfterAsManyTurnsAsItShook) {
   Floor floor({"i"});
   floor.ent(floor.item).shakecount = 3;
-  for (std::int32_t turn = 0; turn < 4; ++turn) corvane::Obj::updateentities(floor.item);
-  EXPECT_EQ(floor.ent(floor.item).shakecount, 0);
+  std::string counts;
+  for (std::int32_t turn = 0; turn < 4; ++turn) {
+    corvane::Obj::updateentities(floor.item);
+    counts += std::to_string(floor.ent(floor.item).shakecount);
+  }
+  EXPECT_EQ(counts, "2100") << "one a turn";
   corvane::Obj::animateentities(floor.item);
   EXPECT_EQ(floor.ent(floor.item).drawframe, 21);
 }
