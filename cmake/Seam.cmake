@@ -1,7 +1,9 @@
-# The SDL seam: only src/platform/ may see SDL. Every build scans the other sources
-# (game, tests, benchmarks, fuzz targets and tools) and stops when a file includes
-# an SDL header, includes the platform's SDL state or names an SDL_ symbol, naming
-# every such file and line. The scan reruns whenever one of those files changes.
+# The seams between the layers. Only src/platform/ may see SDL: every build scans the
+# other sources (game, tests, benchmarks, fuzz targets and tools) and stops when a
+# file includes an SDL header, includes the platform's SDL state or names an SDL_
+# symbol. Above the engine only the shell's start-up may include platform/: the
+# game reaches the platform through src/vantor/. The build names every breaching
+# file and line; the scan reruns whenever one of those files changes.
 
 # The scanner, compiled once for the build step and its tests.
 add_library(quandrel_seamscan STATIC tools/seamcheck/Seam.cpp)
@@ -20,9 +22,9 @@ list(FILTER SEAM_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/platform/")
 set(SEAM_STAMP ${CMAKE_BINARY_DIR}/seamcheck.stamp)
 add_custom_command(
   OUTPUT ${SEAM_STAMP}
-  COMMAND quandrel_seamcheck ${SEAM_STAMP} ${SEAM_SOURCES}
+  COMMAND quandrel_seamcheck ${SEAM_STAMP} ${CMAKE_SOURCE_DIR} ${SEAM_SOURCES}
   DEPENDS quandrel_seamcheck ${SEAM_SOURCES}
-  COMMENT "Checking that only src/platform/ sees SDL"
+  COMMENT "Checking that only src/platform/ sees SDL and only the engine and start-up include it"
   VERBATIM)
 add_custom_target(quandrel_seam ALL DEPENDS ${SEAM_STAMP})
 # Everything else builds on the game library, so no target builds past a breach.
@@ -30,4 +32,6 @@ add_dependencies(quandrel_game quandrel_seam)
 
 if(QUANDREL_TESTS)
   target_link_libraries(quandrel_tests PRIVATE quandrel_seamscan)
+  # The build step itself is run by its test, on a tree of its own.
+  target_compile_definitions(quandrel_tests PRIVATE QUANDREL_SEAMCHECK="$<TARGET_FILE:quandrel_seamcheck>")
 endif()

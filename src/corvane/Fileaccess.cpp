@@ -6,7 +6,7 @@
 #include "corvane/World.h"
 #include "corvane/util/Textfiles.h"
 #include "gamecontrol/Script.h"
-#include "platform/Assets.h"
+#include "vantor/Data.h"
 
 namespace corvane {
 
@@ -44,7 +44,7 @@ void Fileaccess::init() {
 
 // An absolute prefix replaces the root when joined.
 std::string Fileaccess::fullpath(const std::string& relative) {
-  return (std::filesystem::path(platform::assets::root()) / (folderoffset + relative)).string();
+  return (std::filesystem::path(vantor::Data::root()) / (folderoffset + relative)).string();
 }
 
 bool Fileaccess::isplainname(std::string_view name) {

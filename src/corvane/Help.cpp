@@ -9,7 +9,7 @@
 
 #include "corvane/Obj.h"
 #include "corvane/util/Poolslot.h"
-#include "platform/Platform.h"
+#include "vantor/Random.h"
 
 namespace corvane {
 
@@ -80,7 +80,7 @@ void Help::init() {
   bressize = glow = glowdir = longglow = longglowdir = fastglow = fastglowdir = slowsine = tenseconds = 0;
 }
 
-std::int32_t Help::randomdirection() { return vantor::toint(platform::systemrandom() * 4); }
+std::int32_t Help::randomdirection() { return vantor::toint(vantor::Random::systemrandom() * 4); }
 std::int32_t Help::convertcardinaltoangle(std::int32_t d) { return angleof(d); }
 std::int32_t Help::oppositedirection(std::int32_t d) { return opposite(d); }
 std::int32_t Help::clockwise(std::int32_t d, std::int32_t times) { return turn(quarterclockwise, d, times); }

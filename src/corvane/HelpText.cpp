@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "corvane/Help.h"
-#include "platform/Platform.h"
+#include "vantor/Random.h"
 #include "vantor/S.h"
 
 namespace corvane {
@@ -75,7 +75,7 @@ std::string Help::stringplusplus(std::string_view s) {
 }
 
 std::string Help::randomletter(bool capital) {
-  std::string letter = letters[vantor::toint(platform::systemrandom() * 26)];
+  std::string letter = letters[vantor::toint(vantor::Random::systemrandom() * 26)];
   return capital ? S::uppercase(letter) : letter;
 }
 

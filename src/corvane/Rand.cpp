@@ -126,7 +126,7 @@ void Rand::octFreqPers(double falloff) {
   fPersMax = 1 / weights;
 }
 
-void Rand::perlinfill(platform::Pixels& bitmap, double x, double y, double z) {
+void Rand::perlinfill(vantor::Pixels& bitmap, double x, double y, double z) {
   if (bitmap.height <= 0) return;
   double bx = x * baseFactor + iXoffset;
   double ny = y * baseFactor + iYoffset;

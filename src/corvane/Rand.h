@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Pixels.h"
 #include "vantor/Lang.h"
+#include "vantor/Valuetypes.h"
 
 namespace corvane {
 
@@ -90,7 +90,7 @@ struct Rand {
   static void seedOffset(std::int32_t seed);
   static void octFreqPers(double falloff);
   // Paints every pixel with opaque grey summed noise; nothing for a height of 0 or less.
-  static void perlinfill(platform::Pixels& bitmap, double x, double y, double z);
+  static void perlinfill(vantor::Pixels& bitmap, double x, double y, double z);
 
  private:
   // floor(n x draw): an index below n for any n above 0.

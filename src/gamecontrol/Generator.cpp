@@ -79,7 +79,7 @@ void indoors() {
 
 }  // namespace
 
-platform::Point Generator::tpoint;
+vantor::Point Generator::tpoint;
 std::vector<Roomclass> Generator::rooms;
 std::int32_t Generator::numrooms = 0;
 std::vector<misc::Line> Generator::lines;

@@ -15,8 +15,8 @@
 #include "gamecontrol/Localworld.h"
 #include "gamecontrol/Roomclass.h"
 #include "gamecontrol/misc/Line.h"
-#include "platform/Geometry.h"
 #include "vantor/Lang.h"
+#include "vantor/Valuetypes.h"
 
 namespace gamecontrol {
 
@@ -28,7 +28,7 @@ struct Generator {
   static constexpr std::int32_t PLACEMENTTRIES = 500;
 
   // Target of getdir and the corner getintersectionpoint finds.
-  static platform::Point tpoint;
+  static vantor::Point tpoint;
   // The rooms of the floor, numbered in placement order; the first numrooms are in use.
   static std::vector<Roomclass> rooms;
   static std::int32_t numrooms;

@@ -10,8 +10,8 @@
 #include "corvane/World.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
-#include "platform/Platform.h"
 #include "vantor/Core.h"
+#include "vantor/Random.h"
 
 namespace gamecontrol {
 
@@ -96,7 +96,7 @@ std::int32_t flamenoise(std::int32_t x, std::int32_t y) {
 
 // A random flame brightness from base up to base + range - 1.
 std::int32_t flicker(std::int32_t base, std::int32_t range) {
-  return vantor::toint(range * platform::systemrandom()) + base;
+  return vantor::toint(range * vantor::Random::systemrandom()) + base;
 }
 
 // A channel brightened by the flash: 1.8 times as it starts, back to 1 as it ends.

@@ -17,10 +17,10 @@
 #include "modernversion/Item.h"
 #include "modernversion/Levelgen.h"
 #include "modernversion/Modern.h"
-#include "platform/Platform.h"
 #include "vantor/Data.h"
 #include "vantor/Lang.h"
 #include "vantor/Music.h"
+#include "vantor/Random.h"
 
 namespace modernversion {
 
@@ -43,7 +43,7 @@ constexpr std::int32_t ROOFSIDEMARGIN = 6;
 std::int32_t floorseed() {
   if (AIDirector::seed != "random") return vantor::wrapadd(Levelgen::stringseed(AIDirector::seed), Game::floor);
   std::int32_t seed = 0;
-  while (seed == 0) seed = vantor::toint(platform::systemrandom() * SEEDRANGE);
+  while (seed == 0) seed = vantor::toint(vantor::Random::systemrandom() * SEEDRANGE);
   return seed;
 }
 

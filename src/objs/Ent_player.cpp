@@ -6,9 +6,9 @@
 #include "corvane/World.h"
 #include "gamecontrol/Draw.h"
 #include "gamecontrol/Game.h"
-#include "platform/Platform.h"
 #include "vantor/Col.h"
 #include "vantor/Gfx.h"
+#include "vantor/Random.h"
 
 namespace objs {
 
@@ -41,7 +41,7 @@ void colourbyhealth(config::Entclass& e) {
 // Each active effect replaces the colour before it: ice, then box, then stopped time.
 void colourbystatus(config::Entclass& e) {
   if (Game::icecube > 0) {
-    const double flicker = platform::systemrandom();
+    const double flicker = vantor::Random::systemrandom();
     e.col = Col::rgb(64, 64, 255 - vantor::toint(2 * Help::glow * flicker));
   }
   if (Game::cloaked > 0) e.col = Col::rgb(Help::glow + 164, Help::glow + 164, Help::glow + 164);

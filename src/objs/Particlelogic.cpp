@@ -2,8 +2,8 @@
 
 #include "corvane/Obj.h"
 #include "corvane/util/Poolslot.h"
-#include "platform/Platform.h"
 #include "vantor/Lang.h"
+#include "vantor/Random.h"
 
 namespace objs {
 
@@ -26,7 +26,7 @@ void fly(Particleclass& p) {
 void hop(Particleclass& p) {
   switch (p.state) {
     case 0:
-      p.xp += platform::systemrandom() * 11 - 5;
+      p.xp += vantor::Random::systemrandom() * 11 - 5;
       p.state = 1;
       break;
     case 1:

@@ -41,6 +41,8 @@ void Data::initassets() {
   for (const auto& id : embeddedassets_original) embeddedassets.push_back(S::lowercase(id));
 }
 
+std::string Data::root() { return assets::root(); }
+
 bool Data::assetexists(const std::string& name) { return resolve(name).has_value(); }
 
 bool Data::assetexists_infolder(const std::string& folder, const std::string& name) {

@@ -25,6 +25,8 @@ struct Data {
   static std::optional<platform::savestore::Entries> so;
 
   static void initassets();
+  // The game's root, the folder holding data/; the game's own files are read below it.
+  static std::string root();
   static bool assetexists(const std::string& name);
   static bool assetexists_infolder(const std::string& folder, const std::string& name);
   static std::optional<platform::Pixels> getgraphicsasset(const std::string& name);

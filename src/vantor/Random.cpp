@@ -20,8 +20,10 @@ double Random::random() {
 
 void Random::setseed(std::int32_t n) { seed = std::abs(n % 2147483647); }
 
+double Random::systemrandom() { return platform::systemrandom(); }
+
 void Random::seedfromsystem() {
-  do setseed(toint(platform::systemrandom() * 233280));
+  do setseed(toint(systemrandom() * 233280));
   while (seed == 0);
 }
 

@@ -41,6 +41,12 @@ struct Random {
   static double random();
   static void setseed(std::int32_t n);
 
+  // The system's own clock-seeded source, a real in [0, 1): the third random
+  // source beside this generator and the floor's, reached through the engine so
+  // that the game never calls the platform. Tests script it with
+  // platform::setsystemrandom.
+  static double systemrandom();
+
   // The start-up seed: from the system source, drawn again while it would be 0,
   // because a zero state draws 0 for the rest of the run.
   static void seedfromsystem();

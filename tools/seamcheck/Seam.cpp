@@ -1,5 +1,8 @@
 #include "Seam.h"
 
+#include <cstddef>
+#include <initializer_list>
+
 namespace seamcheck {
 
 namespace {
@@ -10,6 +13,11 @@ constexpr std::string_view PRIVATEHEADERS[] = {"SdlState.h"};
 constexpr std::string_view INCLUDEDIRECTIVES[] = {"include", "include_next", "import"};
 constexpr std::string_view HASINCLUDE[] = {"__has_include", "__has_include_next"};
 constexpr std::string_view LITERALPREFIXES[] = {"L", "u", "U", "u8"};
+// The files of src/ that may include the platform: the platform itself, the engine
+// it serves and the shell's start-up, which opens the window and hands the platform
+// the asset library.
+constexpr std::string_view PLATFORMCLIENTS[] = {"src/platform/", "src/vantor/", "src/ApplicationMain.", "src/Main.",
+                                                "src/DefaultAssetLibrary."};
 
 bool identstart(char c) { return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool identchar(char c) { return identstart(c) || (c >= '0' && c <= '9'); }
@@ -22,23 +30,42 @@ bool oneof(std::string_view word, const std::string_view (&table)[N]) {
   return false;
 }
 
+// Whether some part of a header name between slashes passes the test, which also
+// hears whether the part is a folder or the file itself.
+template <class Test>
+bool anypart(std::string_view name, Test test) {
+  std::size_t start = 0;
+  while (true) {
+    std::size_t slash = name.find_first_of("/\\", start);
+    bool folder = slash != std::string_view::npos;
+    if (test(name.substr(start, folder ? slash - start : std::string_view::npos), folder)) return true;
+    if (!folder) return false;
+    start = slash + 1;
+  }
+}
+
 // Whether a header name reaches SDL: one of its path parts is an SDL folder or
 // header ("SDL2/", "SDL.h", "SDL_mixer.h"), or it is a private platform header.
 bool sdlheader(std::string_view name) {
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t slash = name.find_first_of("/\\", start);
-    std::string_view part = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    if (part.starts_with("SDL") || oneof(part, PRIVATEHEADERS)) return true;
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return false;
+  return anypart(name, [](std::string_view part, bool) { return part.starts_with("SDL") || oneof(part, PRIVATEHEADERS); });
+}
+
+// Whether a header name lies in a platform folder, however the path reaches it
+// ("platform/Platform.h", "../platform/Assets.h").
+bool platformheader(std::string_view name) {
+  return anypart(name, [](std::string_view part, bool folder) { return folder && part == "platform"; });
+}
+
+bool abovetheengine(std::string_view path) {
+  if (!path.starts_with("src/")) return false;
+  for (auto client : PLATFORMCLIENTS)
+    if (path.starts_with(client)) return false;
+  return true;
 }
 
 class Scanner {
  public:
-  explicit Scanner(std::string_view source) : s(source) {}
+  Scanner(std::string_view path, std::string_view source) : s(source), engineseam(abovetheengine(path)) {}
 
   std::vector<Breach> run() {
     while (pos < s.size()) step();
@@ -97,7 +124,9 @@ class Scanner {
       pos = s.size();
       return;
     }
-    std::string end = ")" + std::string(s.substr(pos + 1, open - pos - 1)) + "\"";
+    std::string end = ")";
+    end += s.substr(pos + 1, open - pos - 1);
+    end += '"';
     pos = open + 1;
     skipuntil(end, true);
   }
@@ -129,7 +158,7 @@ class Scanner {
     std::string_view prefix = raw ? name.substr(0, name.size() - 1) : name;
     if ((next == '"' || next == '\'') && (prefix.empty() || oneof(prefix, LITERALPREFIXES)))
       return raw ? skiprawliteral() : skipliteral(next);
-    if (name.starts_with("SDL_")) report("names " + std::string(name));
+    if (name.starts_with("SDL_")) report(Seam::Sdl, {"names ", name});
     if (oneof(name, HASINCLUDE)) {
       skipblanks();
       if (at(pos) == '(') ++pos;
@@ -155,21 +184,36 @@ class Scanner {
     std::size_t end = s.find_first_of(std::string{close, '\n'}, pos + 1);
     if (end == std::string_view::npos) end = s.size();
     std::string_view name = s.substr(pos + 1, end - pos - 1);
-    if (sdlheader(name)) report("includes " + std::string(1, open) + std::string(name) + std::string(1, close));
+    std::string_view opened{&s[pos], 1}, closed{close == '>' ? ">" : "\""};
+    if (sdlheader(name))
+      report(Seam::Sdl, {"includes ", opened, name, closed});
+    else if (engineseam && platformheader(name))
+      report(Seam::Engine, {"includes ", opened, name, closed});
     pos = end < s.size() && s[end] == close ? end + 1 : end;
   }
 
-  void report(std::string what) { found.push_back({line, std::move(what)}); }
+  void report(Seam seam, std::initializer_list<std::string_view> pieces) {
+    std::string what;
+    for (auto piece : pieces) what += piece;
+    found.push_back({line, std::move(what), seam});
+  }
 
   std::string_view s;
   std::size_t pos = 0;
   std::int32_t line = 1;
   bool linestart = true;
+  bool engineseam;
   std::vector<Breach> found;
 };
 
 }  // namespace
 
-std::vector<Breach> breaches(std::string_view source) { return Scanner(source).run(); }
+std::vector<Breach> breaches(std::string_view path, std::string_view source) { return Scanner(path, source).run(); }
+
+std::string_view meaning(Seam seam) {
+  constexpr std::string_view MEANINGS[] = {"outside src/platform/",
+                                           "above the engine, which alone reaches the platform (src/vantor/)"};
+  return MEANINGS[static_cast<std::size_t>(seam)];
+}
 
 }  // namespace seamcheck

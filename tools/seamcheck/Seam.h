@@ -1,10 +1,18 @@
 #pragma once
+// Two seams the build keeps between the layers.
+//
 // The SDL seam: only the platform layer may see SDL. A source file outside it
 // breaks the seam when it includes an SDL header in any spelling (<SDL.h>,
 // <SDL2/SDL_image.h>, "SDL_ttf.h" ...), includes the platform's own SDL state
 // header, or names an SDL_ identifier in code. Comments and the contents of string
 // and character literals do not count: "SDL_AUDIODRIVER" set in the environment is
 // a name SDL reads, not a use of SDL.
+//
+// The engine seam: code above the engine reaches the platform only through the
+// engine. A file under src/ breaks it when it includes a header from a platform/
+// folder, unless it belongs to the platform, the engine (src/vantor/) or the shell's
+// start-up (ApplicationMain, Main, DefaultAssetLibrary), which opens the window and
+// hands the platform the asset library.
 
 #include <cstdint>
 #include <string>
@@ -13,11 +21,19 @@
 
 namespace seamcheck {
 
+enum class Seam { Sdl, Engine };
+
 struct Breach {
   std::int32_t line = 0;  // 1-based
   std::string what;
+  Seam seam = Seam::Sdl;
 };
 
-std::vector<Breach> breaches(std::string_view source);
+// path: the file's place in the source tree, '/'-separated ("src/corvane/Rand.h");
+// it decides which seams the file answers to.
+std::vector<Breach> breaches(std::string_view path, std::string_view source);
+
+// What breaking a seam means, said after the breach's own words.
+std::string_view meaning(Seam seam);
 
 }  // namespace seamcheck

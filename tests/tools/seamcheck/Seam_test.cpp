@@ -1,10 +1,24 @@
 #include "seamcheck/Seam.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/TempFolder.h"
 
 using seamcheck::breaches;
+using seamcheck::Seam;
 
 namespace {
+
+// The SDL seam holds in every file outside the platform; the engine may include the
+// platform, so its files show that seam alone.
+constexpr const char* ENGINEFILE = "src/vantor/Core.cpp";
 
 struct Case {
   const char* source;
@@ -31,7 +45,7 @@ TEST(Seamcheck, EverySpellingOfAnSdlIncludeAndEverySdlNameIsABreach) {
       {"int n = 1'000; char q = '\"'; SDL_Delay(n);\n", 1, "names SDL_Delay"},
   };
   for (const Case& c : cases) {
-    auto found = breaches(c.source);
+    auto found = breaches(ENGINEFILE, c.source);
     ASSERT_EQ(found.size(), 1u) << c.source;
     EXPECT_EQ(found[0].line, c.line) << c.source;
     EXPECT_EQ(found[0].what, c.what) << c.source;
@@ -48,5 +62,76 @@ TEST(Seamcheck, CommentsLiteralsAndLookalikesAreNoBreach) {
       "int MY_SDL_THING = 0; int SDLx = 1;\n",
       "#include \"platform/Platform.h\"\n#include <vector>\n",
   };
-  for (const char* source : clean) EXPECT_TRUE(breaches(source).empty()) << source;
+  for (const char* source : clean) EXPECT_TRUE(breaches(ENGINEFILE, source).empty()) << source;
+}
+
+TEST(Seamcheck, AboveTheEngineOnlyTheStartUpIncludesThePlatform) {
+  struct PlaceCase {
+    const char* path;
+    const char* source;
+    const char* what;  // null: no breach
+  };
+  const PlaceCase cases[] = {
+      {"src/corvane/Fileaccess.cpp", "#include \"platform/Assets.h\"\n", "includes \"platform/Assets.h\""},
+      {"src/corvane/util/Textfiles.cpp", "#include <platform/Platform.h>\n", "includes <platform/Platform.h>"},
+      {"src/objs/Ent_player.cpp", "#include \"../platform/Platform.h\"\n", "includes \"../platform/Platform.h\""},
+      {"src/gamecontrol/Generator.h", "#if __has_include(\"platform/Geometry.h\")\n#endif\n",
+       "includes \"platform/Geometry.h\""},
+      {"src/modernversion/Modern_run.cpp", "#include \"platform/Platform.h\"\n", "includes \"platform/Platform.h\""},
+      {"src/config/Roomcache.h", "#include \"platform/Pixels.h\"\n", "includes \"platform/Pixels.h\""},
+      {"src/Logic.cpp", "#include \"platform/Platform.h\"\n", "includes \"platform/Platform.h\""},
+      {"src/Mainmenu.cpp", "#include \"platform/Platform.h\"\n", "includes \"platform/Platform.h\""},
+      {"src/vantor/Random.cpp", "#include \"platform/Platform.h\"\n", nullptr},
+      {"src/vantor/shapes/Texture.h", "#include \"platform/Render.h\"\n", nullptr},
+      {"src/ApplicationMain.cpp", "#include \"platform/Assets.h\"\n", nullptr},
+      {"src/Main.h", "#include \"platform/Geometry.h\"\n", nullptr},
+      {"src/DefaultAssetLibrary.h", "#include \"platform/Assets.h\"\n", nullptr},
+      {"tests/support/Seams.cpp", "#include \"platform/Platform.h\"\n", nullptr},
+      {"bench/render_bench.cpp", "#include \"platform/Render.h\"\n", nullptr},
+      {"src/corvane/Help.cpp", "#include \"vantor/Random.h\"\n#include \"corvane/Platform.h\"\n", nullptr},
+      {"src/corvane/Help.cpp", "#include \"platformer/Jump.h\"\n", nullptr},
+      {"src/corvane/Help.cpp", "// #include \"platform/Platform.h\"\nauto s = \"platform/Platform.h\";\n", nullptr},
+  };
+  for (const PlaceCase& c : cases) {
+    auto found = breaches(c.path, c.source);
+    if (!c.what) {
+      EXPECT_TRUE(found.empty()) << c.path << ": " << c.source;
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u) << c.path << ": " << c.source;
+    EXPECT_EQ(found[0].line, 1) << c.path;
+    EXPECT_EQ(found[0].what, c.what) << c.path;
+    EXPECT_EQ(found[0].seam, Seam::Engine) << c.path;
+  }
+}
+
+TEST(Seamcheck, AGameFileIncludingThePlatformsSdlStateBreaksTheSdlSeamOnce) {
+  auto found = breaches("src/objs/Particlelogic.cpp", "int a;\n#include \"platform/sdl/SdlState.h\"\n");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].line, 2);
+  EXPECT_EQ(found[0].seam, Seam::Sdl);
+}
+
+TEST(Seamcheck, TheBuildStepNamesTheBreachingFileAndLineAndHoldsBackItsStamp) {
+  testsupport::TempFolder tree;
+  tree.write("src/corvane/Reach.cpp", "#include <vector>\n#include \"platform/Platform.h\"\n");
+  tree.write("src/vantor/Engine.cpp", "#include \"platform/Platform.h\"\n");
+  const auto stamp = tree.path() / "stamp", log = tree.path() / "log";
+  auto check = [&](const std::string& files) {
+    std::string command = std::string(QUANDREL_SEAMCHECK) + " " + stamp.string() + " " + tree.string() + " " + files +
+                          " 2>" + log.string();
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  const std::string engine = (tree.path() / "src/vantor/Engine.cpp").string();
+  const std::string game = (tree.path() / "src/corvane/Reach.cpp").string();
+
+  EXPECT_EQ(check(engine + " " + game), 1);
+  std::ifstream in(log);
+  std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(said, game + ":2: includes \"platform/Platform.h\" " + std::string(seamcheck::meaning(Seam::Engine)) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(stamp));
+
+  EXPECT_EQ(check(engine), 0);
+  EXPECT_TRUE(std::filesystem::exists(stamp));
 }
