@@ -180,6 +180,17 @@ TEST_F(GameAssets, PicturesHaveTheSizesTheDrawingUses) {
   }
 }
 
+// The desktop entry of an installed copy shows it; the game never loads it, so
+// the manifest leaves it out.
+TEST_F(GameAssets, TheIconIsASquareOf64Pixels) {
+  const std::string icon = "data/icons/quandrel.png";
+  EXPECT_FALSE(typeof(icon));
+  platform::assets::registerlibrary({{icon, icon, AssetType::Image}});
+  const Pixels p = decoded(icon);
+  EXPECT_EQ(std::make_pair(p.width, p.height), std::make_pair(64, 64));
+  EXPECT_FALSE(blank(p.argb));
+}
+
 // Where the game draws one glyph from either sheet, the pre-coloured one has the
 // white one's shape: the status bar swaps them for the hearts and their slots
 // while the health flashes. The stars carry the night sky they are drawn on, so
