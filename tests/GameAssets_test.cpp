@@ -180,6 +180,35 @@ TEST_F(GameAssets, PicturesHaveTheSizesTheDrawingUses) {
   }
 }
 
+// The desktop entry of an installed copy shows it; the game never loads it, so
+// the manifest leaves it out.
+TEST_F(GameAssets, TheIconIsASquareOf64Pixels) {
+  const std::string icon = "data/icons/quandrel.png";
+  EXPECT_FALSE(typeof(icon));
+  platform::assets::registerlibrary({{icon, icon, AssetType::Image}});
+  const Pixels p = decoded(icon);
+  EXPECT_EQ(std::make_pair(p.width, p.height), std::make_pair(64, 64));
+  EXPECT_FALSE(blank(p.argb));
+}
+
+// Where the game draws one glyph from either sheet, the pre-coloured one has the
+// white one's shape: the status bar swaps them for the hearts and their slots
+// while the health flashes. The stars carry the night sky they are drawn on, so
+// that a star cell on the rooftop does not show the floor's background.
+TEST_F(GameAssets, GlyphsOfBothSheetsShareTheirShapeOnTheirBacking) {
+  constexpr std::uint32_t NIGHTSKY = 0xFF000022u, NONE = 0;
+  const std::pair<int, std::uint32_t> glyphs[] = {{3, NONE}, {19, NONE}, {23, NIGHTSKY}, {24, NIGHTSKY}, {25, NIGHTSKY}};
+  const Pixels white = decoded("data/graphics/terminal.png");
+  const Pixels coloured = decoded("data/graphics/colorterminal.png");
+  for (const auto& [n, backing] : glyphs) {
+    const auto shape = tilepixels(white, n), drawn = tilepixels(coloured, n);
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+      const bool backed = backing == NONE ? alpha(drawn[i]) == 0 : drawn[i] == backing;
+      ASSERT_EQ(backed, alpha(shape[i]) == 0) << "glyph " << n << " pixel " << i % TILE << ", " << i / TILE;
+    }
+  }
+}
+
 TEST_F(GameAssets, EveryGlyphTheGameDrawsIsThereAndTheEmptyOnesAreBlank) {
   const std::map<std::string, Pixels> sheets = {{"terminal", decoded("data/graphics/terminal.png")},
                                                 {"colorterminal", decoded("data/graphics/colorterminal.png")}};

@@ -108,6 +108,18 @@ TEST(Render, TheFlashCountersRunDownOncePerDrawnFrameWhileTheirPieceShows) {
   EXPECT_EQ(Modern::gemflash, 3);
 }
 
+TEST(Render, WhileTheHealthFlashesTheHeartChangesAndTheEmptySlotsDoNot) {
+  Screen screen;
+  ASSERT_TRUE(screen.booted);
+  Game::health = 1;
+  const platform::Pixels still = drawnplayview();
+  Modern::hpflash = 5;
+  const Box flashing = difference(still, drawnplayview());
+  // "HP" and the heart in the first slot, at 89; the slots at 101 and 113 keep their look.
+  EXPECT_GE(flashing.right, 89);
+  EXPECT_LT(flashing.right, 101);
+}
+
 TEST(Render, AStatusMessageHidesTheStatusLineAndHoldsItsCounters) {
   Screen screen;
   ASSERT_TRUE(screen.booted);

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Regenerates every file under data/ from the sources under tools/: builds the
-# asset generator, draws the tilesets, status bar and fonts, synthesises and
+# asset generator, draws the tilesets, status bar, icon and fonts, synthesises and
 # encodes the sounds, copies the outline font and writes the manifest.
 # The same sources give the same bytes. Previews go to build/tools/.
 set -e
@@ -15,6 +15,7 @@ g++ -std=c++20 -O2 -Wall -Wextra tools/assetgen/*.cpp -lz -o "$OUT/assetgen"
 
 "$OUT/assetgen" tilesets "$CONSOLE_FONT" tools/art data/graphics "$OUT/tileset-preview.png"
 "$OUT/assetgen" guibar tools/art/guibar.txt data/graphics/guibar.png
+"$OUT/assetgen" icon tools/art/icon.txt data/icons/quandrel.png
 "$OUT/assetgen" fonts tools/art/font.txt data/graphics/fonts "$OUT/font-preview.png"
 # The engine's default text face is asked for as "Verdana"; a free sans face answers.
 install -D -m 644 "$OUTLINE_FONT" data/graphics/fonts/verdana/verdana.ttf

@@ -105,9 +105,19 @@ void colourWallsAndFloors(Image& sheet, const Image& terminal) {
   }
 }
 
+// White tiles the pre-coloured sheet holds in one colour. The empty health slot
+// is the red the status bar tints the white one with while the health flashes,
+// so the slots look the same whichever sheet draws them.
+struct TintedTile {
+  int n;
+  std::uint32_t colour;
+};
+const TintedTile kTintedTiles[] = {{19, 0xB44040}};
+
 Image buildColorterminal(const TilesetSources& sources, const Image& terminal) {
   Image sheet = terminal;
   colourWallsAndFloors(sheet, terminal);
+  for (const TintedTile& t : kTintedTiles) putTile(sheet, t.n, tinted(tileOf(terminal, t.n), t.colour));
   for (const auto& [n, tile] : readTileArt(sources.colourArt, kTile, kPerRow).tiles) putTile(sheet, n, tile);
   return sheet;
 }

@@ -101,6 +101,16 @@ void guibar(const Args& a) {
   writePng(a[1], bar);
 }
 
+// The desktop icon: a square picture scaled by a whole factor to the icon's size.
+void icon(const Args& a) {
+  constexpr int kIconSize = 64;
+  const Image picture = readPicture(a[0]);
+  if (picture.width != picture.height || picture.width == 0 || kIconSize % picture.width != 0)
+    throw std::runtime_error(a[0] + ": the icon must be a square whose side divides " + std::to_string(kIconSize));
+  std::filesystem::create_directories(std::filesystem::path(a[1]).parent_path());
+  writePng(a[1], scaled(picture, kIconSize / picture.width));
+}
+
 void manifest(const Args& a) {
   std::set<std::string> songNames;
   for (const SoundPiece& song : songs()) songNames.insert(song.name);
@@ -110,6 +120,7 @@ void manifest(const Args& a) {
 const std::map<std::string, Command> kCommands = {
     {"manifest", {"manifest <project folder>", 1, manifest}},
     {"guibar", {"guibar <picture> <png>", 2, guibar}},
+    {"icon", {"icon <picture> <png>", 2, icon}},
     {"sounds", {"sounds <wav folder>", 1, sounds}},
     {"fonts", {"fonts <font art> <fonts folder> <preview png>", 3, fonts}},
     {"tilesets", {"tilesets <console font> <art folder> <graphics folder> <preview png>", 4, tilesets}},
