@@ -320,7 +320,9 @@ TEST(Use, TheBombVoidsItsCoreKillsWithinThreeStepsAndAlertsTheRest) {
       const std::int32_t d2 = (x - 7) * (x - 7) + (y - 7) * (y - 7);
       core += d2 <= 4 && World::at(x, y) == Localworld::EMPTYBACKGROUND;
       blasted += World::at(x, y) != Localworld::FLOOR;
-      if (d2 > 9) EXPECT_EQ(World::at(x, y), Localworld::FLOOR) << x << "," << y;
+      if (d2 > 9) {
+        EXPECT_EQ(World::at(x, y), Localworld::FLOOR) << x << "," << y;
+      }
     }
   EXPECT_EQ(core, 13);
   EXPECT_EQ(blasted, 29);
