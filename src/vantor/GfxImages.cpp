@@ -282,16 +282,18 @@ shapes::Image* Gfx::existingtile(std::int32_t tilenumber) {
   const std::int32_t count = nextnumber(tileset.tiles.size());
   if (tilenumber >= 0 && tilenumber < count) return &tileset.tiles[static_cast<std::size_t>(tilenumber)];
   const std::string number = std::to_string(tilenumber), quoted = "\"" + tileset.name + "\"";
+  // Said once per tileset on the trace output: a short tileset is drawn from every frame.
+  const std::string kind = "tile number in " + quoted;
   if (tilenumber < 0)
-    Debug::log("ERROR: Tried to draw tile number " + number + " of tileset " + quoted +
-               ", but tile numbers start at 0.");
+    Debug::logkind(kind, "ERROR: Tried to draw tile number " + number + " of tileset " + quoted +
+                             ", but tile numbers start at 0.");
   else if (tilenumber == count)
-    Debug::log("ERROR: Tried to draw tile number " + number + ", but there are only " + std::to_string(count) +
-               " tiles in tileset " + quoted + ". (Because this includes tile number 0, " + number +
-               " is not a valid tile.)");
+    Debug::logkind(kind, "ERROR: Tried to draw tile number " + number + ", but there are only " +
+                             std::to_string(count) + " tiles in tileset " + quoted +
+                             ". (Because this includes tile number 0, " + number + " is not a valid tile.)");
   else
-    Debug::log("ERROR: Tried to draw tile number " + number + ", but there are only " + std::to_string(count) +
-               " tiles in tileset " + quoted + ".");
+    Debug::logkind(kind, "ERROR: Tried to draw tile number " + number + ", but there are only " +
+                             std::to_string(count) + " tiles in tileset " + quoted + ".");
   return nullptr;
 }
 
