@@ -103,6 +103,12 @@ struct Gfx {
   // Makes every piece of every texture atlas among the text assets an image of its
   // own name; only before the screen buffer exists.
   static void loadpackedtextures();
+  // When the picture file of an asset claims more pixels than a picture may have (its
+  // header read, nothing decoded), logs one line naming it and its size and gives
+  // true: the caller then falls back as for a picture that cannot be read.
+  static bool refusedastoolarge(const std::string& id);
+  // The same for a picture of that size, named in the log by `what`.
+  static bool refusedastoolarge(const std::string& what, double width, double height);
   // The texture kept under the name, or the atlas piece of that name; null when none.
   static std::shared_ptr<shapes::Texture> getassetpackedtexture(const std::string& name);
   // A transparent image; a second call with the name replaces the picture under the
