@@ -215,6 +215,9 @@ struct Gfx {
   // An image's or tile's target, kept alive while it is the target even when its
   // picture is replaced meanwhile; null while the screen buffer is.
   static std::shared_ptr<shapes::RenderTexture> drawtarget;
+  // Once full screen is on: the view port for the window's actual size when that is
+  // not the display's.
+  static void fittowindow();
 
   // A switch of the target closes the old target's bundle, changes drawto and opens
   // a bundle on the new target.
