@@ -12,13 +12,23 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Assets.h"
+#include "platform/ImageFile.h"
+// The tests' crafted picture headers, one copy for both.
+#include "../tests/support/Pictureheaders.h"
+
 extern char** environ;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Run {
   double seconds = 0;     // from the start of the process to the last frame it shows
@@ -52,7 +62,7 @@ std::vector<std::string> playerenvironment(int frames) {
   return variables;
 }
 
-std::optional<Run> rungame(int frames) {
+std::optional<Run> rungame(int frames, const std::string& program = QUANDREL_GAME) {
   std::vector<std::string> variables = playerenvironment(frames);
   std::vector<char*> envp;
   for (auto& variable : variables) envp.push_back(variable.data());
@@ -63,10 +73,10 @@ std::optional<Run> rungame(int frames) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, output[1], 1);
   posix_spawn_file_actions_addclose(&actions, output[0]);
-  char* argv[] = {const_cast<char*>(QUANDREL_GAME), nullptr};
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const bool spawned = posix_spawn(&pid, QUANDREL_GAME, &actions, nullptr, argv, envp.data()) == 0;
+  const bool spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) == 0;
   close(output[1]);
   const bool shown = spawned && readtolastframe(output[0]);
   const auto end = std::chrono::steady_clock::now();
@@ -83,8 +93,8 @@ std::optional<Run> rungame(int frames) {
              usage.ru_maxrss / 1024.0};
 }
 
-std::optional<Run> runorskip(benchmark::State& state, int frames) {
-  auto run = rungame(frames);
+std::optional<Run> runorskip(benchmark::State& state, int frames, const std::string& program = QUANDREL_GAME) {
+  auto run = rungame(frames, program);
   if (!run) state.SkipWithError("the game did not start and leave cleanly");
   return run;
 }
@@ -118,5 +128,49 @@ void TitleForTenSeconds(benchmark::State& state) {
   }
 }
 BENCHMARK(TitleForTenSeconds)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// A copy of the game beside a copy of its data in a fresh folder, which the game
+// finds as its own; terminal.png holds the given content.
+struct Gamecopy {
+  fs::path folder;
+  explicit Gamecopy(const std::string& terminal) {
+    std::string pattern = (fs::temp_directory_path() / "quandrel-bench-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    fs::copy(QUANDREL_GAME, folder / "quandrel");
+    fs::copy(fs::path(platform::assets::root()) / "data", folder / "data", fs::copy_options::recursive);
+    std::ofstream(folder / "data" / "graphics" / "terminal.png", std::ios::binary | std::ios::trunc) << terminal;
+  }
+  ~Gamecopy() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+  std::string program() const { return (folder / "quandrel").string(); }
+};
+
+std::string onepixelpng() {
+  Gamecopy scratch("");
+  const std::string file = (scratch.folder / "one.png").string();
+  platform::writepng({1, 1, {0xFFFFFFFF}}, file);
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Start-up with terminal.png replaced by a few bytes whose header claims 20000 x
+// 20000 pixels, against one with a 1 x 1 picture there: the claim is refused before
+// any pixel is made, so the peak stays within 10 MB of the other and under 100 MB.
+void StartupWithAPictureClaimingTooManyPixels(benchmark::State& state) {
+  const Gamecopy huge(testsupport::pngheader(20000, 20000)), small(onepixelpng());
+  for (auto _ : state) {
+    auto claimed = runorskip(state, 2, huge.program());
+    auto baseline = runorskip(state, 2, small.program());
+    if (!claimed || !baseline) return;
+    state.SetIterationTime(claimed->seconds);
+    state.counters["VmHWM_MB"] = claimed->peakmegabytes;
+    state.counters["VmHWM_1x1_MB"] = baseline->peakmegabytes;
+    if (claimed->peakmegabytes - baseline->peakmegabytes > 10 || claimed->peakmegabytes >= 100)
+      state.SkipWithError("the claimed size raised the peak");
+  }
+}
+BENCHMARK(StartupWithAPictureClaimingTooManyPixels)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

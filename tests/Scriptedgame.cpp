@@ -37,7 +37,7 @@ bool Scriptedgame::registerassets() {
   return true;
 }
 
-Scriptedgame::Scriptedgame() {
+Scriptedgame::Scriptedgame(const std::string& folder) : root(folder) {
   platform::setsystemrandom([] { return 0.37; });
   vantor::Scene::init();
   vantor::Random::setseed(12345);

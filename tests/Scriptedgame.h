@@ -24,14 +24,15 @@ inline constexpr std::string_view R = "R", X = "X", Z = "Z";
 struct Scriptedgame {
   static constexpr std::int32_t START = 5000;  // on the clock, in milliseconds
 
-  testsupport::ScopedAssets root{QUANDREL_TEST_DIR "/.."};
+  // The game's own tree, or another holding a data/ folder.
+  testsupport::ScopedAssets root;
   // Registered before the engine boots, so its start-up finds the game's assets.
   bool registered = registerassets();
   bool booted = bootengine();
   testsupport::Fakeclock clock{START};
   int updates = 0;
 
-  Scriptedgame();
+  explicit Scriptedgame(const std::string& folder = QUANDREL_TEST_DIR "/..");
   static bool registerassets();
   void frame();
   // Held for two updates, released for one.

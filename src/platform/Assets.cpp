@@ -144,4 +144,9 @@ std::optional<Pixels> image(const std::string& id) {
   return file ? readimagefile(*file) : std::nullopt;
 }
 
+std::optional<Imagesize> imagesize(const std::string& id) {
+  auto file = path(id);
+  return file ? readimagesize(*file) : std::nullopt;
+}
+
 }  // namespace platform::assets

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ImageFile.h"
 #include "platform/Pixels.h"
 
 namespace platform::assets {
@@ -51,7 +52,10 @@ bool exists(const std::string& id);
 // file is missing or its manifest path is refused. Fonts and sounds are opened by it.
 std::optional<std::string> path(const std::string& id);
 std::optional<std::string> text(const std::string& id);
-// The picture of a PNG or JPEG asset; no value when it is missing or cannot be decoded.
+// The picture of a PNG or JPEG asset; no value when it is missing, cannot be decoded
+// or is too large (platform/ImageFile.h).
 std::optional<Pixels> image(const std::string& id);
+// The size a picture asset's header gives, without decoding it.
+std::optional<Imagesize> imagesize(const std::string& id);
 
 }  // namespace platform::assets

@@ -54,6 +54,9 @@ bool Data::assetexists_infolder(const std::string& folder, const std::string& na
 }
 
 std::optional<platform::Pixels> Data::getgraphicsasset(const std::string& name) { return fetch(name, assets::image); }
+std::optional<platform::Imagesize> Data::getgraphicssize(const std::string& name) {
+  return fetch(name, assets::imagesize);
+}
 std::optional<std::string> Data::getfontasset(const std::string& name) { return fetch(name, assets::path); }
 std::optional<std::string> Data::getsoundasset(const std::string& name) { return fetch(name, assets::path); }
 std::optional<std::string> Data::gettextasset(const std::string& name) { return fetch(name, assets::text); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ImageFile.h"
 #include "platform/Pixels.h"
 #include "platform/SaveStore.h"
 
@@ -30,6 +31,8 @@ struct Data {
   static bool assetexists(const std::string& name);
   static bool assetexists_infolder(const std::string& folder, const std::string& name);
   static std::optional<platform::Pixels> getgraphicsasset(const std::string& name);
+  // The size a picture's header claims, read without decoding the picture.
+  static std::optional<platform::Imagesize> getgraphicssize(const std::string& name);
   // Fonts and sounds are handed on as the file the platform opens.
   static std::optional<std::string> getfontasset(const std::string& name);
   static std::optional<std::string> getsoundasset(const std::string& name);

@@ -7,9 +7,10 @@ namespace vantor {
 
 std::vector<std::string> Debug::debuglog;
 bool Debug::showtest = false;
+std::unordered_set<std::string> Debug::traced;
 
-void Debug::logtext(const std::string& text, std::source_location where) {
-  trace(text, where);
+void Debug::logtext(const std::string& text, const std::string& tracekey, std::source_location where) {
+  if (traced.insert(tracekey).second) trace(text, where);
   debuglog.push_back(text);
   showtest = true;
   if (static_cast<int>(debuglog.size()) > MAXLINES) debuglog.erase(debuglog.begin());

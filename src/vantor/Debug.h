@@ -1,9 +1,11 @@
 #pragma once
 // The on-screen log: the newest 20 messages, drawn in the top-left corner once
-// anything has been logged, and each message also written to the trace output.
+// anything has been logged. The trace output hears of each message once per run: a
+// fault met on every frame would otherwise write a line on every frame.
 
 #include <source_location>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "vantor/Convert.h"
@@ -14,10 +16,21 @@ struct Debug {
   static constexpr int MAXLINES = 20;
   static std::vector<std::string> debuglog;
   static bool showtest;
+  // What has reached the trace output this run: message texts, and the kinds of
+  // messages logged with logkind.
+  static std::unordered_set<std::string> traced;
 
   template <class T>
   static void log(const T& value, std::source_location where = std::source_location::current()) {
-    logtext(Convert::tostring(value), where);
+    const std::string text = Convert::tostring(value);
+    logtext(text, "text:" + text, where);
+  }
+  // As log, but the trace output takes only the first message of the kind, so that
+  // messages that differ only in a number are written once.
+  template <class T>
+  static void logkind(const std::string& kind, const T& value,
+                      std::source_location where = std::source_location::current()) {
+    logtext(Convert::tostring(value), "kind:" + kind, where);
   }
   static void clearlog();
   template <class T>
@@ -27,7 +40,7 @@ struct Debug {
   static void showlog();
 
  private:
-  static void logtext(const std::string& text, std::source_location where);
+  static void logtext(const std::string& text, const std::string& tracekey, std::source_location where);
   static void testtext(const std::string& text);
 };
 

@@ -1,5 +1,7 @@
 #include "vantor/Fontfile.h"
 
+#include <algorithm>
+
 #include "platform/OutlineFont.h"
 #include "vantor/Data.h"
 #include "vantor/Debug.h"
@@ -32,6 +34,14 @@ std::optional<platform::Pixels> loadedpage(const std::string& key) {
   return platform::readpixels(&copy.texture());
 }
 
+// Glyphs of the loaded page whose region does not lie wholly on its picture: the
+// page's text would draw them blank or cut.
+long glyphsoffpage(const platform::BitmapFontDescription& font, const platform::Pixels& page) {
+  return std::count_if(font.chars.begin(), font.chars.end(), [&](const platform::BitmapGlyph& g) {
+    return g.page == 0 && (g.x < 0 || g.y < 0 || g.x + g.width > page.width || g.y + g.height > page.height);
+  });
+}
+
 }  // namespace
 
 Fontfile::Fontfile(const std::optional<std::string>& name) {
@@ -40,6 +50,7 @@ Fontfile::Fontfile(const std::optional<std::string>& name) {
     type = "ttf";
     filename = "";
     typename_ = "Verdana";
+    Fontlibrary::checkdefault();
     return;
   }
   const std::string description = fontpath(*name) + ".fnt";
@@ -70,9 +81,14 @@ void Fontfile::loadbitmap(const std::string& name, const std::string& descriptio
   auto picture = loadedpage("fonts/" + name + "/" + pngname);
   if (!picture) picture = Data::getgraphicsasset(page);
   if (!picture) {
-    Debug::log("ERROR: Bitmap font \"" + name + "\" cannot find its page \"" + page + "\".");
+    if (!Gfx::refusedastoolarge(page))
+      Debug::log("ERROR: Bitmap font \"" + name + "\" cannot find its page \"" + page + "\".");
     return;
   }
+  if (long astray = glyphsoffpage(*fontxml, *picture))
+    Debug::log("ERROR: Bitmap font XML file \"" + name + ".fnt\" places " + std::to_string(astray) +
+               " glyphs outside its page \"" + page + "\" of " + std::to_string(picture->width) + " x " +
+               std::to_string(picture->height) + " pixels.");
   fonttex = std::make_shared<Fontpage>(std::move(*picture));
   bitmapfont = std::make_shared<BitmapFace>(*fontxml, fonttex, sizescale);
   // A font without a face cannot be found by name; its text draws in the default face.

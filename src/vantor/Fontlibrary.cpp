@@ -10,6 +10,7 @@ namespace vantor {
 std::map<std::string, std::shared_ptr<BitmapFace>> Fontlibrary::bitmapfonts;
 std::map<std::string, std::string> Fontlibrary::outlinefonts;
 std::map<std::pair<std::string, int>, std::unique_ptr<OutlineFace>> Fontlibrary::opened;
+std::set<std::string> Fontlibrary::unreadable;
 unsigned Fontlibrary::changes = 0;
 
 namespace {
@@ -17,6 +18,8 @@ namespace {
 // Outline glyphs are rendered no larger than this; bigger text scales them up, so a
 // huge size cannot ask for pictures that fill the memory.
 constexpr int LARGESTPIXELS = 512;
+// The size the default face is first drawn at.
+constexpr int DEFAULTPIXELS = 24;
 
 }  // namespace
 
@@ -29,6 +32,11 @@ void Fontlibrary::registerbitmapfont(std::shared_ptr<BitmapFace> font) {
 void Fontlibrary::registeroutlinefont(const std::string& family, const std::string& path) {
   outlinefonts[family] = path;
   ++changes;
+}
+
+void Fontlibrary::checkdefault() {
+  // A missing file is reported by the first text drawn in it.
+  if (auto path = Data::getfontasset(DEFAULTFILE)) outline(*path, DEFAULTPIXELS);
 }
 
 Fontlibrary::Found Fontlibrary::find(const std::string& name, double fontsize) {
@@ -51,7 +59,7 @@ Fontlibrary::Found Fontlibrary::outline(const std::string& path, double fontsize
     platform::OutlineFont font = platform::OutlineFont::open(path, pixels);
     if (font)
       it->second = std::make_unique<OutlineFace>(std::move(font));
-    else
+    else if (unreadable.insert(path).second)
       Debug::log("ERROR: Cannot read the font file \"" + path + "\".");
   }
   return {it->second.get(), fontsize > LARGESTPIXELS ? fontsize / LARGESTPIXELS : 1.0};

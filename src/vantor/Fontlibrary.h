@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,10 @@ struct Fontlibrary {
     Fontface* face = nullptr;  // null: nothing can draw it
     double scale = 1;          // from the face's pixels to the text's
   };
+  // Opens the default face's file, so that a damaged one is reported as the fonts
+  // load: the title never draws in it, and text would otherwise find out only when
+  // it first does.
+  static void checkdefault();
   // The face that text in the named font at that font size is drawn with.
   static Found find(const std::string& name, double fontsize);
   // Changes whenever a registration does, so that text fields find their face again.
@@ -38,6 +43,7 @@ struct Fontlibrary {
   static std::map<std::string, std::shared_ptr<BitmapFace>> bitmapfonts;
   static std::map<std::string, std::string> outlinefonts;  // family to file
   static std::map<std::pair<std::string, int>, std::unique_ptr<OutlineFace>> opened;  // by file and pixel size
+  static std::set<std::string> unreadable;  // files reported, once each whatever the size
   static unsigned changes;
 };
 

@@ -68,12 +68,21 @@ bool Gfx::setfullscreen(bool value) {
   _fullscreen = value;
   if (gfxinit) {
     // Turning it off leaves the view port to the resize that the window raises.
-    if (value)
+    if (value) {
       updategraphicsmode(devicexres, deviceyres);
-    else
+      fittowindow();
+    } else {
       updategraphicsmode(0, 0);
+    }
   }
   return _fullscreen;
+}
+
+void Gfx::fittowindow() {
+  // Not every window system grows the window to the display in full screen; one that
+  // keeps its size raises no resize, and the picture would be cut at its edges.
+  const int width = platform::windowwidth(), height = platform::windowheight();
+  if (width > 0 && height > 0 && (width != devicexres || height != deviceyres)) updategraphicsmode(width, height);
 }
 
 std::int32_t Gfx::getscreenx(double x) {

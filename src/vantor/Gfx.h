@@ -103,6 +103,12 @@ struct Gfx {
   // Makes every piece of every texture atlas among the text assets an image of its
   // own name; only before the screen buffer exists.
   static void loadpackedtextures();
+  // When the picture file of an asset claims more pixels than a picture may have (its
+  // header read, nothing decoded), logs one line naming it and its size and gives
+  // true: the caller then falls back as for a picture that cannot be read.
+  static bool refusedastoolarge(const std::string& id);
+  // The same for a picture of that size, named in the log by `what`.
+  static bool refusedastoolarge(const std::string& what, double width, double height);
   // The texture kept under the name, or the atlas piece of that name; null when none.
   static std::shared_ptr<shapes::Texture> getassetpackedtexture(const std::string& name);
   // A transparent image; a second call with the name replaces the picture under the
@@ -209,6 +215,9 @@ struct Gfx {
   // An image's or tile's target, kept alive while it is the target even when its
   // picture is replaced meanwhile; null while the screen buffer is.
   static std::shared_ptr<shapes::RenderTexture> drawtarget;
+  // Once full screen is on: the view port for the window's actual size when that is
+  // not the display's.
+  static void fittowindow();
 
   // A switch of the target closes the old target's bundle, changes drawto and opens
   // a bundle on the new target.

@@ -32,7 +32,8 @@ std::optional<platform::Pixels> readpicture(const std::string& name, const std::
     return std::nullopt;
   }
   auto pixels = Data::getgraphicsasset(id);
-  if (!pixels) Debug::log("ERROR: In " + caller + ", \"" + id + "\" is not a picture that can be read.");
+  if (!pixels && !Gfx::refusedastoolarge(id))
+    Debug::log("ERROR: In " + caller + ", \"" + id + "\" is not a picture that can be read.");
   return pixels;
 }
 
@@ -102,16 +103,36 @@ void Gfx::loadpackedtextures() {
     const std::string picturename = GRAPHICS + atlas->imagepath;
     auto picture = platform::assets::image(picturename);
     if (!picture) {
-      Debug::log("ERROR: Cannot load the picture \"" + picturename + "\" of the texture atlas \"" + id + "\".");
+      if (!refusedastoolarge(picturename))
+        Debug::log("ERROR: Cannot load the picture \"" + picturename + "\" of the texture atlas \"" + id + "\".");
       continue;
     }
     auto texture = shapes::Texture::frompixels(*picture);
     const std::string name = "atlas" + std::to_string(counter++);
     starlingassets.addTexture(name, texture);
     starlingassets.addTextureAtlas(name, std::make_shared<shapes::TextureAtlas>(texture, *atlas));
-    for (const auto& piece : atlas->subtextures)
-      loadimagefrompackedtexture(piece.name, getassetpackedtexture(piece.name));
+    for (const auto& piece : atlas->subtextures) {
+      // A piece is as large as its frame says, and drawing into it makes a picture that size.
+      auto piecetexture = getassetpackedtexture(piece.name);
+      if (piecetexture && refusedastoolarge("The piece \"" + piece.name + "\" of the texture atlas \"" + id + "\"",
+                                            piecetexture->width(), piecetexture->height()))
+        continue;
+      loadimagefrompackedtexture(piece.name, std::move(piecetexture));
+    }
   }
+}
+
+bool Gfx::refusedastoolarge(const std::string& id) {
+  auto size = Data::getgraphicssize(id);
+  return size && refusedastoolarge("\"" + id + "\"", size->width, size->height);
+}
+
+bool Gfx::refusedastoolarge(const std::string& what, double width, double height) {
+  if (width <= platform::LARGESTSIDE && height <= platform::LARGESTSIDE) return false;
+  const std::string largest = std::to_string(platform::LARGESTSIDE);
+  Debug::log("ERROR: " + what + " claims " + floattostring(width) + " x " + floattostring(height) +
+             " pixels; pictures larger than " + largest + " x " + largest + " are not loaded.");
+  return true;
 }
 
 std::shared_ptr<shapes::Texture> Gfx::getassetpackedtexture(const std::string& name) {
@@ -282,16 +303,18 @@ shapes::Image* Gfx::existingtile(std::int32_t tilenumber) {
   const std::int32_t count = nextnumber(tileset.tiles.size());
   if (tilenumber >= 0 && tilenumber < count) return &tileset.tiles[static_cast<std::size_t>(tilenumber)];
   const std::string number = std::to_string(tilenumber), quoted = "\"" + tileset.name + "\"";
+  // Said once per tileset on the trace output: a short tileset is drawn from every frame.
+  const std::string kind = "tile number in " + quoted;
   if (tilenumber < 0)
-    Debug::log("ERROR: Tried to draw tile number " + number + " of tileset " + quoted +
-               ", but tile numbers start at 0.");
+    Debug::logkind(kind, "ERROR: Tried to draw tile number " + number + " of tileset " + quoted +
+                             ", but tile numbers start at 0.");
   else if (tilenumber == count)
-    Debug::log("ERROR: Tried to draw tile number " + number + ", but there are only " + std::to_string(count) +
-               " tiles in tileset " + quoted + ". (Because this includes tile number 0, " + number +
-               " is not a valid tile.)");
+    Debug::logkind(kind, "ERROR: Tried to draw tile number " + number + ", but there are only " +
+                             std::to_string(count) + " tiles in tileset " + quoted +
+                             ". (Because this includes tile number 0, " + number + " is not a valid tile.)");
   else
-    Debug::log("ERROR: Tried to draw tile number " + number + ", but there are only " + std::to_string(count) +
-               " tiles in tileset " + quoted + ".");
+    Debug::logkind(kind, "ERROR: Tried to draw tile number " + number + ", but there are only " +
+                             std::to_string(count) + " tiles in tileset " + quoted + ".");
   return nullptr;
 }
 

@@ -28,6 +28,8 @@ std::vector<Entry> fixturefonts() {
       font("nopage", "nopage.fnt", FIXTURES + "nopage.fnt", AssetType::Text),
       font("lostpage", "lostpage.fnt", FIXTURES + "lostpage.fnt", AssetType::Text),
       font("broken", "broken.fnt", FIXTURES + "broken.fnt", AssetType::Text),
+      font("astray", "astray.fnt", FIXTURES + "astray.fnt", AssetType::Text),
+      font("astray", "tiny.png", FIXTURES + "tiny/tiny.png", AssetType::Image),
       font("sans", "sans.ttf", DEFAULTFILE, AssetType::Font),
       font("fake", "fake.ttf", FIXTURES + "broken.fnt", AssetType::Font),
       {DEFAULTFILE, DEFAULTFILE, AssetType::Font},

@@ -17,7 +17,7 @@ void resettext();
 // "tiny", a bitmap font of a few glyphs with a ".ttf" beside it that is never read;
 // "upper", whose page is named "tiny.PNG"; "nopage", "lostpage" and "broken", bitmap
 // fonts without a page name, without the page picture and without a readable
-// description; "sans", the default face's file under another name; "fake", a ".ttf"
+// description; "astray", two of whose glyphs lie off its page; "sans", the default face's file under another name; "fake", a ".ttf"
 // that is no font; and the default face itself.
 class ScopedFonts {
  public:

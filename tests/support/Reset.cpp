@@ -100,7 +100,7 @@ const Freshstate& freshengine() {
     f.keep(vantor::Data::embeddedassets_original, vantor::Data::embeddedassets, vantor::Data::_savefile,
            vantor::Data::so);
     // Debug
-    f.keep(vantor::Debug::debuglog, vantor::Debug::showtest);
+    f.keep(vantor::Debug::debuglog, vantor::Debug::showtest, vantor::Debug::traced);
     // Gfx
     f.keep(vantor::Gfx::screenwidth, vantor::Gfx::screenheight, vantor::Gfx::screenwidthmid,
            vantor::Gfx::screenheightmid, vantor::Gfx::devicexres, vantor::Gfx::deviceyres, vantor::Gfx::drawto,

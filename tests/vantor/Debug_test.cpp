@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "platform/Render.h"
 #include "support/Engine.h"
 #include "support/Fonts.h"
@@ -24,6 +28,22 @@ TEST(Debug, KeepsNewestTwentyAndTracesEach) {
   EXPECT_TRUE(Debug::showtest);
   EXPECT_NE(traced.find("Debug_test.cpp:"), std::string::npos) << traced;
   EXPECT_NE(traced.find(": 21\n"), std::string::npos);
+}
+
+// A fault met every frame is written out once; the on-screen log still takes each
+// call. Messages of one kind that differ only in a number are written once in all.
+TEST(Debug, EachTextIsTracedOncePerRunThoughTheLogTakesEveryCall) {
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 30; ++i) Debug::log("missing");
+  for (int i = 0; i < 30; ++i) Debug::logkind("tiles", "tile " + std::to_string(i));
+  Debug::log("tile 7");  // its own text, though its kind was written before
+  std::istringstream traced(testing::internal::GetCapturedStdout());
+  std::vector<std::string> messages;
+  for (std::string line; std::getline(traced, line);) messages.push_back(line.substr(line.find(": ") + 2));
+  EXPECT_EQ(messages, (std::vector<std::string>{"missing", "tile 0", "tile 7"}));
+  ASSERT_EQ(Debug::debuglog.size(), 20u);
+  EXPECT_EQ(Debug::debuglog.front(), "tile 11");
+  EXPECT_EQ(Debug::debuglog.back(), "tile 7");
 }
 
 TEST(Debug, ValuesAreLoggedAsText) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "support/Fonts.h"
+#include "support/TempFolder.h"
+#include "vantor/Data.h"
 #include "vantor/Debug.h"
 #include "vantor/Fontclass.h"
 #include "vantor/Fontlibrary.h"
 #include "vantor/Text.h"
 
+using platform::assets::AssetType;
 using testsupport::ScopedFonts;
 using vantor::Debug;
 using vantor::Fontclass;
@@ -107,6 +110,35 @@ TEST(Fontfile, FontsThatCannotLoadLogAndDrawInTheDefaultFace) {
     EXPECT_EQ(lastlog().substr(0, c.message.size()), c.message);
     EXPECT_EQ(drawnwith(record.typename_), fallback);
   }
+}
+
+// Damage that would otherwise show only as blank text, or only when some screen first
+// draws in the font, is said once as the font loads, naming the file.
+TEST(Fontfile, DamagedFontsAreLoggedOnceAsTheyLoad) {
+  {
+    ScopedFonts fonts;
+    Debug::clearlog();
+    Fontfile record("astray");
+    EXPECT_TRUE(record.bitmapfont) << "the glyphs on the page still draw";
+    EXPECT_EQ(Debug::debuglog, std::vector<std::string>{"ERROR: Bitmap font XML file \"astray.fnt\" places 2 glyphs "
+                                                        "outside its page \"data/graphics/fonts/astray/tiny.png\" of "
+                                                        "24 x 8 pixels."});
+  }
+  testsupport::TempFolder root;
+  root.write(Fontlibrary::DEFAULTFILE, "no font");
+  testsupport::ScopedAssets damaged(root.string(),
+                                    {{Fontlibrary::DEFAULTFILE, Fontlibrary::DEFAULTFILE, AssetType::Font}});
+  vantor::Data::initassets();
+  Debug::clearlog();
+  Fontfile record(std::nullopt);
+  EXPECT_EQ(record.typename_, "Verdana");
+  const std::vector<std::string> once{"ERROR: Cannot read the font file \"" + root.string() + "/" +
+                                      Fontlibrary::DEFAULTFILE + "\"."};
+  EXPECT_EQ(Debug::debuglog, once);
+  // Text drawn in it later, at any size, does not say it again.
+  EXPECT_FALSE(drawnwith("Verdana"));
+  EXPECT_FALSE(Fontlibrary::find("Verdana", 24).face);
+  EXPECT_EQ(Debug::debuglog, once);
 }
 
 TEST(Fontclass, FontSizeIsTheFontsSizeScaleTimesTheSize) {

@@ -18,6 +18,7 @@
 #include "support/Engine.h"
 #include "support/Frame.h"
 #include "support/Golden.h"
+#include "support/Pictureheaders.h"
 #include "support/ScopedAssets.h"
 #include "support/TempFolder.h"
 #include "vantor/Col.h"
@@ -181,6 +182,39 @@ TEST(Gfx, MissingPicturesAndNamesAreLoggedAndRegisterNothing) {
     EXPECT_EQ(Gfx::drawto, Gfx::backbuffer.get()) << c.what;
   }
   EXPECT_TRUE(picture().argb == std::vector<std::uint32_t>(384 * 240, BLACK));
+}
+
+// A picture, an atlas's picture and an atlas piece that claim more pixels than a
+// picture may have: one line each, naming it and its size, and then what a picture
+// that cannot be read leaves.
+TEST(Gfx, PicturesClaimingTooManyPixelsAreRefusedWithOneLine) {
+  TempFolder root;
+  root.write("data/graphics/huge.png", testsupport::pngheader(20000, 20000));
+  root.write("data/graphics/sheet.png", readwhole(FIXTUREROOT + "/data/graphics/atlas.png"));
+  root.write("data/graphics/hugesheet.xml", "<TextureAtlas imagePath='huge.png'><SubTexture name='a'/></TextureAtlas>");
+  root.write("data/graphics/pieces.xml",
+             "<TextureAtlas imagePath='sheet.png'><SubTexture name='vast' x='0' y='0' width='12' height='12' "
+             "frameX='0' frameY='0' frameWidth='5000' frameHeight='12'/>"
+             "<SubTexture name='gem' x='0' y='0' width='12' height='12'/></TextureAtlas>");
+  const auto asset = [](const std::string& file, AssetType type) {
+    return platform::assets::Entry{"data/graphics/" + file, "data/graphics/" + file, type};
+  };
+  Pictures pictures(root.string(), {asset("huge.png", AssetType::Image), asset("sheet.png", AssetType::Image),
+                                    asset("hugesheet.xml", AssetType::Text), asset("pieces.xml", AssetType::Text)});
+  ASSERT_TRUE(pictures.booted);
+  const std::string refused =
+      "ERROR: \"data/graphics/huge.png\" claims 20000 x 20000 pixels; pictures larger than 4096 x 4096 are not loaded.";
+  Pictures::loadatlases();
+  EXPECT_TRUE(logged({refused, "ERROR: The piece \"vast\" of the texture atlas \"data/graphics/pieces.xml\" claims "
+                               "5000 x 12 pixels; pictures larger than 4096 x 4096 are not loaded."}));
+  EXPECT_EQ(Gfx::imageindex.count("vast"), 0u);
+  EXPECT_EQ(Gfx::imageindex.count("gem"), 1u);
+  Gfx::loadimage("huge");
+  EXPECT_TRUE(logged({refused}));
+  Gfx::loadtiles("huge", 12, 12);
+  EXPECT_TRUE(logged({refused}));
+  EXPECT_EQ(Gfx::imageindex.count("huge"), 0u);
+  EXPECT_TRUE(Gfx::tilesetindex.empty());
 }
 
 TEST(Gfx, TileNumbersOutsideTheTilesetAreLoggedAndDrawNothing) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 
+#include "platform/Platform.h"
 #include "platform/Render.h"
 #include "support/Engine.h"
 #include "support/Frame.h"
@@ -354,6 +356,37 @@ TEST(Gfx, FullScreenSwitchesOnAndOffWithoutDrifting) {
   Gfx::setfullscreen(false);
   settle();
   EXPECT_EQ(platform::viewport().width, 1152);
+}
+
+// Full screen where the window does not get the display's size (some window systems
+// keep the window as it was, and raise no resize): the picture fits the window the
+// game really has at once, and again when full screen is off. The headless driver
+// gives the window its display's size, so the display is made to claim another.
+TEST(Gfx, FullScreenFitsTheWindowItReallyHas) {
+  ASSERT_TRUE(bootengine());
+  listenforresize();
+  platform::pollevents(vantor::Stage::dispatch);
+  Gfx::devicexres = 1920;
+  Gfx::deviceyres = 1080;
+  Gfx::setfullscreen(true);
+  const int width = platform::windowwidth(), height = platform::windowheight();
+  ASSERT_NE(width, 1920);
+  const double scale = std::min(width / 384.0, height / 240.0);
+  const platform::Rect on = platform::viewport();
+  EXPECT_EQ(on.x, std::trunc((width - std::trunc(384 * scale)) / 2));
+  EXPECT_EQ(on.y, std::trunc((height - std::trunc(240 * scale)) / 2));
+  EXPECT_NEAR(on.width, 384 * scale, 1e-9);
+  EXPECT_NEAR(on.height, 240 * scale, 1e-9);
+  platform::pollevents(vantor::Stage::dispatch);
+  EXPECT_EQ(platform::viewport().x, on.x);
+  EXPECT_EQ(platform::viewport().y, on.y);
+
+  Gfx::setfullscreen(false);
+  platform::pollevents(vantor::Stage::dispatch);
+  const platform::Rect off = platform::viewport();
+  EXPECT_EQ(off.x, 0);
+  EXPECT_EQ(off.y, 0);
+  EXPECT_EQ(off.width, 1152);
 }
 
 TEST(Gfx, PresentingScalesTheBufferIntoTheViewPortWithBars) {
