@@ -162,6 +162,9 @@ void Modern::start() {
 }
 
 void Modern::restart() {
+  // Both guard the player from harm; a run begun from the stairs, a helix wing or a
+  // closing cut short by R would otherwise start with the player out of reach.
+  playeronstairs = playerjustteleported = false;
   inventoryslots = initslots;
   Game::reinforcestate = 0;
   currentslot = 0;
