@@ -179,6 +179,10 @@ void Modern::restart() {
   currentrunseed = floorseed();
   corvane::Rand::setseed(currentrunseed);
   Modern::buildfloor();
+  // A flash of the last run (a fire, a blast, a lightbulb) would light up cells of
+  // the new first floor until it ran out.
+  Game::highlightcooldown = 0;
+  Localworld::clearhighlight();
   startfadein();
 }
 
