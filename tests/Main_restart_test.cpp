@@ -341,8 +341,7 @@ const Road ROADS[] = {
     {"R while the stairs close the screen",
      [](Scriptedgame& game) {
        ASSERT_NO_FATAL_FAILURE(takethestairs(game));
-       ASSERT_TRUE(closingto(game, "next"));
-       game.press(R);
+       ASSERT_NO_FATAL_FAILURE(restartduring(game, "next"));
      },
      "restart"},
     {"the rooftop's stairs, the ending and the title",
@@ -355,10 +354,7 @@ const Road ROADS[] = {
      "startgame"},
     {"a helix wing, the ending and the title",
      [](Scriptedgame& game) {
-       Modern::inventory.set(2, "Helix Wing");
-       Modern::inventory_num.set(2, 1);
-       game.press("3");
-       ASSERT_TRUE(closingto(game, "endgame"));
+       ASSERT_NO_FATAL_FAILURE(usehelixwing(game));
        ASSERT_NO_FATAL_FAILURE(throughtheending(game));
        game.press(SPACE);
      },

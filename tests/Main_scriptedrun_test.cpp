@@ -100,22 +100,17 @@ TEST(Main, ANewRunsFirstFloorHurtsWhateverRoadLedToIt) {
       {"R while the stairs close the screen",
        [](Scriptedgame& game) {
          ASSERT_NO_FATAL_FAILURE(takethestairs(game));
-         ASSERT_TRUE(closingto(game, "next"));
-         game.press(R);
+         ASSERT_NO_FATAL_FAILURE(restartduring(game, "next"));
        }},
       {"R while the rooftop's stairs close the screen",
        [](Scriptedgame& game) {
          ASSERT_NO_FATAL_FAILURE(ontotheroof(game));
          ASSERT_NO_FATAL_FAILURE(takethestairs(game));
-         ASSERT_TRUE(closingto(game, "endgame"));
-         game.press(R);
+         ASSERT_NO_FATAL_FAILURE(restartduring(game, "endgame"));
        }},
       {"a helix wing, the ending and the title",
        [](Scriptedgame& game) {
-         Modern::inventory.set(0, "Helix Wing");
-         Modern::inventory_num.set(0, 1);
-         game.press("1");
-         ASSERT_TRUE(closingto(game, "endgame"));
+         ASSERT_NO_FATAL_FAILURE(usehelixwing(game));
          ASSERT_NO_FATAL_FAILURE(throughtheending(game));
          ASSERT_NO_FATAL_FAILURE(startfromthetitle(game));
        }},

@@ -65,4 +65,18 @@ inline bool closingto(Scriptedgame& game, const std::string& action) {
   });
 }
 
+// R while the screen closes towards the action.
+inline void restartduring(Scriptedgame& game, const std::string& action) {
+  ASSERT_TRUE(closingto(game, action));
+  game.press(R);
+}
+
+// A helix wing put in the first slot and used: the screen closes towards the ending.
+inline void usehelixwing(Scriptedgame& game) {
+  modernversion::Modern::inventory.set(0, "Helix Wing");
+  modernversion::Modern::inventory_num.set(0, 1);
+  game.press("1");
+  ASSERT_TRUE(closingto(game, "endgame"));
+}
+
 }  // namespace scriptedgame
