@@ -17,4 +17,5 @@ struct Keygroup {
   std::int32_t held = 0;
 
   Keygroup(std::string groupname, std::vector<vantor::Key> keys) : name(std::move(groupname)), list(std::move(keys)) {}
+  bool operator==(const Keygroup&) const = default;
 };

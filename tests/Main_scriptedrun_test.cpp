@@ -8,9 +8,14 @@
 
 #include "Logic.h"
 #include "Scriptedgame.h"
+#include "Scriptedroads.h"
+#include "corvane/Ent.h"
+#include "corvane/Help.h"
+#include "corvane/Obj.h"
 #include "gamecontrol/Game.h"
 #include "modernversion/AIDirector.h"
 #include "modernversion/Modern.h"
+#include "support/Reset.h"
 
 using gamecontrol::Game;
 using modernversion::AIDirector;
@@ -18,20 +23,6 @@ using modernversion::Modern;
 using namespace scriptedgame;
 
 namespace {
-
-// Each step of the way taken once the player may move.
-void take(Scriptedgame& game, Way way) {
-  for (int k = 0; k < way.steps; ++k) {
-    ASSERT_TRUE(game.untilplayermoves());
-    game.press(way.key);
-  }
-}
-
-void takethestairs(Scriptedgame& game) {
-  const Way stairs = besidestairs();
-  ASSERT_EQ(stairs.steps, 1) << "no stairs on floor " << AIDirector::floor;
-  take(game, stairs);
-}
 
 // From the title up the tower's stairs to the rooftop, each floor's banner and then
 // its label shown on the way.
@@ -60,10 +51,7 @@ TEST(Main, AScriptedRunFromTheTitleUpTheTowerThroughPlatformKeys) {
   ASSERT_NO_FATAL_FAILURE(climbtotherooftop(game));
   // The rooftop's stairs lead through the ending back to the title.
   ASSERT_NO_FATAL_FAILURE(takethestairs(game));
-  ASSERT_TRUE(game.frameuntil([] { return Logic::endingstate == "pressspace"; }, 3000));
-  ASSERT_EQ(Game::gamestate, Game::ENDINGMODE);
-  game.press(SPACE);
-  ASSERT_TRUE(game.frameuntil([] { return Game::gamestate == Game::TITLEMODE; }));
+  ASSERT_NO_FATAL_FAILURE(throughtheending(game));
 }
 
 TEST(Main, AScriptedRunOffTheRoofAcrossTheOutsideAndUpTheTowerAgain) {
@@ -92,4 +80,53 @@ TEST(Main, AScriptedRunOffTheRoofAcrossTheOutsideAndUpTheTowerAgain) {
   EXPECT_FALSE(AIDirector::glitchmode);
   ASSERT_TRUE(game.frameuntil([] { return Game::turn == "playermove" && Game::messagedelay == 0; }));
   EXPECT_TRUE(game.shows("FLOOR 1/15"));
+}
+
+// Every road from one run into the next leaves the player open to harm on the new
+// run's first floor, however the last run ended.
+TEST(Main, ANewRunsFirstFloorHurtsWhateverRoadLedToIt) {
+  struct Road {
+    const char* name;
+    void (*go)(Scriptedgame&);
+  };
+  const Road roads[] = {
+      {"the rooftop's stairs, the ending and the title",
+       [](Scriptedgame& game) {
+         ASSERT_NO_FATAL_FAILURE(ontotheroof(game));
+         ASSERT_NO_FATAL_FAILURE(takethestairs(game));
+         ASSERT_NO_FATAL_FAILURE(throughtheending(game));
+         ASSERT_NO_FATAL_FAILURE(startfromthetitle(game));
+       }},
+      {"R while the stairs close the screen",
+       [](Scriptedgame& game) {
+         ASSERT_NO_FATAL_FAILURE(takethestairs(game));
+         ASSERT_NO_FATAL_FAILURE(restartduring(game, "next"));
+       }},
+      {"R while the rooftop's stairs close the screen",
+       [](Scriptedgame& game) {
+         ASSERT_NO_FATAL_FAILURE(ontotheroof(game));
+         ASSERT_NO_FATAL_FAILURE(takethestairs(game));
+         ASSERT_NO_FATAL_FAILURE(restartduring(game, "endgame"));
+       }},
+      {"a helix wing, the ending and the title",
+       [](Scriptedgame& game) {
+         ASSERT_NO_FATAL_FAILURE(usehelixwing(game));
+         ASSERT_NO_FATAL_FAILURE(throughtheending(game));
+         ASSERT_NO_FATAL_FAILURE(startfromthetitle(game));
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    testsupport::resetmodules();
+    Scriptedgame game;
+    ASSERT_TRUE(game.booted);
+    ASSERT_NO_FATAL_FAILURE(startfromthetitle(game));
+    ASSERT_NO_FATAL_FAILURE(road.go(game));
+    ASSERT_TRUE(game.frameuntil([] { return AIDirector::floor == 1 && Modern::endlevelanimationstate == 0; }));
+    ASSERT_TRUE(game.untilplayermoves());
+    const std::int32_t health = Game::health;
+    Game::hurtplayer(corvane::Help::NODIRECTION);
+    EXPECT_EQ(Game::health, health - 1);
+    EXPECT_EQ(corvane::ent(corvane::Obj::getplayer()).health, health - 1);
+  }
 }

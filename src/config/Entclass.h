@@ -104,6 +104,8 @@ struct Entclass {
   double shakex() const;
   double shakey() const;
 
+  bool operator==(const Entclass&) const = default;
+
  private:
   struct Blank {};
   // Every field at its initial value, without the action slots.

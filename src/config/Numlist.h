@@ -20,6 +20,7 @@ struct Numlist {
   void clear();
   // The entries in use joined with ", "; "nothing" when that comes out empty.
   std::string printout() const;
+  bool operator==(const Numlist&) const = default;
 };
 
 }  // namespace config

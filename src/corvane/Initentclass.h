@@ -18,6 +18,7 @@ struct Initentclass {
   std::int32_t drawframe = 0;
 
   void clear() { *this = Initentclass{}; }
+  bool operator==(const Initentclass&) const = default;
 };
 
 }  // namespace corvane

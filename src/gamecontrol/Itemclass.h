@@ -41,6 +41,7 @@ struct Itemclass {
   // other is a nameless treasure. A record without a colour of its own takes its
   // type's glyph and colour.
   void inititem(std::int32_t entry);
+  bool operator==(const Itemclass&) const = default;
 };
 
 }  // namespace gamecontrol

@@ -66,6 +66,8 @@ struct Roomclass {
   void groundroom();
   bool isconnectedtoroom(std::int32_t index) const;
 
+  bool operator==(const Roomclass&) const = default;
+
  private:
   bool inside(std::int32_t cx, std::int32_t cy) const;
   std::int32_t outsidefacing(std::int32_t cx, std::int32_t cy) const;

@@ -162,6 +162,9 @@ void Modern::start() {
 }
 
 void Modern::restart() {
+  // Both guard the player from harm; a run begun from the stairs, a helix wing or a
+  // closing cut short by R would otherwise start with the player out of reach.
+  playeronstairs = playerjustteleported = false;
   inventoryslots = initslots;
   Game::reinforcestate = 0;
   currentslot = 0;
@@ -176,6 +179,10 @@ void Modern::restart() {
   currentrunseed = floorseed();
   corvane::Rand::setseed(currentrunseed);
   Modern::buildfloor();
+  // A flash of the last run (a fire, a blast, a lightbulb) would light up cells of
+  // the new first floor until it ran out.
+  Game::highlightcooldown = 0;
+  Localworld::clearhighlight();
   startfadein();
 }
 

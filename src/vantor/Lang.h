@@ -4,6 +4,7 @@
 // Keeping them in one place means a floor generated here matches one generated
 // anywhere else, draw for draw.
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <source_location>
@@ -80,6 +81,13 @@ class Growable {
   void resize(int n) { items.resize(n < 0 ? 0 : static_cast<std::size_t>(n)); }
   void removeat(int index) {
     if (index >= 0 && index < length()) items.erase(items.begin() + index);
+  }
+
+  // The scratch element is no content.
+  bool operator==(const Growable& other) const
+    requires std::equality_comparable<T>
+  {
+    return items == other.items;
   }
 
   std::vector<T>& vec() { return items; }

@@ -23,6 +23,7 @@ struct Blockclass {
 
   void clear() { *this = Blockclass{}; }
   void rectset(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) { rect = {double(x), double(y), double(w), double(h)}; }
+  bool operator==(const Blockclass&) const = default;
 };
 
 }  // namespace corvane::util

@@ -20,6 +20,7 @@ struct Particleclass {
   double vx = 0, vy = 0;
 
   void clear() { *this = Particleclass{}; }
+  bool operator==(const Particleclass&) const = default;
 };
 
 }  // namespace corvane::util

@@ -15,6 +15,7 @@ struct Rectangle {
     return std::max(x, other.x) < std::min(x + width, other.x + other.width) &&
            std::max(y, other.y) < std::min(y + height, other.y + other.height);
   }
+  bool operator==(const Rectangle&) const = default;
 };
 
 }  // namespace corvane::util

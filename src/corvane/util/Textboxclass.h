@@ -54,6 +54,7 @@ struct Textboxclass {
   // Twelve lines do not fit: the twelfth empties the box, and the next line added
   // overwrites entry 0.
   void addline(const std::string& text);
+  bool operator==(const Textboxclass&) const = default;
 };
 
 }  // namespace corvane::util

@@ -14,6 +14,7 @@ struct Line {
   void setto(std::int32_t ax = 0, std::int32_t ay = 0, std::int32_t bx = 0, std::int32_t by = 0);
   // "(x1,y1) - (x2,y2)".
   std::string tostring() const;
+  bool operator==(const Line&) const = default;
 };
 
 }  // namespace gamecontrol::misc

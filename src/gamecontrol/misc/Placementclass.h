@@ -13,6 +13,7 @@ namespace gamecontrol::misc {
 struct Placementclass {
   struct Point {
     double x = 0, y = 0;
+    bool operator==(const Point&) const = default;
   };
 
   std::string name;
@@ -37,6 +38,7 @@ struct Placementclass {
   void shift(std::int32_t i, std::int32_t dx, std::int32_t dy);
   // Entries stay in the arrays; only the first length count.
   void clear();
+  bool operator==(const Placementclass&) const = default;
 };
 
 }  // namespace gamecontrol::misc

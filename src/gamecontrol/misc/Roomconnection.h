@@ -18,6 +18,7 @@ struct Roomconnection {
   void clear();
   void set(std::int32_t px, std::int32_t py, std::int32_t direction);
   void use();
+  bool operator==(const Roomconnection&) const = default;
 };
 
 }  // namespace gamecontrol::misc

@@ -27,6 +27,7 @@ struct Worldblockclass {
            std::int32_t backlit = DEFAULTBACKLIT, std::int32_t backfog = DEFAULTBACKFOG);
   void setcol(std::int32_t frontlit, std::int32_t frontfog, std::int32_t backlit = DEFAULTBACKLIT,
               std::int32_t backfog = DEFAULTBACKFOG);
+  bool operator==(const Worldblockclass&) const = default;
 };
 
 }  // namespace gamecontrol::misc
