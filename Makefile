@@ -6,7 +6,7 @@ PACKAGES := g++ make cmake pkg-config libgtest-dev libbenchmark-dev \
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
-.PHONY: run test soak bench fuzz deps assets build clean noise floor-catalog floor-sweep
+.PHONY: run test soak bench fuzz deps assets build clean noise floor-catalog floor-sweep test-clang install uninstall
 
 # Installs whichever of the given Debian packages are missing (as root), or says how.
 define install-missing
@@ -69,15 +69,16 @@ floor-sweep: deps
 	cmake --build build/bench -j $(JOBS) --target quandrel_floorsweep
 	$(HEADLESS) ./build/bench/quandrel_floorsweep 1 $(SWEEP_SEEDS)
 
-# Only `make fuzz` needs these: clang with its fuzzer and sanitizer runtimes.
-FUZZ_PACKAGES := clang libclang-rt-14-dev
+# Only `make fuzz` and `make test-clang` need these: clang with its fuzzer and
+# sanitizer runtimes.
+CLANG_PACKAGES := clang libclang-rt-14-dev
 FUZZ_TIME ?= 60
 # One target per fuzz/<name>_fuzz.cpp, each with its seeds in fuzz/seeds/<name>/.
 FUZZ_TARGETS := $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
 
 # Runs each fuzz target in turn for FUZZ_TIME seconds under the sanitizers.
 fuzz: deps
-	$(call install-missing,$(FUZZ_PACKAGES))
+	$(call install-missing,$(CLANG_PACKAGES))
 	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUANDREL_SANITIZE=ON -DQUANDREL_FUZZ=ON -DQUANDREL_TESTS=OFF
 	cmake --build build/fuzz -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
@@ -86,6 +87,23 @@ fuzz: deps
 	  $(HEADLESS) ./build/fuzz/$${t}_fuzz build/fuzz/corpus/$$t fuzz/seeds/$$t \
 	    -max_total_time=$(FUZZ_TIME) -close_fd_mask=1; \
 	done
+
+# The suite built with clang as well, with the same sanitizers, in a folder of its own.
+test-clang: deps
+	$(call install-missing,$(CLANG_PACKAGES))
+	cmake -S . -B build/test-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
+	cmake --build build/test-clang -j $(JOBS)
+	cd build/test-clang && ctest --output-on-failure -j $(JOBS)
+
+# Installs the game below PREFIX, DESTDIR honoured: bin/quandrel, its data in
+# share/quandrel/, a desktop entry and its icon. The installed game finds its data
+# from its own folder. `make uninstall` removes what the last install wrote.
+PREFIX ?= /usr/local
+install: build/release/quandrel
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build build/release --target uninstall
 
 # Remakes the compiled-in noise table and prints how close it comes to the figures it
 # aims at. Never part of a build: the table is committed data and its test pins it.

@@ -7,6 +7,7 @@
 #include "DocumentClass.h"
 #include "platform/Assets.h"
 #include "vantor/Core.h"
+#include "vantor/Lang.h"
 #include "vantor/Stage.h"
 
 ApplicationMain::Config ApplicationMain::config;
@@ -54,6 +55,8 @@ int ApplicationMain::create() {
     std::fprintf(stderr, "%s\n", fault->c_str());
     return 1;
   }
+  // Several copies may be about (build tree, install, source tree): say which one runs.
+  vantor::trace("Reading data from " + platform::assets::root());
   if (!platform::openwindow(settings())) return 1;
   // The library must be in place before the engine lists the assets at start-up.
   platform::assets::registerlibrary(DefaultAssetLibrary().assets());

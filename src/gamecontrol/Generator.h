@@ -59,7 +59,9 @@ struct Generator {
   static bool startconnections;
   // The connection points chosen on the two rooms of the last corridor.
   static std::int32_t connecta, connectb;
-  // The locked-exit marker ("A" or "B") the next corridor gives an exit room.
+  // The locked-exit marker ("A" or "B") the next corridor gives an exit room; every
+  // floor starts with the first.
+  static const std::string FIRSTLOCKEDTYPE;
   static std::string lockedtype;
   static std::string lastblueprint;
   // The working point, left by getrandompoint_awayfromedge among others.

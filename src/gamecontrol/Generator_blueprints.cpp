@@ -273,7 +273,7 @@ const std::vector<std::pair<std::string, Recipe>>& recipes() {
 
 void Generator::useblueprint(const std::string& name) {
   lastblueprint = name;
-  lockedtype = "A";
+  lockedtype = FIRSTLOCKEDTYPE;
   for (const auto& [recipename, recipe] : recipes())
     if (recipename == name) {
       run(recipe);

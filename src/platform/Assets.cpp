@@ -75,6 +75,8 @@ std::vector<std::string> rootcandidates() {
   std::vector<std::string> folders;
   if (char* base = SDL_GetBasePath()) {
     folders.emplace_back(base);
+    // An installed program's data lies beside its folder, under the prefix's share/.
+    folders.push_back((fs::path(base) / QUANDREL_INSTALLED_ROOT).lexically_normal().string());
     SDL_free(base);
   }
   folders.push_back(sourcetree().string());

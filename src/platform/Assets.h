@@ -26,8 +26,9 @@ struct Entry {
 };
 
 // The folders that may hold data/, in the order they are searched: the executable's
-// own folder, then the source tree. The working directory plays no part, so the game
-// starts from anywhere.
+// own folder (a build tree), the installed data beside it (bin/../share/quandrel
+// below an install prefix), then the source tree. The working directory plays no
+// part, so the game starts from anywhere.
 std::vector<std::string> rootcandidates();
 // The first of the folders that holds a data/ folder; no value when none does.
 std::optional<std::string> firstroot(const std::vector<std::string>& candidates);

@@ -104,7 +104,7 @@ TEST(World, ChangeMapSizeRefusesMapsTheLayersCannotHold) {
   Freshworld world;
   numberedmap();
   for (auto [w, h] : {std::pair{101, 100}, {-1, 5}, {5, -1}, {2'000'000'000, 2}, {10001, 1}}) {
-    EXPECT_EQ(loglines([&] { World::changemapsize(w, h); }), 1u) << w << "x" << h;
+    EXPECT_EQ(loglines([w = w, h = h] { World::changemapsize(w, h); }), 1u) << w << "x" << h;
     EXPECT_EQ(World::mapwidth, 3);
     EXPECT_EQ(World::mapheight, 2);
   }

@@ -235,7 +235,7 @@ TEST(Gfx, TileNumbersOutsideTheTilesetAreLoggedAndDrawNothing) {
   };
   for (std::size_t i = 0; i < std::size(calls); ++i)
     for (auto [number, message] : {std::pair{9, count}, {300, beyond}, {-1, negative}}) {
-      frame([&] { calls[i](number); });
+      frame([&, number = number] { calls[i](number); });
       EXPECT_TRUE(logged({message})) << "call " << i << ", tile " << number;
       EXPECT_EQ(Gfx::drawto, Gfx::backbuffer.get());
     }
