@@ -30,6 +30,8 @@ struct Scriptedgame {
   bool booted = bootengine();
   testsupport::Fakeclock clock{START};
   int updates = 0;
+  // Runs after every frame's update, when set.
+  std::function<void()> afterupdate;
 
   Scriptedgame();
   static bool registerassets();

@@ -162,6 +162,7 @@ void Modern::start() {
 }
 
 void Modern::restart() {
+  playeronstairs = playerjustteleported = false;
   inventoryslots = initslots;
   Game::reinforcestate = 0;
   currentslot = 0;
