@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Invariants.h"
@@ -156,8 +157,10 @@ TEST(Invariants, TheExceptionsTheRulesAllowKeepEveryRule) {
          f['@'].yp = 2;
          corvane::Obj::createentity(1, 2, "enemy");
        }},
-      {"an enemy placed on the player's cell", {}, [](Playfloor& f) { corvane::Obj::createentity(f['@'].xp, f['@'].yp, "enemy"); }},
-      {"the glitch trading two enemies' cells, one of them onto the player", [](Playfloor& f) {
+      {"an enemy placed on the player's cell", {},
+       [](Playfloor& f) { corvane::Obj::createentity(f['@'].xp, f['@'].yp, "enemy"); }},
+      {"the glitch trading two enemies' cells, one of them onto the player",
+       [](Playfloor& f) {
          AIDirector::glitchmode = true;
          stun(f['g']);
          f['@'].xp = f['g'].xp;
@@ -183,7 +186,8 @@ TEST(Invariants, TheExceptionsTheRulesAllowKeepEveryRule) {
          Modern::playeronstairs = true;
          Modern::endlevelanimationstate = 1;
        }},
-      {"on the stairs with the game over", [](Playfloor& f) {
+      {"on the stairs with the game over",
+       [](Playfloor& f) {
          Game::health = 0;
          f['@'].health = 0;
        },
