@@ -77,9 +77,11 @@ bool woke(const Moment& before, const Moment& after, std::size_t i) {
          after.records[i].state != Game::STUNNED;
 }
 
-// The glitch of a tower floor trades two records' cells, wherever they are.
-bool tradedbyglitch(const Moment& before, const Moment& after, std::size_t m) {
+// The glitch of a tower floor trades two records' cells wherever they are, and turns
+// a column with every record in it, so records that shared a cell go on sharing it.
+bool movedbyglitch(const Moment& before, const Moment& after, std::size_t m, std::size_t j) {
   if (!before.glitchmode || before.outside) return false;
+  if (moved(before, after, j) && samecell(before.records[j], before.records[m])) return true;
   for (std::size_t n = 0; n < after.records.size(); ++n)
     if (n != m && moved(before, after, n) && samecell(after.records[n], before.records[m]) &&
         samecell(after.records[m], before.records[n]))
@@ -93,17 +95,17 @@ bool tradedbyglitch(const Moment& before, const Moment& after, std::size_t m) {
 // a record that stepped onto it while it lay stunned (the end of turn holds it only
 // under the player, and only once the countdown has not already woken it), and
 // while time is stopped, when only the player moves. The glitch of a tower floor
-// trades two records' cells wherever they stand.
+// moves records with no regard to who stands where.
 std::string moversfindfreecells(const Moment& before, const Moment& after) {
   if (!playing(before) || !playing(after) || built(before, after)) return {};
   if (before.timestop > 0 || after.timestop > 0) return {};
   for (std::size_t m = 0; m < after.records.size(); ++m) {
-    if (!moved(before, after, m) || tradedbyglitch(before, after, m)) continue;
+    if (!moved(before, after, m)) continue;
     const Record& mover = after.records[m];
     for (std::size_t j = 0; j < after.records.size(); ++j) {
       const Record& other = after.records[j];
       if (j == m || !other.active || !other.collidable || !samecell(mover, other)) continue;
-      if (woke(before, after, j) || waveon(before, after, mover)) continue;
+      if (woke(before, after, j) || waveon(before, after, mover) || movedbyglitch(before, after, m, j)) continue;
       return "record " + named(after.records, m) + " moved from " +
              cell(before.records[m].xp, before.records[m].yp) + " onto record " + named(after.records, j);
     }

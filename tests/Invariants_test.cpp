@@ -169,6 +169,15 @@ TEST(Invariants, TheExceptionsTheRulesAllowKeepEveryRule) {
          std::swap(f['g'].xp, f['h'].xp);
          std::swap(f['g'].yp, f['h'].yp);
        }},
+      {"the glitch turning a column with two enemies placed on one cell",
+       [](Playfloor& f) {
+         AIDirector::glitchmode = true;
+         steponto(f['h'], f['g']);
+       },
+       [](Playfloor& f) {
+         --f['g'].yp;
+         --f['h'].yp;
+       }},
       {"the player walking off mid-turn", {},
        [](Playfloor& f) {
          f['@'].xp = -1;
