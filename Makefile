@@ -44,7 +44,8 @@ test: deps
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 # The soak of random keys at length: 100 seeds of 10,000 updates each (10^6 in all),
-# on the sanitizer build of `make test`, over JOBS processes.
+# on the sanitizer build of `make test`, over JOBS processes, with the game's rules
+# checked after every update and every part of the game asked to be reached.
 soak: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
 	cmake --build build/test -j $(JOBS) --target quandrel_tests

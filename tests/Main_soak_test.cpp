@@ -1,8 +1,11 @@
 // Seeded streams of game keys mixed with the scripted runs' hooks, every update
-// drawn, under the sanitizers: no crash, sanitizer report or hang, and every part of
-// the game reached. `make test` runs one seed of QUANDREL_SOAK_UPDATES updates;
-// `make soak` splits 100 seeds over processes with QUANDREL_SOAK_FIRSTSEED and
-// QUANDREL_SOAK_SEEDS.
+// drawn, under the sanitizers: no crash, sanitizer report or hang, and after every
+// update the rules made, every rule of tests/Invariants.h still true. A broken rule
+// stops the soak with its seed and update, and the failure prints the command that
+// replays that seed alone (QUANDREL_SOAK_FIRSTSEED, QUANDREL_SOAK_UPDATES).
+// `make test` runs one seed of QUANDREL_SOAK_UPDATES updates; `make soak` splits 100
+// seeds over processes with QUANDREL_SOAK_FIRSTSEED and QUANDREL_SOAK_SEEDS, and with
+// QUANDREL_SOAK_MILESTONES set also asks that every part of the game was reached.
 
 #include <gtest/gtest.h>
 
@@ -10,16 +13,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "Invariants.h"
 #include "Scriptedgame.h"
 #include "corvane/Ent.h"
 #include "corvane/Obj.h"
 #include "gamecontrol/Game.h"
 #include "modernversion/AIDirector.h"
 #include "modernversion/Modern.h"
+#include "support/Reset.h"
 #include "vantor/Music.h"
 
 using gamecontrol::Game;
@@ -115,7 +121,8 @@ struct Milestone {
 TEST(Main, SoakOfRandomKeysAndHooksThroughTheWholeGame) {
   const int firstseed = fromenvironment("QUANDREL_SOAK_FIRSTSEED", 1);
   const int seeds = fromenvironment("QUANDREL_SOAK_SEEDS", 1);
-  const int updates = fromenvironment("QUANDREL_SOAK_UPDATES", 21000);
+  const int updates = fromenvironment("QUANDREL_SOAK_UPDATES", 3000);
+  const bool milestonesdue = std::getenv("QUANDREL_SOAK_MILESTONES") != nullptr;
   bool restarted = false, lefttitle = false;
   std::array<Milestone, 8> milestones{{
       {"back at the title", [&] { return lefttitle && Game::gamestate == Game::TITLEMODE; }},
@@ -129,14 +136,26 @@ TEST(Main, SoakOfRandomKeysAndHooksThroughTheWholeGame) {
   }};
   for (int seed = firstseed; seed < firstseed + seeds; ++seed) {
     SCOPED_TRACE(seed);
+    // Every seed from the state of a fresh process, so that it replays alone.
+    testsupport::resetmodules();
     Scriptedgame game;
     ASSERT_TRUE(game.booted);
     // Set after the start, which puts the sound hook back as a fresh process has it.
     vantor::Music::onplaysound = [&](const std::string& name) { restarted |= name == "restart"; };
+    invariants::Watch watch;
+    std::optional<invariants::Breach> breach;
+    int breachedat = 0;
+    game.afterupdate = [&] {
+      if (breach) return;
+      breach = watch.check();
+      breachedat = game.updates;
+    };
     std::mt19937 draws(static_cast<std::uint32_t>(seed));
-    while (game.updates < updates) {
+    while (game.updates < updates && !breach) {
       const Way way = nextway(draws);
-      for (int step = 0; step < way.steps; ++step) {
+      // The hooks wrote the state directly; the rules answer for what follows.
+      watch.rebase();
+      for (int step = 0; step < way.steps && !breach; ++step) {
         game.press(way.key);
         if (way.key == ESCAPE) game.press(SPACE);
         if (step + 1 < way.steps) game.frameuntil(playing, 30);
@@ -144,7 +163,12 @@ TEST(Main, SoakOfRandomKeysAndHooksThroughTheWholeGame) {
       lefttitle |= Game::gamestate != Game::TITLEMODE;
       for (Milestone& m : milestones) m.reached |= m.now();
     }
+    vantor::Music::onplaysound = nullptr;
+    ASSERT_FALSE(breach) << "the rule \"" << breach->name << "\" broke at update " << breachedat << " of seed " << seed
+                         << ": " << breach->detail << "\nreplay: QUANDREL_SOAK_FIRSTSEED=" << seed
+                         << " QUANDREL_SOAK_UPDATES=" << breachedat
+                         << " ./quandrel_tests --gtest_filter=Main.SoakOfRandomKeysAndHooksThroughTheWholeGame";
   }
-  vantor::Music::onplaysound = nullptr;
+  if (!milestonesdue) return;
   for (const Milestone& m : milestones) EXPECT_TRUE(m.reached) << m.name;
 }

@@ -51,6 +51,7 @@ void Scriptedgame::frame() {
   clock.now = START + updates * vantor::Core::_rate3 / 3;
   platform::pollevents(vantor::Stage::dispatch);
   vantor::Core::onEnterFrame();
+  if (afterupdate) afterupdate();
 }
 
 void Scriptedgame::press(std::string_view key) {

@@ -31,6 +31,8 @@ struct Scriptedgame {
   bool booted = bootengine();
   testsupport::Fakeclock clock{START};
   int updates = 0;
+  // Runs after every frame's update, when set.
+  std::function<void()> afterupdate;
 
   explicit Scriptedgame(const std::string& folder = QUANDREL_TEST_DIR "/..");
   static bool registerassets();
