@@ -40,7 +40,9 @@ TEST(Platform, RunPresentsOnlyFramesThatDrewOnceTheScreenHasAPicture) {
   ASSERT_TRUE(platform::openwindow(platform::WindowSettings{}));
   platform::Texture screen = platform::Texture::rendertarget(8, 8);
   platform::setscreen(&screen);
-  // The picture at the window's corner, wherever an earlier test left the view port.
+  // The picture at the window's corner, wherever an earlier test left the stage and
+  // the view port: alone, the stage would have no size and show nothing.
+  platform::setstagesize(8, 8);
   platform::setviewport({0, 0, 64, 64});
   setenv("QUANDREL_EXIT_AFTER_FRAMES", "2", 1);
   int frames = 0;
