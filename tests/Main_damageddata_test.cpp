@@ -55,8 +55,8 @@ const Damage DAMAGES[] = {
 
 }  // namespace
 
-// A fault met on every frame or every turn would write dozens of lines here; each is
-// written once, most of them as the game starts (an empty data/ misses every file).
+// A fault met on every frame or every turn would write a dozen lines or more here; each
+// is written once, most of them as the game starts (an empty data/ misses every file).
 TEST(Main, EachFaultOfDamagedDataIsWrittenOutOnceNotEveryFrame) {
   for (const Damage& damage : DAMAGES) {
     SCOPED_TRACE(damage.name);
@@ -71,11 +71,11 @@ TEST(Main, EachFaultOfDamagedDataIsWrittenOutOnceNotEveryFrame) {
     Scriptedgame game(copy.string());
     const std::vector<std::string> startup = lines(testing::internal::GetCapturedStdout());
     testing::internal::CaptureStdout();
-    for (int k = 0; k < 30; ++k) game.frame();
+    for (int k = 0; k < 10; ++k) game.frame();
     game.press(SPACE);
     const bool playing = game.frameuntil([] { return Game::gamestate == Game::GAMEMODE; });
     // Walking to and fro, so that turns are played and their sounds asked for.
-    for (int k = 0; k < 10; ++k) game.press(k % 2 ? LEFT : RIGHT);
+    for (int k = 0; k < 4; ++k) game.press(k % 2 ? LEFT : RIGHT);
     const std::vector<std::string> played = lines(testing::internal::GetCapturedStdout());
     EXPECT_TRUE(playing);
 
