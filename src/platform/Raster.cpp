@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::raster {
 
 namespace {
@@ -32,6 +36,11 @@ std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
     out |= std::min<std::uint32_t>(c, 255) << shift;
   }
   return out;
+}
+
+// n / 255 rounded down, for n up to 255 * 255, without dividing and in 16 bits.
+std::uint16_t by255(std::uint16_t n) {
+  return static_cast<std::uint16_t>(static_cast<std::uint16_t>(n + 1 + (n >> 8)) >> 8);
 }
 
 // A tinted pixel over another: the tint multiplies colour and opacity in 255ths,
@@ -99,30 +108,88 @@ void fillrect(Pixels& target, Box box, std::uint32_t colour) {
                 rest * channel(*p, 0) / 255 + bl);
 }
 
-void copy(Pixels& target, const Pixels& picture, Box source, int x, int y, std::uint32_t tint) {
-  const Box b = clipped({x, y, source.w, source.h}, target.width, target.height);
-  if (b.w == 0 || b.h == 0 || (tint >> 24) == 0) return;
-  const int sx = source.x + b.x - x, sy = source.y + b.y - y;
-  if (tint == 0xFFFFFFFF) {
-    for (int j = 0; j < b.h; ++j) {
-      const std::uint32_t* from = row(picture, sy + j) + sx;
-      std::uint32_t* to = row(target, b.y + j) + b.x;
-      for (int i = 0; i < b.w; ++i) to[i] = over(from[i], to[i]);
-    }
-    return;
+Texels classify(const Pixels& picture) {
+  Texels texels = Texels::ink;
+  for (std::uint32_t p : picture.argb) {
+    const std::uint32_t a = p >> 24;
+    if (a != 0 && a != 255) return Texels::any;
+    if (a == 255 && p != 0xFFFFFFFF) texels = Texels::solid;
   }
-  const Tint t(tint);
-  // An opaque white texel (every glyph's ink) comes out as the tint's colour itself.
-  const std::uint32_t ink = t.a == 255 ? (tint | OPAQUE) : 0;
+  return texels;
+}
+
+namespace {
+
+// Opaque texels of a clear-or-opaque picture under an opaque tint: each channel is
+// the texel's times the tint's in 255ths, whatever lies beneath.
+std::uint32_t lit(std::uint32_t texel, std::uint32_t tint) {
+  std::uint32_t out = OPAQUE;
+  for (int shift : {0, 8, 16})
+    out |= static_cast<std::uint32_t>(by255(static_cast<std::uint16_t>(channel(texel, shift) * channel(tint, shift))))
+           << shift;
+  return out;
+}
+
+void copylit(Pixels& target, const Pixels& picture, Box b, int sx, int sy, std::uint32_t tint) {
+#if defined(__SSE2__)
+  // Four pixels at a time, each channel in a 16-bit lane.
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), alpha = _mm_set1_epi32(static_cast<int>(OPAQUE));
+  const auto c = [tint](int shift) { return static_cast<short>(channel(tint | OPAQUE, shift)); };
+  const __m128i tints = _mm_setr_epi16(c(0), c(8), c(16), c(24), c(0), c(8), c(16), c(24));
+  auto times = [&](__m128i channels) {
+    const __m128i n = _mm_mullo_epi16(channels, tints);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(n, one), _mm_srli_epi16(n, 8)), 8);
+  };
+#endif
   for (int j = 0; j < b.h; ++j) {
     const std::uint32_t* from = row(picture, sy + j) + sx;
     std::uint32_t* to = row(target, b.y + j) + b.x;
-    for (int i = 0; i < b.w; ++i) {
-      const std::uint32_t s = from[i];
-      if ((s >> 24) == 0) continue;
-      to[i] = ink && s == 0xFFFFFFFF ? ink : tinted(s, to[i], t);
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= b.w; i += 4) {
+      const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+      const __m128i coloured = _mm_packus_epi16(times(_mm_unpacklo_epi8(texels, zero)),
+                                                times(_mm_unpackhi_epi8(texels, zero)));
+      const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(texels, alpha), zero);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                       _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, coloured)));
     }
+#endif
+    for (; i < b.w; ++i)
+      if ((from[i] >> 24) != 0) to[i] = lit(from[i], tint);
   }
+}
+
+}  // namespace
+
+void copy(Pixels& target, const Pixels& picture, Texels texels, Box source, int x, int y, std::uint32_t tint) {
+  const Box b = clipped({x, y, source.w, source.h}, target.width, target.height);
+  if (b.w == 0 || b.h == 0 || (tint >> 24) == 0) return;
+  const int sx = source.x + b.x - x, sy = source.y + b.y - y;
+  auto rows = [&](auto blend) {
+    for (int j = 0; j < b.h; ++j) {
+      const std::uint32_t* from = row(picture, sy + j) + sx;
+      std::uint32_t* to = row(target, b.y + j) + b.x;
+      for (int i = 0; i < b.w; ++i) to[i] = blend(from[i], to[i]);
+    }
+  };
+  const bool untinted = tint == 0xFFFFFFFF;
+  // Texels that are clear or opaque either leave a pixel or replace it; written as
+  // a choice without a branch, whole rows go at once.
+  if (untinted && texels != Texels::any)
+    return rows([](std::uint32_t s, std::uint32_t d) { return (s >> 24) != 0 ? s : d; });
+  if (untinted) return rows(over);
+  const Tint t(tint);
+  // An opaque white texel (every glyph's ink) comes out as the tint's colour itself.
+  const std::uint32_t ink = tint | OPAQUE;
+  if (t.a == 255 && texels == Texels::ink)
+    return rows([ink](std::uint32_t s, std::uint32_t d) { return (s >> 24) != 0 ? ink : d; });
+  if (t.a == 255 && texels == Texels::solid) return copylit(target, picture, b, sx, sy, tint);
+  rows([&](std::uint32_t s, std::uint32_t d) {
+    if ((s >> 24) == 0) return d;
+    return t.a == 255 && s == 0xFFFFFFFF ? ink : tinted(s, d, t);
+  });
 }
 
 void copyscaled(Pixels& target, const Pixels& picture, Box source, Box destination, std::uint32_t tint) {
@@ -178,6 +245,22 @@ class Edge {
   double top, bottom, dxdy;
 };
 
+// How near a pixel centre an edge's crossing of the row may come before the edge
+// itself is asked which side the centre lies on; further off, rounding in the
+// crossing cannot carry it across.
+constexpr double NEAR = 1e-6;
+
+// Rounding up and down to a whole number by truncation, cheaper than std::ceil and
+// std::floor where the processor has no instruction for them; v is clamped small.
+int ceilint(double v) {
+  const int t = static_cast<int>(v);
+  return t < v ? t + 1 : t;
+}
+int floorint(double v) {
+  const int t = static_cast<int>(v);
+  return t > v ? t - 1 : t;
+}
+
 // The columns [first, last] of row y whose centres lie inside the convex polygon;
 // empty when first > last. Only the edges the row's centre line meets bound it.
 std::pair<int, int> span(std::span<const Edge> edges, int y, int width) {
@@ -192,25 +275,33 @@ std::pair<int, int> span(std::span<const Edge> edges, int y, int width) {
     auto in = [&](int column) { return e.inside(column + 0.5, centre); };
     const double cross = std::clamp(e.crossing(centre) - 0.5, -2.0, width + 1.0);
     if (e.left) {
-      int x = static_cast<int>(std::ceil(cross));
-      while (x > first && in(x - 1)) --x;
-      while (x <= last && !in(x)) ++x;
+      int x = ceilint(cross);
+      if (const double past = x - cross; past < NEAR || past > 1 - NEAR) {
+        while (x > first && in(x - 1)) --x;
+        while (x <= last && !in(x)) ++x;
+      }
       first = std::max(first, x);
     } else {
-      int x = static_cast<int>(std::floor(cross));
-      while (x < last && in(x + 1)) ++x;
-      while (x >= first && !in(x)) --x;
+      int x = floorint(cross);
+      if (const double before = cross - x; before < NEAR || before > 1 - NEAR) {
+        while (x < last && in(x + 1)) ++x;
+        while (x >= first && !in(x)) --x;
+      }
       last = std::min(last, x);
     }
   }
   return {first, last};
 }
 
+// A whole texel position as an index of a row or column size long, the edges
+// repeated outwards however far it lies.
+int texel(double position, int size) { return static_cast<int>(std::clamp(position, 0.0, size - 1.0)); }
+
 // Bilinear sampling at (u, v) in texel units, the edges repeated outwards.
 std::uint32_t bilinear(const Pixels& picture, double u, double v) {
   const double x = u - 0.5, y = v - 0.5, fx = x - std::floor(x), fy = y - std::floor(y);
-  auto column = [&](double c) { return std::clamp(static_cast<int>(c), 0, picture.width - 1); };
-  auto line = [&](double c) { return std::clamp(static_cast<int>(c), 0, picture.height - 1); };
+  auto column = [&](double c) { return texel(c, picture.width); };
+  auto line = [&](double c) { return texel(c, picture.height); };
   const int x0 = column(std::floor(x)), x1 = column(std::floor(x) + 1);
   const int y0 = line(std::floor(y)), y1 = line(std::floor(y) + 1);
   const std::uint32_t p00 = picture.at(x0, y0), p10 = picture.at(x1, y0), p01 = picture.at(x0, y1),
@@ -291,11 +382,10 @@ void polygon(Pixels& target, std::span<const Corner> corners, const Pixels* pict
     for (int x = first; x <= last; ++x) {
       const double dx = x + 0.5 - p0.x;
       const double u = p0.u + dudx * dx + dudy * dy, v = p0.v + dvdx * dx + dvdy * dy;
-      const std::uint32_t texel =
+      const std::uint32_t sample =
           smooth ? bilinear(*picture, u, v)
-                 : picture->at(std::clamp(static_cast<int>(std::floor(u)), 0, picture->width - 1),
-                               std::clamp(static_cast<int>(std::floor(v)), 0, picture->height - 1));
-      out[x] = tinted(texel, out[x], t);
+                 : picture->at(texel(std::floor(u), picture->width), texel(std::floor(v), picture->height));
+      out[x] = tinted(sample, out[x], t);
     }
   }
 }
@@ -332,7 +422,8 @@ void scalestage(const Pixels& screen, int width, int height, Box destination, st
     lastrow = source;
     const std::uint32_t* from = row(screen, source);
     for (int x = 0; x < width; ++x)
-      blended[static_cast<std::size_t>(x)] = (from[x] >> 24) == 255 ? from[x] : tinted(from[x], plain, whole);
+      blended[static_cast<std::size_t>(x)] =
+          (from[x] >> 24) == 255 ? from[x] : (from[x] >> 24) == 0 ? plain : tinted(from[x], plain, whole);
     std::fill_n(out, shown.x, plain);
     for (int i = 0; i < shown.w; ++i) out[shown.x + i] = blended[static_cast<std::size_t>(columns[i])] | OPAQUE;
     std::fill(out + shown.x + shown.w, out + windowwidth, plain);

@@ -20,6 +20,14 @@ struct Box {
   int h = 0;
 };
 
+// What a picture's texels are, which lets copies of it take shorter roads.
+enum class Texels : std::uint8_t {
+  any,
+  solid,  // each texel clear (alpha 0) or opaque
+  ink,    // each texel clear or opaque white, as a glyph's ink
+};
+Texels classify(const Pixels& picture);
+
 // Fills the whole picture with one pixel value, replacing what was there.
 void fill(Pixels& target, std::uint32_t argb);
 
@@ -28,7 +36,7 @@ void fillrect(Pixels& target, Box box, std::uint32_t argb);
 
 // Blends the picture's source box, tinted (0xAARRGGBB, white opaque for none), over
 // the target with its top-left pixel at (x, y), texel for pixel.
-void copy(Pixels& target, const Pixels& picture, Box source, int x, int y, std::uint32_t tint);
+void copy(Pixels& target, const Pixels& picture, Texels texels, Box source, int x, int y, std::uint32_t tint);
 
 // The same into a destination box of another size, sampling the texel under the
 // middle of each step.

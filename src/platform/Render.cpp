@@ -50,6 +50,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
   if (this != &other) {
     release();
     picture = std::move(other.picture);
+    texels = other.texels;
     // The drawing target and the stage's screen follow the picture.
     auto& s = sdl();
     if (s.target == &other) s.target = this;
@@ -71,6 +72,7 @@ Texture Texture::frompixels(const Pixels& pixels) {
   Texture texture;
   texture.picture = std::make_unique<Pixels>(
       Pixels{pixels.width, pixels.height, {pixels.argb.begin(), pixels.argb.begin() + static_cast<long>(size)}});
+  texture.texels = raster::classify(*texture.picture);
   return texture;
 }
 
@@ -82,7 +84,10 @@ Texture Texture::rendertarget(int width, int height) {
   return texture;
 }
 
-void settarget(const Texture* target) { sdl().target = target && *target ? target : nullptr; }
+void settarget(const Texture* target) {
+  sdl().target = target && *target ? target : nullptr;
+  if (sdl().target) TextureAccess::drawinto(*sdl().target);
+}
 
 const Texture* currenttarget() { return sdl().target; }
 
@@ -162,7 +167,7 @@ bool drawupright(const std::array<Vertex, 4>& c, const Matrix& matrix, Paint pai
   if (!target || (colour >> 24) == 0) return true;
   drawn();
   if (unscaled)
-    raster::copy(*target, *picture, source, box.x, box.y, colour);
+    raster::copy(*target, *picture, TextureAccess::texels(*texture), source, box.x, box.y, colour);
   else
     raster::copyscaled(*target, *picture, source, box, colour);
   return true;

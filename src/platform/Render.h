@@ -22,6 +22,10 @@
 
 namespace platform {
 
+namespace raster {
+enum class Texels : std::uint8_t;
+}
+
 // A picture in memory: made from pixels, or a render target that keeps what is
 // drawn into it until it is cleared or drawn over. Empty (false) when the size is
 // not positive. Freed with the object.
@@ -47,6 +51,7 @@ class Texture {
   void release();
 
   std::unique_ptr<Pixels> picture;
+  mutable raster::Texels texels{};  // what its texels are, while nothing draws into it
 };
 
 // Where drawing goes: a render target, or nowhere (null).

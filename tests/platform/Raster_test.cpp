@@ -38,7 +38,7 @@ TEST(Raster, BlendsRoundAsTheGamesPicturesWereMade) {
     if (c.fill)
       raster::fillrect(target, {0, 0, 1, 1}, c.tint);
     else
-      raster::copy(target, plain(1, 1, c.source), {0, 0, 1, 1}, 0, 0, c.tint);
+      raster::copy(target, plain(1, 1, c.source), raster::Texels::any, {0, 0, 1, 1}, 0, 0, c.tint);
     EXPECT_EQ(target.argb[0], c.expected) << std::hex << c.source << " over " << c.destination << " tint " << c.tint;
   }
 }
@@ -47,12 +47,33 @@ TEST(Raster, CopiesClipToTheTargetAndWriteInkAsTheTint) {
   Pixels glyph = plain(3, 2, 0xFFFFFFFF);
   glyph.argb[1] = 0;  // a hole in the ink
   Pixels target = plain(4, 4, 0xFF000000);
-  raster::copy(target, glyph, {0, 0, 3, 2}, -1, 3, 0xFF336699);
+  raster::copy(target, glyph, raster::classify(glyph), {0, 0, 3, 2}, -1, 3, 0xFF336699);
   // Only the glyph's bottom-left corner lands, a row past the hole.
   EXPECT_EQ(target.at(0, 3), 0xFF000000u);  // the hole, shifted one left
   EXPECT_EQ(target.at(1, 3), 0xFF336699u);
   EXPECT_EQ(target.at(2, 3), 0xFF000000u);
   EXPECT_EQ(std::count(target.argb.begin(), target.argb.end(), 0xFF336699u), 1);
+}
+
+// Pictures known to hold only clear and opaque texels, or only clear and white ones,
+// are copied by shorter roads that must come out as the general one does.
+TEST(Raster, CopiesOfSolidAndInkPicturesMatchTheGeneralBlend) {
+  const std::vector<std::uint32_t> texels[] = {
+      {0, 0x00FFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},  // ink
+      {0, 0xFF102030, 0xFFFFFFFF, 0x00ABCDEF},  // solid
+      {0, 0x80FFFFFF, 0xFFFFFFFF, 0xFF102030},  // anything
+  };
+  const raster::Texels kinds[] = {raster::Texels::ink, raster::Texels::solid, raster::Texels::any};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Pixels picture{4, 1, texels[k]};
+    EXPECT_EQ(raster::classify(picture), kinds[k]);
+    for (std::uint32_t tint : {0xFFFFFFFFu, 0xFF80C0FFu, 0x80FFFFFFu, 0x9980C0FFu}) {
+      Pixels known{4, 1, {0xFF204060, 0x80A0B0C0, 0, 0xFFFFFFFF}}, general = known;
+      raster::copy(known, picture, kinds[k], {0, 0, 4, 1}, 0, 0, tint);
+      raster::copy(general, picture, raster::Texels::any, {0, 0, 4, 1}, 0, 0, tint);
+      EXPECT_EQ(known.argb, general.argb) << k << " " << std::hex << tint;
+    }
+  }
 }
 
 // Scaled copies take the texel under the middle of each step.
