@@ -396,14 +396,17 @@ void scalestage(const Pixels& screen, int width, int height, Box destination, st
   auto line = [&](int y) { return window + static_cast<std::size_t>(y) * static_cast<std::size_t>(windowpitch); };
   const Box shown = clipped(destination, windowwidth, windowheight);
   const bool empty = shown.w == 0 || shown.h == 0 || width <= 0 || height <= 0;
-  // Each screen row is blended over the background once, then spread across and
-  // copied down to every window row that shows it.
+  // Each screen pixel a window row shows is blended over the background once and
+  // written as many times across as the scale repeats it; a window row showing
+  // the same screen row as the one above is a copy of it.
   const Tint whole(0xFFFFFFFF);
-  std::vector<std::uint32_t> blended(static_cast<std::size_t>(std::max(width, 0)));
-  std::vector<int> columns(static_cast<std::size_t>(shown.w));
+  std::vector<int> repeats(static_cast<std::size_t>(std::max(width, 0)), 0);
+  int firstcolumn = 0, lastcolumn = -1;
   if (!empty) {
     const Steps across(width, destination.w);
-    for (int i = 0; i < shown.w; ++i) columns[static_cast<std::size_t>(i)] = across.at(shown.x + i - destination.x);
+    firstcolumn = across.at(shown.x - destination.x);
+    lastcolumn = across.at(shown.x + shown.w - 1 - destination.x);
+    for (int i = 0; i < shown.w; ++i) ++repeats[static_cast<std::size_t>(across.at(shown.x + i - destination.x))];
   }
   const Steps down(std::max(height, 1), std::max(destination.h, 1));
   int lastrow = -1;
@@ -421,12 +424,13 @@ void scalestage(const Pixels& screen, int width, int height, Box destination, st
     }
     lastrow = source;
     const std::uint32_t* from = row(screen, source);
-    for (int x = 0; x < width; ++x)
-      blended[static_cast<std::size_t>(x)] =
-          (from[x] >> 24) == 255 ? from[x] : (from[x] >> 24) == 0 ? plain : tinted(from[x], plain, whole);
-    std::fill_n(out, shown.x, plain);
-    for (int i = 0; i < shown.w; ++i) out[shown.x + i] = blended[static_cast<std::size_t>(columns[i])] | OPAQUE;
-    std::fill(out + shown.x + shown.w, out + windowwidth, plain);
+    std::uint32_t* to = std::fill_n(out, shown.x, plain);
+    for (int x = firstcolumn; x <= lastcolumn; ++x) {
+      const std::uint32_t p = from[x], a = p >> 24;
+      to = std::fill_n(to, repeats[static_cast<std::size_t>(x)],
+                       a == 255 ? p : a == 0 ? plain : tinted(p, plain, whole) | OPAQUE);
+    }
+    std::fill(to, out + windowwidth, plain);
   }
 }
 
