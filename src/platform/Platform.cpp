@@ -40,8 +40,8 @@ std::mt19937_64& systemsource() {
 
 // Without a graphics device the accelerated renderers run GL on the processor:
 // a shader compiler loaded at start-up (half a second, some 90 MB) and a third of
-// a core at the test card, for a picture the software renderer draws for a few
-// per cent. A renderer named in SDL_RENDER_DRIVER is still taken.
+// a core at the test card, to copy a finished picture that the software renderer
+// copies for a few per cent. A renderer named in SDL_RENDER_DRIVER is still taken.
 bool graphicsdevice() {
 #ifdef __linux__
   std::error_code unreadable;
