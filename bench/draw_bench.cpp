@@ -51,7 +51,7 @@ void playfloor() {
 }
 
 // One frame of the play view's map and entities over the whole window, to the end
-// of the renderer's work on it.
+// of the drawing into the screen buffer.
 void DrawPlayView(benchmark::State& state) {
   if (!benchsupport::bootorskip(state)) return;
   playfloor();

@@ -40,8 +40,8 @@ std::mt19937_64& systemsource() {
 
 // Without a graphics device the accelerated renderers run GL on the processor:
 // a shader compiler loaded at start-up (half a second, some 90 MB) and a third of
-// a core at the test card, for a picture the software renderer draws for a few
-// per cent. A renderer named in SDL_RENDER_DRIVER is still taken.
+// a core at the test card, to copy a finished picture that the software renderer
+// copies for a few per cent. A renderer named in SDL_RENDER_DRIVER is still taken.
 bool graphicsdevice() {
 #ifdef __linux__
   std::error_code unreadable;
@@ -89,24 +89,17 @@ bool openwindow(const WindowSettings& settings) {
     std::printf("platform: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
-  Uint32 rendererflags = SDL_RENDERER_TARGETTEXTURE | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  Uint32 rendererflags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   if (graphicsdevice()) s.renderer = SDL_CreateRenderer(s.window, -1, rendererflags | SDL_RENDERER_ACCELERATED);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) {
     std::printf("platform: cannot create a renderer: %s\n", SDL_GetError());
     SDL_DestroyWindow(s.window);
     s.window = nullptr;
     return false;
   }
-  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(s.renderer, &info);
-  s.wholepixelcorners = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  ++s.generation;
   s.background = settings.background;
-  s.target = nullptr;
   s.picturechanged = true;
-  s.screendrawn = false;
   // Until the game sets up its screen the stage is the window itself.
   s.stagewidth = windowwidth();
   s.stageheight = windowheight();
@@ -121,12 +114,16 @@ void closewindow() {
   if (s.window) SDL_DestroyWindow(s.window);
   s.renderer = nullptr;
   s.window = nullptr;
-  s.target = nullptr;
-  s.screen = nullptr;
   s.stagepicture = nullptr;  // went with the renderer
 }
 
 bool windowopen() { return sdl().window != nullptr; }
+
+std::string renderername() {
+  SDL_RendererInfo info{};
+  if (!sdl().renderer || SDL_GetRendererInfo(sdl().renderer, &info) != 0) return "";
+  return info.name;
+}
 
 int windowwidth() {
   int w = 0, h = 0;

@@ -46,6 +46,9 @@ struct Event {
 bool openwindow(const WindowSettings& settings);
 void closewindow();
 bool windowopen();
+// The name of the renderer SDL made for the window ("software", "opengl", ...);
+// empty without a window.
+std::string renderername();
 // The window's drawable size in pixels.
 int windowwidth();
 int windowheight();

@@ -1,17 +1,20 @@
 #pragma once
-// Drawing on the renderer behind the window: textures, render targets that keep
-// their picture between frames, triangles and quads under an affine matrix, and
-// the stage that the window shows scaled into its view port.
+// Drawing into pictures in memory with our own rasteriser: textures, render targets
+// that keep their picture between frames, triangles and quads under an affine
+// matrix, and the stage that the window shows scaled into its view port.
 //
 // Rasterisation samples pixel centres: pixel (i, j) is covered when the point
 // (i + 0.5, j + 0.5) lies inside a triangle, a centre on a top or left edge counts
-// and one on a bottom or right edge does not. The software renderer can only put
-// corners on whole pixels; there slanted edges land within half a pixel of where
-// a hardware renderer draws them, straight ones exactly. Texture sampling is
-// nearest-neighbour unless a draw asks for smoothing.
+// and one on a bottom or right edge does not. Texture sampling is nearest-neighbour
+// at the pixel's centre unless a draw asks for smoothing, which is bilinear. A
+// tint multiplies the texture's colours and opacity, and every draw is blended
+// over the target by its opacity. The picture is the same whatever renderer the
+// window has: the platform draws each frame itself and hands the window finished
+// pixels to copy.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "platform/Geometry.h"
@@ -19,9 +22,13 @@
 
 namespace platform {
 
-// A picture held by the renderer: made from pixels, or a render target that keeps
-// what is drawn into it until it is cleared or drawn over. Empty (false) when no
-// window is open or the size is not positive. Freed with the object.
+namespace raster {
+enum class Texels : std::uint8_t;
+}
+
+// A picture in memory: made from pixels, or a render target that keeps what is
+// drawn into it until it is cleared or drawn over. Empty (false) when the size is
+// not positive. Freed with the object.
 class Texture {
  public:
   Texture() = default;
@@ -35,21 +42,19 @@ class Texture {
   // Starts fully transparent.
   static Texture rendertarget(int width, int height);
 
-  explicit operator bool() const { return handle != nullptr; }
-  int width() const { return w; }
-  int height() const { return h; }
+  explicit operator bool() const { return picture != nullptr; }
+  int width() const { return picture ? picture->width : 0; }
+  int height() const { return picture ? picture->height : 0; }
 
  private:
   friend struct TextureAccess;
   void release();
 
-  void* handle = nullptr;  // the renderer's texture
-  int w = 0;
-  int h = 0;
-  unsigned generation = 0;  // the renderer it belongs to; a closed window frees them all
+  std::unique_ptr<Pixels> picture;
+  mutable raster::Texels texels{};  // what its texels are, while nothing draws into it
 };
 
-// Where drawing goes: a render target, or the window (null).
+// Where drawing goes: a render target, or nowhere (null).
 void settarget(const Texture* target);
 const Texture* currenttarget();
 
@@ -77,13 +82,15 @@ void drawtriangles(std::span<const Vertex> vertices, const Matrix& matrix, Paint
 void drawquad(const std::array<Vertex, 4>& corners, const Matrix& matrix, Paint paint,
               const Texture* texture = nullptr, bool smooth = false);
 
-// The picture of a render target, or of the window's frame being drawn (null).
+// The picture of a render target, or of the window's frame being drawn (null;
+// empty without a window).
 Pixels readpixels(const Texture* target);
 
 // What the window shows: the background colour, and over it the stage, a logical
 // picture of stagewidth x stageheight pixels whose top-left corner holds the
 // screen texture at scale 1, scaled into the view port with nearest-neighbour
-// sampling. The view port is in window pixels and may be fractional in size.
+// sampling. The view port is in window pixels and may be fractional in size or
+// reach past the window, which then shows the part of it that lies inside.
 void setscreen(const Texture* screen);
 void setstagesize(int width, int height);
 void setviewport(const Rect& viewport);

@@ -18,11 +18,11 @@ struct Glyph {
 };
 
 // A picture glyphs are cut from. It becomes a texture when first drawn, so that a
-// font can be loaded, and measured, before the window opens.
+// font only measured never copies its pictures.
 class Fontpage {
  public:
   explicit Fontpage(platform::Pixels picture) : picture(std::move(picture)) {}
-  // Null while no renderer exists or the picture is empty.
+  // Null when the picture is empty.
   const platform::Texture* texture();
 
  private:
@@ -38,7 +38,7 @@ class Fontface {
   // Null when the face has no glyph for the code point.
   virtual const Glyph* glyph(char32_t codepoint) = 0;
   virtual double kerning(char32_t first, char32_t second) const = 0;
-  // The picture a page's glyphs are cut from; null while no renderer exists.
+  // The picture a page's glyphs are cut from; null when there is none.
   virtual const platform::Texture* page(int index) = 0;
 };
 

@@ -23,7 +23,7 @@ std::optional<std::string> familyof(const std::string& path) {
 }
 
 // The pixels of a page that is already a loaded picture (a piece of a texture
-// atlas, or an image loaded under that name), drawn out of the renderer.
+// atlas, or an image loaded under that name), drawn into a picture of its own.
 std::optional<platform::Pixels> loadedpage(const std::string& key) {
   if (!Gfx::imageindex.contains(key)) return std::nullopt;
   auto texture = Gfx::starlingassets.getTexture(key);

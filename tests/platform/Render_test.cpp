@@ -105,6 +105,6 @@ TEST(Render, TargetsAndTexturesNeedAPositiveSize) {
   platform::Texture target = platform::Texture::rendertarget(3, 3);
   platform::settarget(&target);
   { platform::Texture moved = std::move(target); }
-  // A target that goes away hands drawing back to the window.
+  // A target that goes away leaves drawing without one.
   EXPECT_EQ(platform::currenttarget(), nullptr);
 }

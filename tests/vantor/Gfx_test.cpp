@@ -430,8 +430,7 @@ TEST(Gfx, PresentingScalesTheBufferIntoTheViewPortWithBars) {
 }
 
 // The window shows see-through parts of the buffer blended over its background,
-// scaled by a factor that is not whole; the golden was taken from the renderer's
-// own scaled copy.
+// scaled by a factor that is not whole.
 TEST(Gfx, PresentingBlendsSeeThroughPixelsAtAnyScale) {
   ASSERT_TRUE(bootengine());
   frame([] {
@@ -447,8 +446,7 @@ TEST(Gfx, PresentingBlendsSeeThroughPixelsAtAnyScale) {
 }
 
 // Long lines at every angle, thin and thick, opaque and see-through, and a long
-// thin filled triangle: the software renderer draws such slivers in strips, which
-// must land on the pixels the whole shapes cover. The golden came from whole ones.
+// thin filled triangle: slivers cover every pixel centre inside them, once.
 TEST(Gfx, LongSliversMatchTheGoldenPicture) {
   ASSERT_TRUE(bootengine());
   frame([] {

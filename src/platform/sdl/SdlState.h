@@ -18,12 +18,8 @@ class Texture;
 struct SdlState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  // Counts renderers made; a texture of an older one was freed with it.
-  unsigned generation = 0;
-  // The software renderer cuts triangle corners down to whole pixels.
-  bool wholepixelcorners = false;
   std::uint32_t background = 0;
-  const Texture* target = nullptr;  // null: the window
+  const Texture* target = nullptr;  // null: drawing goes nowhere
   const Texture* screen = nullptr;
   int stagewidth = 0;
   int stageheight = 0;
@@ -32,7 +28,7 @@ struct SdlState {
   bool picturechanged = true;
   // The screen has been drawn into: until then the window would show it blank.
   bool screendrawn = false;
-  // The window's picture as the software renderer's stage is composed into it.
+  // The window's picture, which the stage is scaled into each present.
   SDL_Texture* stagepicture = nullptr;
   int stagepicturewidth = 0;
   int stagepictureheight = 0;

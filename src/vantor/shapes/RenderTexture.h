@@ -1,7 +1,7 @@
 #pragma once
 // A drawing target that keeps its picture between frames. bundlelock and
 // bundleunlock open and close one drawing bundle, so that a whole frame of drawing
-// calls goes into the texture with the renderer pointed at it once; a draw outside
+// calls goes into the texture with drawing pointed at it once; a draw outside
 // a bundle opens and closes a bundle of its own. As a texture, it shows whatever
 // has been drawn into it.
 
@@ -16,10 +16,10 @@ namespace vantor::shapes {
 
 class RenderTexture : public Texture {
  public:
-  // Starts fully transparent. Without a window it is empty and draws nothing.
+  // Starts fully transparent. Without a positive size it is empty and draws nothing.
   RenderTexture(int width, int height);
 
-  // Makes this texture the renderer's target, remembering the one before.
+  // Makes this texture the drawing target, remembering the one before.
   void bundlelock();
   // Makes the target from before the last bundlelock current again; it tests
   // nothing, so it also runs when no bundle is open.
@@ -42,7 +42,7 @@ class RenderTexture : public Texture {
 
   platform::Texture mActiveTexture;
   bool mDrawing = false;
-  const platform::Texture* vantorpreviousRenderTarget = nullptr;  // null: the window
+  const platform::Texture* vantorpreviousRenderTarget = nullptr;  // null: none
 };
 
 }  // namespace vantor::shapes

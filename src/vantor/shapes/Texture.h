@@ -1,6 +1,6 @@
 #pragma once
 // A picture that images show: a rectangle of width x height pixels whose pixels come
-// from part of a surface the renderer holds. A texture may be a region of another
+// from part of a surface in memory. A texture may be a region of another
 // one; it keeps that one alive, so replacing a texture elsewhere never pulls the
 // surface from under a texture cut from it. Where a texture has no pixels (the
 // trimmed margin of an atlas piece, or a region reaching past its parent) it is
@@ -21,8 +21,8 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // A texture of its own made from the pixels; without a window it has the size but
-  // no surface, and shows nothing.
+  // A texture of its own made from the pixels; an empty picture gives one that has
+  // no surface and shows nothing.
   static std::shared_ptr<Texture> frompixels(const platform::Pixels& pixels);
   // A fully transparent texture of that size (each side at least 0).
   static std::shared_ptr<Texture> blank(int width, int height);

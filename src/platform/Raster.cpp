@@ -1,0 +1,437 @@
+#include "platform/Raster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform::raster {
+
+namespace {
+
+constexpr std::uint32_t OPAQUE = 0xFF000000;
+
+std::uint32_t channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
+
+std::uint32_t argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+// A pixel over another by its own alpha, untinted: each channel keeps its share
+// of source and destination in 256ths, rounded down, and opacity adds up.
+std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
+  const std::uint32_t a = source >> 24;
+  if (a == 0) return destination;
+  if (a == 255) return source;
+  std::uint32_t out = 0;
+  for (int shift : {0, 8, 16, 24}) {
+    const std::uint32_t share = shift == 24 ? 255 : a;
+    const std::uint32_t c = ((channel(source, shift) * share) >> 8) + ((channel(destination, shift) * (255 - a)) >> 8);
+    out |= std::min<std::uint32_t>(c, 255) << shift;
+  }
+  return out;
+}
+
+// n / 255 rounded down, for n up to 255 * 255, without dividing and in 16 bits.
+std::uint16_t by255(std::uint16_t n) {
+  return static_cast<std::uint16_t>(static_cast<std::uint16_t>(n + 1 + (n >> 8)) >> 8);
+}
+
+// A tinted pixel over another: the tint multiplies colour and opacity in 255ths,
+// the colour is weighted by the opacity, and the destination keeps the rest, each
+// step rounded down.
+struct Tint {
+  std::uint32_t a, r, g, b;
+  explicit Tint(std::uint32_t argb) : a(argb >> 24), r(channel(argb, 16)), g(channel(argb, 8)), b(channel(argb, 0)) {}
+};
+
+std::uint32_t tinted(std::uint32_t source, std::uint32_t destination, const Tint& t) {
+  const std::uint32_t sa = (source >> 24) * t.a / 255;
+  std::uint32_t sr = channel(source, 16) * t.r / 255, sg = channel(source, 8) * t.g / 255,
+                sb = channel(source, 0) * t.b / 255;
+  if (sa < 255) {
+    sr = sr * sa / 255;
+    sg = sg * sa / 255;
+    sb = sb * sa / 255;
+  }
+  const std::uint32_t rest = 255 - sa;
+  return argb(sa + rest * (destination >> 24) / 255, sr + rest * channel(destination, 16) / 255,
+              sg + rest * channel(destination, 8) / 255, sb + rest * channel(destination, 0) / 255);
+}
+
+// The part of a box that lies on a width x height picture.
+Box clipped(Box box, int width, int height) {
+  const int left = std::max(box.x, 0), top = std::max(box.y, 0);
+  const int right = std::min(box.x + box.w, width), bottom = std::min(box.y + box.h, height);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+std::uint32_t* row(Pixels& picture, int y) { return picture.argb.data() + static_cast<std::size_t>(y) * picture.width; }
+const std::uint32_t* row(const Pixels& picture, int y) {
+  return picture.argb.data() + static_cast<std::size_t>(y) * picture.width;
+}
+
+// The position in the source of the step under the middle of destination pixel i,
+// in 16.16 fixed point, steps being source / destination pixels long.
+struct Steps {
+  std::uint64_t step;
+  Steps(int source, int destination)
+      : step((static_cast<std::uint64_t>(source) << 16) / static_cast<std::uint64_t>(destination)) {}
+  int at(int i) const { return static_cast<int>((step / 2 + static_cast<std::uint64_t>(i) * step) >> 16); }
+};
+
+}  // namespace
+
+void fill(Pixels& target, std::uint32_t argb) { std::fill(target.argb.begin(), target.argb.end(), argb); }
+
+void fillrect(Pixels& target, Box box, std::uint32_t colour) {
+  const Box b = clipped(box, target.width, target.height);
+  if (b.w == 0 || b.h == 0) return;
+  const std::uint32_t a = colour >> 24;
+  if (a == 0) return;
+  if (a == 255) {
+    for (int y = b.y; y < b.y + b.h; ++y) std::fill_n(row(target, y) + b.x, b.w, colour);
+    return;
+  }
+  // The colour weighted by its opacity, and the destination by the rest, in 255ths.
+  const std::uint32_t rest = 255 - a, r = channel(colour, 16) * a / 255, g = channel(colour, 8) * a / 255,
+                      bl = channel(colour, 0) * a / 255;
+  for (int y = b.y; y < b.y + b.h; ++y)
+    for (std::uint32_t* p = row(target, y) + b.x; p != row(target, y) + b.x + b.w; ++p)
+      *p = argb(rest * (*p >> 24) / 255 + a, rest * channel(*p, 16) / 255 + r, rest * channel(*p, 8) / 255 + g,
+                rest * channel(*p, 0) / 255 + bl);
+}
+
+Texels classify(const Pixels& picture) {
+  Texels texels = Texels::ink;
+  for (std::uint32_t p : picture.argb) {
+    const std::uint32_t a = p >> 24;
+    if (a != 0 && a != 255) return Texels::any;
+    if (a == 255 && p != 0xFFFFFFFF) texels = Texels::solid;
+  }
+  return texels;
+}
+
+namespace {
+
+// Opaque texels of a clear-or-opaque picture under an opaque tint: each channel is
+// the texel's times the tint's in 255ths, whatever lies beneath.
+std::uint32_t lit(std::uint32_t texel, std::uint32_t tint) {
+  std::uint32_t out = OPAQUE;
+  for (int shift : {0, 8, 16})
+    out |= static_cast<std::uint32_t>(by255(static_cast<std::uint16_t>(channel(texel, shift) * channel(tint, shift))))
+           << shift;
+  return out;
+}
+
+void copylit(Pixels& target, const Pixels& picture, Box b, int sx, int sy, std::uint32_t tint) {
+#if defined(__SSE2__)
+  // Four pixels at a time, each channel in a 16-bit lane.
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), alpha = _mm_set1_epi32(static_cast<int>(OPAQUE));
+  const auto c = [tint](int shift) { return static_cast<short>(channel(tint | OPAQUE, shift)); };
+  const __m128i tints = _mm_setr_epi16(c(0), c(8), c(16), c(24), c(0), c(8), c(16), c(24));
+  auto times = [&](__m128i channels) {
+    const __m128i n = _mm_mullo_epi16(channels, tints);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(n, one), _mm_srli_epi16(n, 8)), 8);
+  };
+#endif
+  for (int j = 0; j < b.h; ++j) {
+    const std::uint32_t* from = row(picture, sy + j) + sx;
+    std::uint32_t* to = row(target, b.y + j) + b.x;
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= b.w; i += 4) {
+      const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+      const __m128i coloured = _mm_packus_epi16(times(_mm_unpacklo_epi8(texels, zero)),
+                                                times(_mm_unpackhi_epi8(texels, zero)));
+      const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(texels, alpha), zero);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                       _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, coloured)));
+    }
+#endif
+    for (; i < b.w; ++i)
+      if ((from[i] >> 24) != 0) to[i] = lit(from[i], tint);
+  }
+}
+
+}  // namespace
+
+void copy(Pixels& target, const Pixels& picture, Texels texels, Box source, int x, int y, std::uint32_t tint) {
+  const Box b = clipped({x, y, source.w, source.h}, target.width, target.height);
+  if (b.w == 0 || b.h == 0 || (tint >> 24) == 0) return;
+  const int sx = source.x + b.x - x, sy = source.y + b.y - y;
+  auto rows = [&](auto blend) {
+    for (int j = 0; j < b.h; ++j) {
+      const std::uint32_t* from = row(picture, sy + j) + sx;
+      std::uint32_t* to = row(target, b.y + j) + b.x;
+      for (int i = 0; i < b.w; ++i) to[i] = blend(from[i], to[i]);
+    }
+  };
+  const bool untinted = tint == 0xFFFFFFFF;
+  // Texels that are clear or opaque either leave a pixel or replace it; written as
+  // a choice without a branch, whole rows go at once.
+  if (untinted && texels != Texels::any)
+    return rows([](std::uint32_t s, std::uint32_t d) { return (s >> 24) != 0 ? s : d; });
+  if (untinted) return rows(over);
+  const Tint t(tint);
+  // An opaque white texel (every glyph's ink) comes out as the tint's colour itself.
+  const std::uint32_t ink = tint | OPAQUE;
+  if (t.a == 255 && texels == Texels::ink)
+    return rows([ink](std::uint32_t s, std::uint32_t d) { return (s >> 24) != 0 ? ink : d; });
+  if (t.a == 255 && texels == Texels::solid) return copylit(target, picture, b, sx, sy, tint);
+  rows([&](std::uint32_t s, std::uint32_t d) {
+    if ((s >> 24) == 0) return d;
+    return t.a == 255 && s == 0xFFFFFFFF ? ink : tinted(s, d, t);
+  });
+}
+
+void copyscaled(Pixels& target, const Pixels& picture, Box source, Box destination, std::uint32_t tint) {
+  const Box b = clipped(destination, target.width, target.height);
+  if (b.w == 0 || b.h == 0 || source.w <= 0 || source.h <= 0 || (tint >> 24) == 0) return;
+  const Steps across(source.w, destination.w), down(source.h, destination.h);
+  const Tint t(tint);
+  for (int j = 0; j < b.h; ++j) {
+    const std::uint32_t* from = row(picture, source.y + down.at(b.y + j - destination.y)) + source.x;
+    std::uint32_t* to = row(target, b.y + j);
+    for (int i = b.x; i < b.x + b.w; ++i) to[i] = tinted(from[across.at(i - destination.x)], to[i], t);
+  }
+}
+
+namespace {
+
+// An edge of a polygon as a function of the pixel centre, positive inside. Both
+// polygons beside an edge evaluate it from the same end, so they agree to the bit
+// on which side a centre lies, and exactly one of them takes a centre on it.
+class Edge {
+ public:
+  Edge(const Corner& from, const Corner& to) {
+    // The end first in reading order is where the sums start, whichever way round.
+    const bool forward = from.y < to.y || (from.y == to.y && from.x < to.x);
+    start = forward ? &from : &to;
+    end = forward ? &to : &from;
+    sign = forward ? 1 : -1;
+    // Inside lies to the right of the way round on a screen whose y runs down.
+    const double a = from.y - to.y, b = to.x - from.x;
+    owns = a > 0 || (a == 0 && b > 0);
+    top = start->y;
+    bottom = end->y;
+    dxdy = bottom != top ? (end->x - start->x) / (bottom - top) : 0;
+    left = a > 0;
+  }
+
+  bool inside(double x, double y) const {
+    const double e = sign * ((end->x - start->x) * (y - start->y) - (end->y - start->y) * (x - start->x));
+    return e > 0 || (e == 0 && owns);
+  }
+  bool horizontal() const { return top == bottom; }
+  bool reaches(double y) const { return y >= top && y <= bottom; }
+  // Roughly where the edge crosses the row's centre line.
+  double crossing(double y) const { return start->x + (y - top) * dxdy; }
+
+  bool left = false;  // bounds the inside from the left
+
+ private:
+  const Corner* start;
+  const Corner* end;
+  int sign;
+  bool owns;
+  double top, bottom, dxdy;
+};
+
+// How near a pixel centre an edge's crossing of the row may come before the edge
+// itself is asked which side the centre lies on; further off, rounding in the
+// crossing cannot carry it across.
+constexpr double NEAR = 1e-6;
+
+// Rounding up and down to a whole number by truncation, cheaper than std::ceil and
+// std::floor where the processor has no instruction for them; v is clamped small.
+int ceilint(double v) {
+  const int t = static_cast<int>(v);
+  return t < v ? t + 1 : t;
+}
+int floorint(double v) {
+  const int t = static_cast<int>(v);
+  return t > v ? t - 1 : t;
+}
+
+// The columns [first, last] of row y whose centres lie inside the convex polygon;
+// empty when first > last. Only the edges the row's centre line meets bound it.
+std::pair<int, int> span(std::span<const Edge> edges, int y, int width) {
+  const double centre = y + 0.5;
+  int first = 0, last = width - 1;
+  for (const Edge& e : edges) {
+    if (!e.reaches(centre)) continue;
+    if (e.horizontal()) {
+      if (!e.inside(0, centre)) return {1, 0};
+      continue;
+    }
+    auto in = [&](int column) { return e.inside(column + 0.5, centre); };
+    const double cross = std::clamp(e.crossing(centre) - 0.5, -2.0, width + 1.0);
+    if (e.left) {
+      int x = ceilint(cross);
+      if (const double past = x - cross; past < NEAR || past > 1 - NEAR) {
+        while (x > first && in(x - 1)) --x;
+        while (x <= last && !in(x)) ++x;
+      }
+      first = std::max(first, x);
+    } else {
+      int x = floorint(cross);
+      if (const double before = cross - x; before < NEAR || before > 1 - NEAR) {
+        while (x < last && in(x + 1)) ++x;
+        while (x >= first && !in(x)) --x;
+      }
+      last = std::min(last, x);
+    }
+  }
+  return {first, last};
+}
+
+// A whole texel position as an index of a row or column size long, the edges
+// repeated outwards however far it lies.
+int texel(double position, int size) { return static_cast<int>(std::clamp(position, 0.0, size - 1.0)); }
+
+// Bilinear sampling at (u, v) in texel units, the edges repeated outwards.
+std::uint32_t bilinear(const Pixels& picture, double u, double v) {
+  const double x = u - 0.5, y = v - 0.5, fx = x - std::floor(x), fy = y - std::floor(y);
+  auto column = [&](double c) { return texel(c, picture.width); };
+  auto line = [&](double c) { return texel(c, picture.height); };
+  const int x0 = column(std::floor(x)), x1 = column(std::floor(x) + 1);
+  const int y0 = line(std::floor(y)), y1 = line(std::floor(y) + 1);
+  const std::uint32_t p00 = picture.at(x0, y0), p10 = picture.at(x1, y0), p01 = picture.at(x0, y1),
+                      p11 = picture.at(x1, y1);
+  std::uint32_t out = 0;
+  for (int shift : {0, 8, 16, 24}) {
+    const double top = channel(p00, shift) * (1 - fx) + channel(p10, shift) * fx;
+    const double bottom = channel(p01, shift) * (1 - fx) + channel(p11, shift) * fx;
+    out |= static_cast<std::uint32_t>(std::lround(top * (1 - fy) + bottom * fy)) << shift;
+  }
+  return out;
+}
+
+double twicearea(std::span<const Corner> c) {
+  double sum = 0;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    const Corner &a = c[i], &b = c[(i + 1) % c.size()];
+    sum += (b.x - a.x) * (b.y + a.y);
+  }
+  return -sum;
+}
+
+}  // namespace
+
+bool convex(std::span<const Corner> corners) {
+  int turns = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Corner &a = corners[i], &b = corners[(i + 1) % corners.size()], &c = corners[(i + 2) % corners.size()];
+    const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    if (!(turn != 0)) return false;
+    turns += turn > 0 ? 1 : -1;
+  }
+  return std::abs(turns) == static_cast<int>(corners.size());
+}
+
+void polygon(Pixels& target, std::span<const Corner> corners, const Pixels* picture, std::uint32_t tint,
+             bool smooth) {
+  const double area = twicearea(corners);
+  if (corners.size() < 3 || corners.size() > 4 || !(area != 0) || (tint >> 24) == 0 || target.width <= 0) return;
+  Corner round[4];
+  std::copy(corners.begin(), corners.end(), round);
+  const std::size_t n = corners.size();
+  if (area < 0) std::reverse(round, round + n);
+  std::array<Edge, 4> all{Edge(round[0], round[1]), Edge(round[1], round[2]), Edge(round[2], round[n > 3 ? 3 : 0]),
+                          Edge(round[3], round[0])};
+  const std::span<const Edge> edges(all.data(), n);
+  double top = round[0].y, bottom = round[0].y;
+  for (std::size_t i = 1; i < n; ++i) {
+    top = std::min(top, round[i].y);
+    bottom = std::max(bottom, round[i].y);
+  }
+  // The rows whose centres lie within the polygon's height.
+  const int firstrow = std::max(0, static_cast<int>(std::ceil(top - 0.5))),
+            lastrow = std::min(target.height - 1, static_cast<int>(std::floor(bottom - 0.5)));
+  // The texture position as an affine function of the screen position, from the
+  // first three corners.
+  const Corner &p0 = round[0], &p1 = round[1], &p2 = round[2];
+  const double det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+  const double ex1 = p1.x - p0.x, ey1 = p1.y - p0.y, ex2 = p2.x - p0.x, ey2 = p2.y - p0.y;
+  const double dudx = ((p1.u - p0.u) * ey2 - (p2.u - p0.u) * ey1) / det;
+  const double dudy = ((p2.u - p0.u) * ex1 - (p1.u - p0.u) * ex2) / det;
+  const double dvdx = ((p1.v - p0.v) * ey2 - (p2.v - p0.v) * ey1) / det;
+  const double dvdy = ((p2.v - p0.v) * ex1 - (p1.v - p0.v) * ex2) / det;
+  const Tint t(tint);
+  const bool opaque = (tint >> 24) == 255;
+  for (int y = firstrow; y <= lastrow; ++y) {
+    const auto [first, last] = span(edges, y, target.width);
+    if (first > last) continue;
+    std::uint32_t* out = row(target, y);
+    if (!picture) {
+      if (opaque)
+        std::fill(out + first, out + last + 1, tint);
+      else
+        for (int x = first; x <= last; ++x) out[x] = over(tint, out[x]);
+      continue;
+    }
+    const double dy = y + 0.5 - p0.y;
+    for (int x = first; x <= last; ++x) {
+      const double dx = x + 0.5 - p0.x;
+      const double u = p0.u + dudx * dx + dudy * dy, v = p0.v + dvdx * dx + dvdy * dy;
+      const std::uint32_t sample =
+          smooth ? bilinear(*picture, u, v)
+                 : picture->at(texel(std::floor(u), picture->width), texel(std::floor(v), picture->height));
+      out[x] = tinted(sample, out[x], t);
+    }
+  }
+}
+
+void scalestage(const Pixels& screen, int width, int height, Box destination, std::uint32_t background,
+                std::uint32_t* window, int windowwidth, int windowheight, int windowpitch) {
+  const std::uint32_t plain = background | OPAQUE;
+  auto line = [&](int y) { return window + static_cast<std::size_t>(y) * static_cast<std::size_t>(windowpitch); };
+  const Box shown = clipped(destination, windowwidth, windowheight);
+  const bool empty = shown.w == 0 || shown.h == 0 || width <= 0 || height <= 0;
+  // Each screen pixel a window row shows is blended over the background once and
+  // written as many times across as the scale repeats it; a window row showing
+  // the same screen row as the one above is a copy of it.
+  const Tint whole(0xFFFFFFFF);
+  std::vector<int> repeats(static_cast<std::size_t>(std::max(width, 0)), 0);
+  int firstcolumn = 0, lastcolumn = -1;
+  if (!empty) {
+    const Steps across(width, destination.w);
+    firstcolumn = across.at(shown.x - destination.x);
+    lastcolumn = across.at(shown.x + shown.w - 1 - destination.x);
+    for (int i = 0; i < shown.w; ++i) ++repeats[static_cast<std::size_t>(across.at(shown.x + i - destination.x))];
+  }
+  const Steps down(std::max(height, 1), std::max(destination.h, 1));
+  int lastrow = -1;
+  for (int y = 0; y < windowheight; ++y) {
+    std::uint32_t* out = line(y);
+    if (empty || y < shown.y || y >= shown.y + shown.h) {
+      std::fill_n(out, windowwidth, plain);
+      lastrow = -1;
+      continue;
+    }
+    const int source = down.at(y - destination.y);
+    if (source == lastrow) {
+      std::memcpy(out, line(y - 1), static_cast<std::size_t>(windowwidth) * sizeof(std::uint32_t));
+      continue;
+    }
+    lastrow = source;
+    const std::uint32_t* from = row(screen, source);
+    std::uint32_t* to = std::fill_n(out, shown.x, plain);
+    for (int x = firstcolumn; x <= lastcolumn; ++x) {
+      const std::uint32_t p = from[x], a = p >> 24;
+      to = std::fill_n(to, repeats[static_cast<std::size_t>(x)],
+                       a == 255 ? p : a == 0 ? plain : tinted(p, plain, whole) | OPAQUE);
+    }
+    std::fill(to, out + windowwidth, plain);
+  }
+}
+
+}  // namespace platform::raster
