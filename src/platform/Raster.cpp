@@ -86,9 +86,20 @@ struct Steps {
   int at(int i) const { return static_cast<int>((step / 2 + static_cast<std::uint64_t>(i) * step) >> 16); }
 };
 
+// n pixels of one value from `to` on. The compiler leaves std::fill of pixels a
+// pixel at a time at the optimisation these files get; a whole screen's clear is
+// then a sixth of a frame of tiles.
+void run(std::uint32_t* to, std::size_t n, std::uint32_t value) {
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+  for (; n >= 4; n -= 4, to += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to), four);
+#endif
+  for (; n > 0; --n) *to++ = value;
+}
+
 }  // namespace
 
-void fill(Pixels& target, std::uint32_t argb) { std::fill(target.argb.begin(), target.argb.end(), argb); }
+void fill(Pixels& target, std::uint32_t argb) { run(target.argb.data(), target.argb.size(), argb); }
 
 void fillrect(Pixels& target, Box box, std::uint32_t colour) {
   const Box b = clipped(box, target.width, target.height);
@@ -96,7 +107,7 @@ void fillrect(Pixels& target, Box box, std::uint32_t colour) {
   const std::uint32_t a = colour >> 24;
   if (a == 0) return;
   if (a == 255) {
-    for (int y = b.y; y < b.y + b.h; ++y) std::fill_n(row(target, y) + b.x, b.w, colour);
+    for (int y = b.y; y < b.y + b.h; ++y) run(row(target, y) + b.x, static_cast<std::size_t>(b.w), colour);
     return;
   }
   // The colour weighted by its opacity, and the destination by the rest, in 255ths.
@@ -133,12 +144,14 @@ std::uint32_t lit(std::uint32_t texel, std::uint32_t tint) {
 void copylit(Pixels& target, const Pixels& picture, Box b, int sx, int sy, std::uint32_t tint) {
 #if defined(__SSE2__)
   // Four pixels at a time, each channel in a 16-bit lane.
-  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), alpha = _mm_set1_epi32(static_cast<int>(OPAQUE));
+  // n / 255 rounded down is n * 0x8081 >> 23 for every 16-bit n: one high multiply
+  // and a shift.
+  const __m128i zero = _mm_setzero_si128(), by255 = _mm_set1_epi16(static_cast<short>(0x8081)),
+                alpha = _mm_set1_epi32(static_cast<int>(OPAQUE));
   const auto c = [tint](int shift) { return static_cast<short>(channel(tint | OPAQUE, shift)); };
   const __m128i tints = _mm_setr_epi16(c(0), c(8), c(16), c(24), c(0), c(8), c(16), c(24));
   auto times = [&](__m128i channels) {
-    const __m128i n = _mm_mullo_epi16(channels, tints);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(n, one), _mm_srli_epi16(n, 8)), 8);
+    return _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(channels, tints), by255), 7);
   };
 #endif
   for (int j = 0; j < b.h; ++j) {
@@ -373,7 +386,7 @@ void polygon(Pixels& target, std::span<const Corner> corners, const Pixels* pict
     std::uint32_t* out = row(target, y);
     if (!picture) {
       if (opaque)
-        std::fill(out + first, out + last + 1, tint);
+        run(out + first, static_cast<std::size_t>(last - first + 1), tint);
       else
         for (int x = first; x <= last; ++x) out[x] = over(tint, out[x]);
       continue;
@@ -413,7 +426,7 @@ void scalestage(const Pixels& screen, int width, int height, Box destination, st
   for (int y = 0; y < windowheight; ++y) {
     std::uint32_t* out = line(y);
     if (empty || y < shown.y || y >= shown.y + shown.h) {
-      std::fill_n(out, windowwidth, plain);
+      run(out, static_cast<std::size_t>(windowwidth), plain);
       lastrow = -1;
       continue;
     }
@@ -424,13 +437,14 @@ void scalestage(const Pixels& screen, int width, int height, Box destination, st
     }
     lastrow = source;
     const std::uint32_t* from = row(screen, source);
-    std::uint32_t* to = std::fill_n(out, shown.x, plain);
+    std::uint32_t* to = out + shown.x;
+    run(out, static_cast<std::size_t>(shown.x), plain);
     for (int x = firstcolumn; x <= lastcolumn; ++x) {
       const std::uint32_t p = from[x], a = p >> 24;
       to = std::fill_n(to, repeats[static_cast<std::size_t>(x)],
                        a == 255 ? p : a == 0 ? plain : tinted(p, plain, whole) | OPAQUE);
     }
-    std::fill(to, out + windowwidth, plain);
+    run(to, static_cast<std::size_t>(out + windowwidth - to), plain);
   }
 }
 
