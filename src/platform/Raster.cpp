@@ -174,6 +174,32 @@ void copylit(Pixels& target, const Pixels& picture, Box b, int sx, int sy, std::
   }
 }
 
+// Clear-or-opaque texels either leave a pixel or replace it: with the texel
+// itself, or with the ink colour when one is given. As a choice without a branch,
+// four pixels go at once.
+void copychosen(Pixels& target, const Pixels& picture, Box b, int sx, int sy, const std::uint32_t* ink) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(OPAQUE)),
+                inks = _mm_set1_epi32(static_cast<int>(ink ? *ink : 0));
+#endif
+  for (int j = 0; j < b.h; ++j) {
+    const std::uint32_t* from = row(picture, sy + j) + sx;
+    std::uint32_t* to = row(target, b.y + j) + b.x;
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= b.w; i += 4) {
+      const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+      const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(texels, alpha), zero);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                       _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, ink ? inks : texels)));
+    }
+#endif
+    for (; i < b.w; ++i)
+      if ((from[i] >> 24) != 0) to[i] = ink ? *ink : from[i];
+  }
+}
+
 }  // namespace
 
 void copy(Pixels& target, const Pixels& picture, Texels texels, Box source, int x, int y, std::uint32_t tint) {
@@ -188,16 +214,12 @@ void copy(Pixels& target, const Pixels& picture, Texels texels, Box source, int 
     }
   };
   const bool untinted = tint == 0xFFFFFFFF;
-  // Texels that are clear or opaque either leave a pixel or replace it; written as
-  // a choice without a branch, whole rows go at once.
-  if (untinted && texels != Texels::any)
-    return rows([](std::uint32_t s, std::uint32_t d) { return (s >> 24) != 0 ? s : d; });
+  if (untinted && texels != Texels::any) return copychosen(target, picture, b, sx, sy, nullptr);
   if (untinted) return rows(over);
   const Tint t(tint);
   // An opaque white texel (every glyph's ink) comes out as the tint's colour itself.
   const std::uint32_t ink = tint | OPAQUE;
-  if (t.a == 255 && texels == Texels::ink)
-    return rows([ink](std::uint32_t s, std::uint32_t d) { return (s >> 24) != 0 ? ink : d; });
+  if (t.a == 255 && texels == Texels::ink) return copychosen(target, picture, b, sx, sy, &ink);
   if (t.a == 255 && texels == Texels::solid) return copylit(target, picture, b, sx, sy, tint);
   rows([&](std::uint32_t s, std::uint32_t d) {
     if ((s >> 24) == 0) return d;
