@@ -141,63 +141,60 @@ std::uint32_t lit(std::uint32_t texel, std::uint32_t tint) {
   return out;
 }
 
-void copylit(Pixels& target, const Pixels& picture, Box b, int sx, int sy, std::uint32_t tint) {
+// Clear-or-opaque texels either leave a pixel or replace it with the colour
+// `one` makes of the texel. As a choice without a branch, four pixels go at once,
+// `four` colouring four texels together.
+template <typename Four, typename One>
+void copyopaque(Pixels& target, const Pixels& picture, Box b, int sx, int sy, [[maybe_unused]] Four four, One one) {
 #if defined(__SSE2__)
-  // Four pixels at a time, each channel in a 16-bit lane.
-  // n / 255 rounded down is n * 0x8081 >> 23 for every 16-bit n: one high multiply
-  // and a shift.
-  const __m128i zero = _mm_setzero_si128(), by255 = _mm_set1_epi16(static_cast<short>(0x8081)),
-                alpha = _mm_set1_epi32(static_cast<int>(OPAQUE));
+  const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(OPAQUE));
+#endif
+  for (int j = 0; j < b.h; ++j) {
+    const std::uint32_t* from = row(picture, sy + j) + sx;
+    std::uint32_t* to = row(target, b.y + j) + b.x;
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= b.w; i += 4) {
+      const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+      const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(texels, alpha), zero);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                       _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, four(texels))));
+    }
+#endif
+    for (; i < b.w; ++i)
+      if ((from[i] >> 24) != 0) to[i] = one(from[i]);
+  }
+}
+
+void copylit(Pixels& target, const Pixels& picture, Box b, int sx, int sy, std::uint32_t tint) {
+  auto one = [tint](std::uint32_t texel) { return lit(texel, tint); };
+#if defined(__SSE2__)
+  // Each channel in a 16-bit lane; n / 255 rounded down is n * 0x8081 >> 23 for
+  // every 16-bit n: one high multiply and a shift.
+  const __m128i zero = _mm_setzero_si128(), by255 = _mm_set1_epi16(static_cast<short>(0x8081));
   const auto c = [tint](int shift) { return static_cast<short>(channel(tint | OPAQUE, shift)); };
   const __m128i tints = _mm_setr_epi16(c(0), c(8), c(16), c(24), c(0), c(8), c(16), c(24));
   auto times = [&](__m128i channels) {
     return _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(channels, tints), by255), 7);
   };
+  copyopaque(target, picture, b, sx, sy, [&](__m128i texels) {
+    return _mm_packus_epi16(times(_mm_unpacklo_epi8(texels, zero)), times(_mm_unpackhi_epi8(texels, zero)));
+  }, one);
+#else
+  copyopaque(target, picture, b, sx, sy, 0, one);
 #endif
-  for (int j = 0; j < b.h; ++j) {
-    const std::uint32_t* from = row(picture, sy + j) + sx;
-    std::uint32_t* to = row(target, b.y + j) + b.x;
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= b.w; i += 4) {
-      const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-      const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-      const __m128i coloured = _mm_packus_epi16(times(_mm_unpacklo_epi8(texels, zero)),
-                                                times(_mm_unpackhi_epi8(texels, zero)));
-      const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(texels, alpha), zero);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
-                       _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, coloured)));
-    }
-#endif
-    for (; i < b.w; ++i)
-      if ((from[i] >> 24) != 0) to[i] = lit(from[i], tint);
-  }
 }
 
-// Clear-or-opaque texels either leave a pixel or replace it: with the texel
-// itself, or with the ink colour when one is given. As a choice without a branch,
-// four pixels go at once.
+// The texel itself, or the ink colour when one is given.
 void copychosen(Pixels& target, const Pixels& picture, Box b, int sx, int sy, const std::uint32_t* ink) {
+  auto one = [ink](std::uint32_t texel) { return ink ? *ink : texel; };
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(OPAQUE)),
-                inks = _mm_set1_epi32(static_cast<int>(ink ? *ink : 0));
+  const __m128i inks = _mm_set1_epi32(static_cast<int>(ink ? *ink : 0));
+  copyopaque(target, picture, b, sx, sy, [&](__m128i texels) { return ink ? inks : texels; }, one);
+#else
+  copyopaque(target, picture, b, sx, sy, 0, one);
 #endif
-  for (int j = 0; j < b.h; ++j) {
-    const std::uint32_t* from = row(picture, sy + j) + sx;
-    std::uint32_t* to = row(target, b.y + j) + b.x;
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= b.w; i += 4) {
-      const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-      const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-      const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(texels, alpha), zero);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
-                       _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, ink ? inks : texels)));
-    }
-#endif
-    for (; i < b.w; ++i)
-      if ((from[i] >> 24) != 0) to[i] = ink ? *ink : from[i];
-  }
 }
 
 }  // namespace
