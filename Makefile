@@ -1,7 +1,7 @@
 # Set-up, build and run in two commands on a fresh Debian machine (as root).
 PACKAGES := g++ make cmake pkg-config libgtest-dev libbenchmark-dev \
             libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-            libpugixml-dev nlohmann-json3-dev
+            libpugixml-dev nlohmann-json3-dev strace
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
@@ -98,13 +98,14 @@ test-clang: deps
 
 # Installs the game below PREFIX, DESTDIR honoured: bin/quandrel, its data in
 # share/quandrel/, a desktop entry and its icon. The installed game finds its data
-# from its own folder. `make uninstall` removes what the last install wrote.
+# from its own folder. `make uninstall` removes what the last install wrote, from
+# where it wrote it: it takes neither PREFIX nor DESTDIR.
 PREFIX ?= /usr/local
 install: build/release/quandrel
 	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
 
 uninstall:
-	DESTDIR="$(DESTDIR)" cmake --build build/release --target uninstall
+	cmake --build build/release --target uninstall
 
 # Remakes the compiled-in noise table and prints how close it comes to the figures it
 # aims at. Never part of a build: the table is committed data and its test pins it.

@@ -15,9 +15,14 @@ install(FILES data/icons/quandrel.png DESTINATION share/icons/hicolor/64x64/apps
 file(RELATIVE_PATH QUANDREL_INSTALLED_ROOT /prefix/${QUANDREL_BINDIR} /prefix/${QUANDREL_DATADIR})
 target_compile_definitions(quandrel_platform PRIVATE QUANDREL_INSTALLED_ROOT="${QUANDREL_INSTALLED_ROOT}")
 
-# Removes what the last install wrote, as its manifest lists it.
+# Last in every install, whichever components it takes: the record of where it went
+# and of what it wrote, which the uninstall goes by.
+install(CODE "set(RECORD_FOLDER [[${CMAKE_BINARY_DIR}]])\nset(OWNED [[${QUANDREL_DATADIR}]])"
+        SCRIPT cmake/InstallRecord.cmake ALL_COMPONENTS)
+
+# Removes what the last whole install wrote, from where it wrote it.
 add_custom_target(uninstall
-  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt -DOWNED=${QUANDREL_DATADIR}
+  COMMAND ${CMAKE_COMMAND} -DRECORD=${CMAKE_BINARY_DIR}/install_record.txt
           -P ${CMAKE_SOURCE_DIR}/cmake/Uninstall.cmake
   VERBATIM)
 

@@ -1,26 +1,92 @@
-# Removes every file an install wrote, as its manifest (MANIFEST) lists it, and the
-# folders left empty below the game's own data folder (OWNED, e.g. share/quandrel).
-# Shared folders such as bin/ and share/applications/ stay. The manifest lists the
-# paths without DESTDIR, so a staged install is removed with the same DESTDIR.
-#   cmake -DMANIFEST=build/release/install_manifest.txt -DOWNED=share/quandrel -P cmake/Uninstall.cmake
+# Removes what one install wrote, as its record (RECORD, written at install time by
+# cmake/InstallRecord.cmake) lists it:
+# - only from where that install went, its recorded DESTDIR and prefix; the DESTDIR
+#   of the caller plays no part, so a staged install is never removed from the live
+#   prefix;
+# - only files still as they were installed, by size and checksum; one changed or
+#   replaced since is left where it is, and named;
+# - then the folders this leaves empty below the game's own folder (share/quandrel).
+#   Shared folders such as bin/, share/applications/ and share/icons/ stay.
+# A record with a line it cannot trust, a file outside the prefix above all, is
+# refused whole: nothing is removed.
+#   cmake -DRECORD=build/release/install_record.txt -P cmake/Uninstall.cmake
 
-if(NOT EXISTS "${MANIFEST}")
-  message(FATAL_ERROR "Nothing to uninstall: no install manifest at ${MANIFEST}")
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT EXISTS "${RECORD}")
+  message(FATAL_ERROR "Nothing to uninstall: no install record at ${RECORD}")
 endif()
-file(STRINGS "${MANIFEST}" installed)
-list(TRANSFORM installed PREPEND "$ENV{DESTDIR}")
-foreach(file IN LISTS installed)
-  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
-    message(STATUS "Removing ${file}")
-    file(REMOVE "${file}")
+# Read as UTF-8, or a prefix such as /home/josé/.local is cut at its first letter
+# outside ASCII.
+file(STRINGS "${RECORD}" lines ENCODING UTF-8)
+
+set(files)
+set(sizes)
+set(checksums)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^(destdir|prefix|owned)\t(.*)$")
+    set(${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^file\t([0-9]+)\t([0-9a-f]+)\t(.+)$")
+    list(APPEND sizes "${CMAKE_MATCH_1}")
+    list(APPEND checksums "${CMAKE_MATCH_2}")
+    list(APPEND files "${CMAKE_MATCH_3}")
+  else()
+    message(FATAL_ERROR "Refusing to uninstall: ${RECORD} has a line that is not an install record's: ${line}")
   endif()
-  get_filename_component(folder "${file}" DIRECTORY)
-  while(folder MATCHES "/${OWNED}(/|$)" AND IS_DIRECTORY "${folder}")
+endforeach()
+# Where the install went must be named plainly too: the folders below the game's own
+# are removed when empty, so an edited "owned" line must not reach the prefix itself.
+if(DEFINED owned)
+  cmake_path(NORMAL_PATH owned OUTPUT_VARIABLE normal)
+endif()
+if(NOT DEFINED destdir OR NOT prefix MATCHES "^/" OR NOT destdir MATCHES "^(/.*)?$"
+   OR NOT owned MATCHES "^[^/]" OR NOT normal STREQUAL owned OR owned MATCHES "^\\.\\.?(/|$)")
+  message(FATAL_ERROR "Refusing to uninstall: ${RECORD} does not say plainly where the install went")
+endif()
+
+# Every file must lie below the prefix, named plainly (no "..", no "." or doubled
+# separators), before anything is removed.
+foreach(file IN LISTS files)
+  cmake_path(IS_PREFIX prefix "${file}" inside)
+  cmake_path(NORMAL_PATH file OUTPUT_VARIABLE normal)
+  if(NOT inside OR NOT normal STREQUAL file OR file STREQUAL prefix)
+    message(FATAL_ERROR "Refusing to uninstall: ${RECORD} lists ${file}, outside the install at ${destdir}${prefix}")
+  endif()
+endforeach()
+
+message(STATUS "Uninstalling the install at ${destdir}${prefix}")
+if(NOT "$ENV{DESTDIR}" STREQUAL "" AND NOT "$ENV{DESTDIR}" STREQUAL destdir)
+  message(STATUS "Not using DESTDIR=$ENV{DESTDIR}: the record says where the install went")
+endif()
+
+set(ownedfolder "${destdir}${prefix}")
+cmake_path(APPEND ownedfolder "${owned}")
+foreach(file installedsize installedchecksum IN ZIP_LISTS files sizes checksums)
+  set(installed "${destdir}${file}")
+  if(IS_SYMLINK "${installed}" OR IS_DIRECTORY "${installed}")
+    message(NOTICE "Leaving ${installed}: the install wrote a file there, not this")
+    continue()
+  elseif(NOT EXISTS "${installed}")
+    continue()
+  endif()
+  file(SIZE "${installed}" size)
+  file(SHA256 "${installed}" checksum)
+  if(NOT size STREQUAL installedsize OR NOT checksum STREQUAL installedchecksum)
+    message(NOTICE "Leaving ${installed}: it changed since the install wrote it")
+    continue()
+  endif()
+  message(STATUS "Removing ${installed}")
+  file(REMOVE "${installed}")
+
+  get_filename_component(folder "${installed}" DIRECTORY)
+  cmake_path(IS_PREFIX ownedfolder "${folder}" ours)
+  while(ours AND IS_DIRECTORY "${folder}")
     file(GLOB left LIST_DIRECTORIES true "${folder}/*")
     if(left)
       break()
     endif()
     file(REMOVE_RECURSE "${folder}")
     get_filename_component(folder "${folder}" DIRECTORY)
+    cmake_path(IS_PREFIX ownedfolder "${folder}" ours)
   endwhile()
 endforeach()

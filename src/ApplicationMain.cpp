@@ -55,7 +55,7 @@ int ApplicationMain::create() {
     std::fprintf(stderr, "%s\n", fault->c_str());
     return 1;
   }
-  // Several copies may be about (build tree, install, source tree): say which one runs.
+  // Several copies of the data may be about (installs, source trees): say which one runs.
   vantor::trace("Reading data from " + platform::assets::root());
   if (!platform::openwindow(settings())) return 1;
   // The library must be in place before the engine lists the assets at start-up.

@@ -20,13 +20,6 @@ TEST(ApplicationMain, WithoutADataFolderTheGameStopsNamingEveryFolderItSearched)
   EXPECT_EQ(platform::assets::firstroot({empty.string(), game.string(), QUANDREL_TEST_DIR "/.."}), game.string());
 }
 
-TEST(ApplicationMain, TheSourceTreeIsTheLastFolderSearched) {
-  auto searched = platform::assets::rootcandidates();
-  ASSERT_FALSE(searched.empty());
-  EXPECT_TRUE(std::filesystem::equivalent(searched.back(), QUANDREL_TEST_DIR "/.."));
-  EXPECT_EQ(ApplicationMain::nodatafolder(searched), std::nullopt);
-}
-
 TEST(ApplicationMain, TheGameOpensOneResizableWindowOfItsSizeNameAndRate) {
   const ApplicationMain::Config shipped;
   EXPECT_EQ(shipped.name, "Quandrel");

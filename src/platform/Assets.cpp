@@ -34,6 +34,13 @@ Library& library() {
 
 fs::path sourcetree() { return fs::path(QUANDREL_SOURCE_DATA).parent_path(); }
 
+// Compared as text, so that deciding never touches the build folder or the source
+// tree: the system names the program's folder with its links resolved, and the build
+// compiled in the build folder's real path.
+bool isbuildtree(const fs::path& programfolder) {
+  return (programfolder / "").lexically_normal() == (fs::path(QUANDREL_BUILD_TREE) / "").lexically_normal();
+}
+
 std::optional<fs::path>& chosenroot() {
   static std::optional<fs::path> r;
   return r;
@@ -71,16 +78,19 @@ std::optional<AssetType> assettype(std::string_view name) {
   return std::nullopt;
 }
 
+std::vector<std::string> rootcandidates(const std::string& programfolder) {
+  if (programfolder.empty()) return {};
+  if (isbuildtree(programfolder)) return {sourcetree().string()};
+  return {(fs::path(programfolder) / QUANDREL_INSTALLED_ROOT).lexically_normal().string()};
+}
+
 std::vector<std::string> rootcandidates() {
-  std::vector<std::string> folders;
+  std::string programfolder;
   if (char* base = SDL_GetBasePath()) {
-    folders.emplace_back(base);
-    // An installed program's data lies beside its folder, under the prefix's share/.
-    folders.push_back((fs::path(base) / QUANDREL_INSTALLED_ROOT).lexically_normal().string());
+    programfolder = base;
     SDL_free(base);
   }
-  folders.push_back(sourcetree().string());
-  return folders;
+  return rootcandidates(programfolder);
 }
 
 std::optional<std::string> firstroot(const std::vector<std::string>& candidates) {
@@ -92,7 +102,11 @@ std::optional<std::string> firstroot(const std::vector<std::string>& candidates)
 
 std::string root() {
   auto& r = chosenroot();
-  if (!r) r = firstroot(rootcandidates()).value_or(sourcetree().string());
+  if (!r) {
+    // Without data the game stops at start-up; the root stays where its data belongs.
+    const auto candidates = rootcandidates();
+    r = firstroot(candidates).value_or(candidates.empty() ? std::string() : candidates.front());
+  }
   return r->string();
 }
 

@@ -25,14 +25,18 @@ struct Entry {
   AssetType type = AssetType::Binary;
 };
 
-// The folders that may hold data/, in the order they are searched: the executable's
-// own folder (a build tree), the installed data beside it (bin/../share/quandrel
-// below an install prefix), then the source tree. The working directory plays no
-// part, so the game starts from anywhere.
+// The folders that may hold data/ for a program in this folder, in the order they are
+// searched. A program run from the folder it was built in reads the source tree; any
+// other copy, an installed one above all, reads only the data installed beside it
+// (bin/../share/quandrel below an install prefix) and never the tree it was built
+// from. No folder when the program's folder is unknown (empty). The working
+// directory plays no part, so the game starts from anywhere.
+std::vector<std::string> rootcandidates(const std::string& programfolder);
+// The same for this program, from the folder the system says it runs from.
 std::vector<std::string> rootcandidates();
 // The first of the folders that holds a data/ folder; no value when none does.
 std::optional<std::string> firstroot(const std::vector<std::string>& candidates);
-// The asset root: the first candidate holding data/, else the source tree.
+// The asset root: the first candidate holding data/, else the first candidate.
 std::string root();
 // Points the library at another tree (tests, tools).
 void setroot(const std::string& folder);

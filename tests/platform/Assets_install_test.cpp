@@ -1,6 +1,6 @@
-// The installed game: `cmake --install` of this build into a temporary prefix, the
-// installed program started from an unrelated folder, and the uninstall script run
-// over what the install wrote.
+// The installed game: `cmake --install` of this build into temporary folders, the
+// installed program started from an unrelated folder under strace, and the uninstall
+// script run over the record the install left.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,8 @@ std::string readfile(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool contains(const std::string& text, const fs::path& path) { return text.find(path.string()) != std::string::npos; }
+
 // The shell's words that stage an install or uninstall below destdir, if any.
 std::string staging(const fs::path& destdir) { return destdir.empty() ? "" : "DESTDIR=" + quoted(destdir) + " "; }
 
@@ -47,35 +50,90 @@ std::vector<std::string> components() {
   return {"game"};
 }
 
-// Installs every component into prefix below destdir (none when empty) and keeps a
-// copy of each install manifest. Every install writes its manifest into the build
+// Installs these components into prefix below destdir (none when empty) and keeps a
+// copy of each install's record. Every install writes its record into the build
 // folder, so test processes running side by side take turns.
-std::vector<fs::path> install(const fs::path& destdir, const fs::path& prefix, const fs::path& work) {
+std::vector<fs::path> install(const fs::path& destdir, const fs::path& prefix, const fs::path& work,
+                              const std::vector<std::string>& installed = components()) {
   const int lock = open((BUILD / "install-test.lock").c_str(), O_CREAT | O_RDWR, 0644);
   EXPECT_GE(lock, 0);
   flock(lock, LOCK_EX);
-  std::vector<fs::path> manifests;
-  for (const auto& component : components()) {
+  std::vector<fs::path> records;
+  for (const auto& component : installed) {
     const fs::path log = work / ("install-" + component + ".log");
     EXPECT_EQ(shell(staging(destdir) + "cmake --install " + quoted(BUILD) + " --prefix " + quoted(prefix) +
                         " --component " + component,
                     log),
               0)
         << readfile(log);
-    manifests.push_back(work / ("manifest-" + component + ".txt"));
-    fs::copy_file(BUILD / ("install_manifest_" + component + ".txt"), manifests.back());
+    records.push_back(work / ("record-" + component + ".txt"));
+    fs::copy_file(BUILD / ("install_record_" + component + ".txt"), records.back());
   }
   flock(lock, LOCK_UN);
   close(lock);
-  return manifests;
+  return records;
 }
 
-// Every regular file below a folder, as paths relative to it.
-std::vector<std::string> filesbelow(const fs::path& folder) {
-  std::vector<std::string> files;
+struct Outcome {
+  int status;
+  std::string said;
+};
+
+// The uninstall of one record, run as `make uninstall` runs it, with the caller's
+// DESTDIR, if any, in its environment.
+Outcome uninstall(const fs::path& record, const fs::path& work, const fs::path& callersdestdir = {}) {
+  const fs::path log = work / "uninstall.log";
+  const int status = shell(staging(callersdestdir) + "cmake -DRECORD=" + quoted(record) + " -P " +
+                               quoted(SOURCE / "cmake/Uninstall.cmake"),
+                           log);
+  return {status, readfile(log)};
+}
+
+// The installed program started from an unrelated folder under strace, which lists
+// every file the program names to the system. Leak checking cannot run under a tracer.
+struct Started {
+  int status;
+  std::string said;
+  std::string touched;
+};
+
+Started start(const fs::path& program, const fs::path& work) {
+  const fs::path elsewhere = work / "elsewhere";
+  fs::create_directories(elsewhere);
+  const fs::path output = work / "game.log", trace = work / "game.trace";
+  const int status = shell("cd " + quoted(elsewhere) +
+                               " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy QUANDREL_EXIT_AFTER_FRAMES=3 "
+                               "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=file -o " +
+                               quoted(trace) + " " + quoted(program),
+                           output);
+  return {status, readfile(output), readfile(trace)};
+}
+
+// Every entry below a folder, as paths relative to it, folders ending in "/".
+std::vector<std::string> entriesbelow(const fs::path& folder) {
+  std::vector<std::string> entries;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (!entry.is_directory()) files.push_back(fs::relative(entry.path(), folder).string());
-  return files;
+    entries.push_back(fs::relative(entry.path(), folder).string() + (entry.is_directory() ? "/" : ""));
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+// The folders an uninstall leaves: those other programs share, never the game's own.
+std::vector<std::string> sharedfolders() {
+  std::vector<std::string> folders{"bin/", "share/", "share/applications/"};
+  if (components().back() == "icon")
+    for (const char* icons : {"share/icons/", "share/icons/hicolor/", "share/icons/hicolor/64x64/",
+                              "share/icons/hicolor/64x64/apps/"})
+      folders.push_back(icons);
+  std::sort(folders.begin(), folders.end());
+  return folders;
+}
+
+// A path cut at its first byte outside ASCII, as a reader that takes the text for
+// ASCII cuts it; the path whole when it has none.
+fs::path asciicut(const fs::path& path) {
+  const std::string text = path.string();
+  return text.substr(0, std::find_if(text.begin(), text.end(), [](unsigned char c) { return c > 127; }) - text.begin());
 }
 
 }  // namespace
@@ -83,15 +141,18 @@ std::vector<std::string> filesbelow(const fs::path& folder) {
 TEST(Assets, AnInstalledGameStartsFromAnyFolderOnItsInstalledDataAndUninstallsCleanly) {
   struct Case {
     const char* name;
-    bool staged;  // through DESTDIR, as packagers install
-  } cases[] = {{"prefix", false}, {"DESTDIR", true}};
+    bool staged;         // through DESTDIR, as packagers install
+    const char* prefix;  // below the test's folder, or below the stage for a staged install
+  } cases[] = {{"prefix", false, "prefix"},
+               {"DESTDIR", true, "opt/quandrel-game"},
+               {"non-ASCII prefix", false, "josé/.local"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder work;
     const fs::path destdir = c.staged ? work.path() / "stage" : fs::path();
-    const fs::path prefix = c.staged ? fs::path("/opt/quandrel-game") : work.path() / "prefix";
+    const fs::path prefix = c.staged ? fs::path("/") / c.prefix : work.path() / c.prefix;
     const fs::path installed = c.staged ? destdir / prefix.relative_path() : prefix;
-    const auto manifests = install(destdir, prefix, work.path());
+    const auto records = install(destdir, prefix, work.path());
 
     EXPECT_TRUE(fs::is_regular_file(installed / "bin/quandrel"));
     EXPECT_TRUE(fs::is_regular_file(installed / "share/quandrel/data/manifest"));
@@ -101,25 +162,89 @@ TEST(Assets, AnInstalledGameStartsFromAnyFolderOnItsInstalledDataAndUninstallsCl
 
     // Started from elsewhere, the program must read its own installed data, not
     // the source tree it was built from, which holds data/ too.
-    const fs::path elsewhere = work.path() / "elsewhere";
-    fs::create_directories(elsewhere);
-    const fs::path output = work.path() / "game.log";
-    EXPECT_EQ(shell("cd " + quoted(elsewhere) +
-                        " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
-                        "QUANDREL_EXIT_AFTER_FRAMES=3 " +
-                        quoted(installed / "bin/quandrel"),
-                    output),
-              0);
-    const std::string said = readfile(output);
-    EXPECT_NE(said.find("Reading data from " + (installed / "share/quandrel").string() + "\n"), std::string::npos)
-        << said;
+    const Started run = start(installed / "bin/quandrel", work.path());
+    EXPECT_EQ(run.status, 0) << run.said;
+    EXPECT_TRUE(contains(run.said, "Reading data from " + (installed / "share/quandrel").string() + "\n")) << run.said;
+    EXPECT_FALSE(contains(run.touched, SOURCE)) << run.touched;
 
-    for (const auto& manifest : manifests)
-      EXPECT_EQ(shell(staging(destdir) + "cmake -DMANIFEST=" + quoted(manifest) + " -DOWNED=share/quandrel -P " +
-                          quoted(SOURCE / "cmake/Uninstall.cmake"),
-                      work.path() / "uninstall.log"),
-                0);
-    EXPECT_EQ(filesbelow(installed), std::vector<std::string>{});
-    EXPECT_FALSE(fs::exists(installed / "share/quandrel"));
+    // A reader cutting the record at the first letter outside ASCII would remove this.
+    const fs::path cut = asciicut(installed);
+    if (cut != installed) std::ofstream(cut) << "not the game's";
+
+    for (const auto& record : records) {
+      const Outcome uninstalled = uninstall(record, work.path());
+      EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+    }
+    EXPECT_EQ(entriesbelow(installed), sharedfolders());
+    if (cut != installed) {
+      EXPECT_EQ(readfile(cut), "not the game's");
+    }
+  }
+}
+
+TEST(Assets, TheUninstallRemovesOnlyWhatTheInstallWroteFromWhereItWroteIt) {
+  TempFolder work;
+  const fs::path stage = work.path() / "stage", live = work.path() / "live";
+  const fs::path staged = stage / live.relative_path();
+  const auto records = install(stage, live, work.path(), {"game"});
+
+  // The same program at the live prefix, as another copy or a distribution's would be:
+  // it is no file of this install, however alike.
+  fs::create_directories(live / "bin");
+  fs::copy_file(staged / "bin/quandrel", live / "bin/quandrel");
+  // An installed file changed since the install wrote it.
+  const fs::path changed = staged / "share/quandrel/data/manifest";
+  std::ofstream(changed, std::ios::app) << "\n";
+  const std::string edited = readfile(changed);
+
+  const Outcome uninstalled = uninstall(records.front(), work.path());
+  EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  EXPECT_TRUE(fs::is_regular_file(live / "bin/quandrel"));
+  EXPECT_FALSE(fs::exists(staged / "bin/quandrel"));
+  EXPECT_EQ(readfile(changed), edited);
+  EXPECT_TRUE(contains(uninstalled.said, "Leaving " + changed.string() + ": it changed since the install wrote it"))
+      << uninstalled.said;
+  EXPECT_EQ(entriesbelow(staged),
+            (std::vector<std::string>{"bin/", "share/", "share/applications/", "share/quandrel/",
+                                      "share/quandrel/data/", "share/quandrel/data/manifest"}));
+}
+
+TEST(Assets, AnUninstallRecordNamingAFileOutsideItsInstallIsRefusedWhole) {
+  TempFolder work;
+  const fs::path prefix = work.path() / "prefix";
+  const fs::path record = install({}, prefix, work.path(), {"game"}).front();
+  const std::string original = readfile(record);
+  const fs::path program = prefix / "bin/quandrel";
+  // A copy of the program outside the prefix: size and checksum match the record's.
+  const fs::path victim = work.path() / "victim";
+  fs::copy_file(program, victim);
+
+  for (const fs::path& outside : {victim, prefix / "../victim"}) {
+    SCOPED_TRACE(outside);
+    std::string edited = original;
+    edited.replace(edited.find("\t" + program.string() + "\n"), program.string().size() + 2,
+                   "\t" + outside.string() + "\n");
+    std::ofstream(record, std::ios::binary | std::ios::trunc) << edited;
+
+    const Outcome refused = uninstall(record, work.path());
+    EXPECT_NE(refused.status, 0);
+    EXPECT_TRUE(contains(refused.said, "Refusing to uninstall")) << refused.said;
+    EXPECT_TRUE(fs::is_regular_file(victim));
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/quandrel/data/manifest"));
+  }
+}
+
+TEST(Assets, AnInstalledGameWithoutItsDataStopsOnOneLineAndNeverTouchesTheSourceTree) {
+  TempFolder work;
+  const fs::path prefix = work.path() / "prefix";
+  install({}, prefix, work.path(), {"game"});
+  fs::remove_all(prefix / "share/quandrel");
+
+  const Started run = start(prefix / "bin/quandrel", work.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.said, "Quandrel cannot start: no data folder in " + (prefix / "share/quandrel").string() + "\n");
+  for (const fs::path& tree : {SOURCE, BUILD}) {
+    EXPECT_FALSE(contains(run.said, tree));
+    EXPECT_FALSE(contains(run.touched, tree)) << run.touched;
   }
 }

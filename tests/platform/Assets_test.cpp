@@ -30,9 +30,26 @@ TEST(Assets, TypeNamesAreTheManifestsUppercaseWords) {
   for (auto c : cases) EXPECT_EQ(assettype(c.name), c.type) << c.name;
 }
 
-TEST(Assets, RootIsTheSourceTreeWhenNothingLiesBesideTheExecutable) {
+TEST(Assets, OnlyAProgramInTheFolderItWasBuiltInReadsTheSourceTree) {
   namespace fs = std::filesystem;
-  EXPECT_TRUE(fs::equivalent(fs::path(root()) / "data", fs::path(QUANDREL_TEST_DIR) / ".." / "data"));
+  const std::string source = fs::path(QUANDREL_TEST_DIR).parent_path().string();
+  const std::string build = fs::canonical(QUANDREL_BUILD_DIR).string();
+  struct Case {
+    std::string programfolder;
+    std::vector<std::string> searched;
+  } cases[] = {
+      {build + "/", {source}},  // as the system names a program's folder
+      {build, {source}},
+      {"/usr/local/bin/", {"/usr/local/share/quandrel"}},
+      {"/home/josé/.local/bin", {"/home/josé/.local/share/quandrel"}},
+      {build + "/bin/", {build + "/share/quandrel"}},  // installed into the build folder
+      {build + "-copy/bin/", {build + "-copy/share/quandrel"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rootcandidates(c.programfolder), c.searched) << c.programfolder;
+  // This suite runs from its build folder.
+  EXPECT_EQ(rootcandidates(), std::vector<std::string>{source});
+  EXPECT_TRUE(fs::equivalent(fs::path(root()) / "data", fs::path(source) / "data"));
 }
 
 TEST(Assets, ListsInRegistrationOrderAndMatchesIdsExactly) {
