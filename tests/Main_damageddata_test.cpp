@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -27,6 +29,10 @@ namespace fs = std::filesystem;
 struct Damage {
   const char* name;
   std::function<void(const fs::path& data)> apply;
+  // What the one line about it says.
+  std::string says;
+  // Times R is pressed after the walk: each restart asks for the restart sound.
+  int restarts = 0;
 };
 
 std::vector<std::string> lines(const std::string& output) {
@@ -36,27 +42,43 @@ std::vector<std::string> lines(const std::string& output) {
   return split;
 }
 
-void removefile(const fs::path& data, const char* file) { fs::remove(data / "graphics" / file); }
+void removefile(const fs::path& data, const char* file) { fs::remove(data / file); }
+void spoilfile(const fs::path& data, const char* file) { std::ofstream(data / file) << "not what it should be"; }
+
+const std::string MISSINGRESTART =
+    "ERROR: In loadsound, cannot find \"data/sounds/restart.ogg\". (.ogg files are required on this platform.)";
 
 const Damage DAMAGES[] = {
-    {"terminal.png missing", [](const fs::path& data) { removefile(data, "terminal.png"); }},
-    {"colorterminal.png missing", [](const fs::path& data) { removefile(data, "colorterminal.png"); }},
+    {"terminal.png missing", [](const fs::path& data) { removefile(data, "graphics/terminal.png"); },
+     "ERROR: In loadtiles, cannot find \"data/graphics/terminal.png\" or \"data/graphics/terminal.jpg\""},
+    {"colorterminal.png missing", [](const fs::path& data) { removefile(data, "graphics/colorterminal.png"); },
+     "ERROR: In loadtiles, cannot find \"data/graphics/colorterminal.png\" or \"data/graphics/colorterminal.jpg\""},
     {"colorterminal.png of one tile",
      [](const fs::path& data) {
        platform::writepng({12, 12, std::vector<std::uint32_t>(144, 0xFFFFFFFF)},
                           (data / "graphics" / "colorterminal.png").string());
-     }},
+     },
+     "but there are only 1 tiles in tileset \"colorterminal\""},
+    {"restart.ogg missing", [](const fs::path& data) { removefile(data, "sounds/restart.ogg"); }, MISSINGRESTART, 20},
+    {"restart.ogg no sound", [](const fs::path& data) { spoilfile(data, "sounds/restart.ogg"); },
+     "ERROR: In loadsound, cannot decode \"data/sounds/restart.ogg\": ", 20},
+    {"a font page no picture",
+     [](const fs::path& data) { spoilfile(data, "graphics/fonts/fffhomepage/fffhomepage.png"); },
+     "ERROR: Bitmap font \"fffhomepage\" cannot read its page "
+     "\"data/graphics/fonts/fffhomepage/fffhomepage.png\"."},
     {"an empty data folder",
      [](const fs::path& data) {
        fs::remove_all(data);
        fs::create_directory(data);
-     }},
+     },
+     MISSINGRESTART},
 };
 
 }  // namespace
 
 // A fault met on every frame or every turn would write a dozen lines or more here; each
-// is written once, most of them as the game starts (an empty data/ misses every file).
+// is written once, most of them as the game starts (an empty data/ misses every file),
+// and says what is wrong.
 TEST(Main, EachFaultOfDamagedDataIsWrittenOutOnceNotEveryFrame) {
   for (const Damage& damage : DAMAGES) {
     SCOPED_TRACE(damage.name);
@@ -76,6 +98,7 @@ TEST(Main, EachFaultOfDamagedDataIsWrittenOutOnceNotEveryFrame) {
     const bool playing = game.frameuntil([] { return Game::gamestate == Game::GAMEMODE; });
     // Walking to and fro, so that turns are played and their sounds asked for.
     for (int k = 0; k < 4; ++k) game.press(k % 2 ? LEFT : RIGHT);
+    for (int k = 0; k < damage.restarts; ++k) game.press(R);
     const std::vector<std::string> played = lines(testing::internal::GetCapturedStdout());
     EXPECT_TRUE(playing);
 
@@ -83,5 +106,9 @@ TEST(Main, EachFaultOfDamagedDataIsWrittenOutOnceNotEveryFrame) {
     all.insert(all.end(), played.begin(), played.end());
     EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size()) << "a line repeated";
     EXPECT_LE(played.size(), 3u) << testing::PrintToString(played);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [&](const std::string& line) { return line.find(damage.says) != std::string::npos; }),
+              1)
+        << testing::PrintToString(all);
   }
 }

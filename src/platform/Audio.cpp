@@ -129,19 +129,19 @@ void close() {
 
 bool available() { return mixer().open; }
 
-std::optional<Sound> Sound::load(const std::string& path) {
+Decoding Sound::load(const std::string& path) {
   Sound sound;
-  if (!open()) return sound;
+  if (!open()) return {sound, ""};
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) {
-    std::printf("platform: cannot decode %s: %s\n", path.c_str(), Mix_GetError());
-    return std::nullopt;
+    std::string why = Mix_GetError();
+    return {std::nullopt, why.empty() ? "not a sound" : why};
   }
   auto samples = std::make_shared<Samples>();
   samples->bytes.assign(chunk->abuf, chunk->abuf + chunk->alen);
   Mix_FreeChunk(chunk);
   sound.samples = std::move(samples);
-  return sound;
+  return {sound, ""};
 }
 
 double Sound::length() const {

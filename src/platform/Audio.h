@@ -23,6 +23,7 @@ struct Transform {
 };
 
 class Channel;
+struct Decoding;
 
 struct Samples;
 struct Play;
@@ -31,9 +32,9 @@ struct Play;
 class Sound {
  public:
   Sound() = default;
-  // Decodes the file at path. nullopt when the mixer runs and the file can't be
+  // Decodes the file at path. No sound when the mixer runs and the file can't be
   // decoded; without a sound device the sound is kept, silent, with length 0.
-  static std::optional<Sound> load(const std::string& path);
+  static Decoding load(const std::string& path);
   // Milliseconds.
   double length() const;
   // Starts the sound startms milliseconds in, then plays it loops more times from
@@ -43,6 +44,11 @@ class Sound {
 
  private:
   std::shared_ptr<const Samples> samples;
+};
+
+struct Decoding {
+  std::optional<Sound> sound;
+  std::string error;  // why there is no sound; never empty then
 };
 
 // One play of a sound. Letting go of a channel does not stop its sound.

@@ -43,7 +43,10 @@ void Data::initassets() {
 
 std::string Data::root() { return assets::root(); }
 
-bool Data::assetexists(const std::string& name) { return resolve(name).has_value(); }
+bool Data::assetexists(const std::string& name) {
+  auto id = resolve(name);
+  return id && assets::path(*id);
+}
 
 bool Data::assetexists_infolder(const std::string& folder, const std::string& name) {
   std::string f = S::lowercase(folder), n = S::lowercase(name);

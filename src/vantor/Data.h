@@ -28,6 +28,8 @@ struct Data {
   static void initassets();
   // The game's root, the folder holding data/; the game's own files are read below it.
   static std::string root();
+  // A listed asset whose file is there: one removed after the library was listed is
+  // as absent as one never listed, so that its loader says it cannot find it.
   static bool assetexists(const std::string& name);
   static bool assetexists_infolder(const std::string& folder, const std::string& name);
   static std::optional<platform::Pixels> getgraphicsasset(const std::string& name);

@@ -9,8 +9,25 @@ std::vector<std::string> Debug::debuglog;
 bool Debug::showtest = false;
 std::unordered_set<std::string> Debug::traced;
 
+namespace {
+
+// Its own key, apart from the "text:" and "kind:" ones, so that it is said once.
+const std::string FULLKEY = "full";
+const std::string FULLNOTICE = "warning: Debug has written out " + std::to_string(Debug::MAXTRACED) +
+                               " different messages, as many as it remembers; new ones from now on are shown on "
+                               "screen only.";
+
+}  // namespace
+
 void Debug::logtext(const std::string& text, const std::string& tracekey, std::source_location where) {
-  if (traced.insert(tracekey).second) trace(text, where);
+  if (!traced.contains(tracekey)) {
+    if (traced.size() < MAXTRACED) {
+      traced.insert(tracekey);
+      trace(text, where);
+    } else if (traced.insert(FULLKEY).second) {
+      trace(FULLNOTICE, where);
+    }
+  }
   debuglog.push_back(text);
   showtest = true;
   if (static_cast<int>(debuglog.size()) > MAXLINES) debuglog.erase(debuglog.begin());

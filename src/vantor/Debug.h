@@ -1,8 +1,11 @@
 #pragma once
 // The on-screen log: the newest 20 messages, drawn in the top-left corner once
 // anything has been logged. The trace output hears of each message once per run: a
-// fault met on every frame would otherwise write a line on every frame.
+// fault met on every frame would otherwise write a line on every frame. It remembers
+// at most MAXTRACED messages, so a run that meets ever new ones cannot fill the
+// memory; past that it says so once, and new messages reach the screen only.
 
+#include <cstddef>
 #include <source_location>
 #include <string>
 #include <unordered_set>
@@ -14,10 +17,11 @@ namespace vantor {
 
 struct Debug {
   static constexpr int MAXLINES = 20;
+  static constexpr std::size_t MAXTRACED = 1000;
   static std::vector<std::string> debuglog;
   static bool showtest;
-  // What has reached the trace output this run: message texts, and the kinds of
-  // messages logged with logkind.
+  // What has reached the trace output this run: message texts, the kinds of
+  // messages logged with logkind, and once full the line that says so.
   static std::unordered_set<std::string> traced;
 
   template <class T>

@@ -34,12 +34,24 @@ std::optional<platform::Pixels> loadedpage(const std::string& key) {
   return platform::readpixels(&copy.texture());
 }
 
-// Glyphs of the loaded page whose region does not lie wholly on its picture: the
-// page's text would draw them blank or cut.
+// Glyphs of the loaded page that meet the test.
+template <class Test>
+long glyphsofpage(const platform::BitmapFontDescription& font, Test test) {
+  return std::count_if(font.chars.begin(), font.chars.end(),
+                       [&](const platform::BitmapGlyph& g) { return g.page == 0 && test(g); });
+}
+
+// Glyphs whose region does not lie wholly on the page's picture: the page's text would
+// draw them blank or cut.
 long glyphsoffpage(const platform::BitmapFontDescription& font, const platform::Pixels& page) {
-  return std::count_if(font.chars.begin(), font.chars.end(), [&](const platform::BitmapGlyph& g) {
-    return g.page == 0 && (g.x < 0 || g.y < 0 || g.x + g.width > page.width || g.y + g.height > page.height);
+  return glyphsofpage(font, [&](const platform::BitmapGlyph& g) {
+    return g.x < 0 || g.y < 0 || g.x + g.width > page.width || g.y + g.height > page.height;
   });
+}
+
+// Glyphs whose region has a negative width or height: there is no such region to cut.
+long glyphsofnegativesize(const platform::BitmapFontDescription& font) {
+  return glyphsofpage(font, [](const platform::BitmapGlyph& g) { return g.width < 0 || g.height < 0; });
 }
 
 }  // namespace
@@ -81,14 +93,19 @@ void Fontfile::loadbitmap(const std::string& name, const std::string& descriptio
   auto picture = loadedpage("fonts/" + name + "/" + pngname);
   if (!picture) picture = Data::getgraphicsasset(page);
   if (!picture) {
-    if (!Gfx::refusedastoolarge(page))
+    if (!Data::assetexists(page))
       Debug::log("ERROR: Bitmap font \"" + name + "\" cannot find its page \"" + page + "\".");
+    else if (!Gfx::refusedastoolarge(page))
+      Debug::log("ERROR: Bitmap font \"" + name + "\" cannot read its page \"" + page + "\".");
     return;
   }
   if (long astray = glyphsoffpage(*fontxml, *picture))
     Debug::log("ERROR: Bitmap font XML file \"" + name + ".fnt\" places " + std::to_string(astray) +
                " glyphs outside its page \"" + page + "\" of " + std::to_string(picture->width) + " x " +
                std::to_string(picture->height) + " pixels.");
+  if (long negative = glyphsofnegativesize(*fontxml))
+    Debug::log("ERROR: Bitmap font XML file \"" + name + ".fnt\" gives " + std::to_string(negative) +
+               " glyphs a negative width or height.");
   fonttex = std::make_shared<Fontpage>(std::move(*picture));
   bitmapfont = std::make_shared<BitmapFace>(*fontxml, fonttex, sizescale);
   // A font without a face cannot be found by name; its text draws in the default face.

@@ -35,6 +35,7 @@ double Music::globalsound = 1;
 bool Music::muted = false;
 std::int32_t Music::mutebutton = 0;
 std::function<void(const std::string&)> Music::onplaysound;
+std::map<std::string, std::string> Music::undecodable;
 
 namespace {
 
@@ -77,21 +78,29 @@ void Music::init() {
 bool Music::load(Library library, const std::string& name, double volume) {
   std::string path = "data/sounds/" + name + ".ogg";
   std::string where = std::string("ERROR: In ") + library.loader + ", cannot ";
-  if (!Data::assetexists(path)) {
+  auto file = Data::getsoundasset(path);  // no value unless the file is there
+  if (!file) {
     Debug::log(where + "find \"" + path + "\". (.ogg files are required on this platform.)");
     return false;
   }
-  auto file = Data::getsoundasset(path);
-  auto sound = file ? Sound::load(*file) : std::nullopt;
-  if (!sound) {
-    Debug::log(where + "decode \"" + path + "\".");
-    return false;
+  auto fault = undecodable.find(*file);
+  if (fault == undecodable.end()) {
+    platform::audio::Decoding decoding = Sound::load(*file);
+    if (decoding.sound) {
+      add(library, name, *decoding.sound, volume);
+      return true;
+    }
+    fault = undecodable.emplace(*file, decoding.error).first;
   }
-  library.sounds.push(*sound);
+  Debug::log(where + "decode \"" + path + "\": " + fault->second + ".");
+  return false;
+}
+
+void Music::add(Library library, const std::string& name, const Sound& sound, double volume) {
+  library.sounds.push(sound);
   library.index[name] = library.count;
   library.volumes.push(volume);
   ++library.count;
-  return true;
 }
 
 bool Music::loadsound(const std::string& name, double volume) {

@@ -38,6 +38,9 @@ struct Music {
 
   // Hears the name of every effect asked for, before it is loaded or played.
   static std::function<void(const std::string&)> onplaysound;
+  // Sound files that would not decode, with why: each is read once, however often
+  // it is asked for.
+  static std::map<std::string, std::string> undecodable;
 
   static void init();
   static bool loadsound(const std::string& name, double volume = 1);
@@ -62,6 +65,7 @@ struct Music {
  private:
   struct Library;
   static bool load(Library library, const std::string& name, double volume);
+  static void add(Library library, const std::string& name, const platform::audio::Sound& sound, double volume);
   static double songvolume();
 };
 

@@ -27,16 +27,22 @@ bool waitfor(Done done) {
 
 TEST(Audio, LoadsAndMeasures) {
   ASSERT_TRUE(platform::audio::open());
-  auto tone = Sound::load(TONE);
+  auto tone = Sound::load(TONE).sound;
   ASSERT_TRUE(tone);
   EXPECT_NEAR(tone->length(), 300, 1);
-  EXPECT_FALSE(Sound::load(QUANDREL_TEST_DIR "/fixtures/sound/data/sounds/missing.ogg"));
-  EXPECT_FALSE(Sound::load(QUANDREL_TEST_DIR "/fixtures/sound/data/sounds/broken.ogg")) << "not a sound";
+  // The faults come back to the caller to report, and nothing is written here.
+  testing::internal::CaptureStdout();
+  for (const char* file : {"missing.ogg", "broken.ogg"}) {
+    platform::audio::Decoding decoding = Sound::load(QUANDREL_TEST_DIR "/fixtures/sound/data/sounds/" + std::string(file));
+    EXPECT_FALSE(decoding.sound) << file;
+    EXPECT_NE(decoding.error, "") << file;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST(Audio, PlaysFromAnOffsetAtAVolume) {
   ASSERT_TRUE(platform::audio::open());
-  auto tone = Sound::load(TONE).value();
+  auto tone = Sound::load(TONE).sound.value();
   EXPECT_FALSE(tone.play(tone.length()).playing()) << "nothing is left to play";
   Channel late = tone.play(tone.length() - 200, 0, {0.5, -1});
   EXPECT_TRUE(late.playing());
@@ -49,7 +55,7 @@ TEST(Audio, PlaysFromAnOffsetAtAVolume) {
 
 TEST(Audio, CompletionArrivesOnThisThreadButNotForAStoppedChannel) {
   ASSERT_TRUE(platform::audio::open());
-  auto tone = Sound::load(TONE).value();
+  auto tone = Sound::load(TONE).sound.value();
   auto thisthread = std::this_thread::get_id();
   int completed = 0, stoppedcompleted = 0;
   Channel ends = tone.play(tone.length() - 50);

@@ -27,11 +27,17 @@ std::vector<Entry> fixturefonts() {
       font("upper", "tiny.PNG.png", FIXTURES + "tiny/tiny.png", AssetType::Image),
       font("nopage", "nopage.fnt", FIXTURES + "nopage.fnt", AssetType::Text),
       font("lostpage", "lostpage.fnt", FIXTURES + "lostpage.fnt", AssetType::Text),
+      font("lostpage", "lost.png", FIXTURES + "removed.png", AssetType::Image),
+      font("badpage", "badpage.fnt", FIXTURES + "lostpage.fnt", AssetType::Text),
+      font("badpage", "lost.png", FIXTURES + "broken.fnt", AssetType::Image),
       font("broken", "broken.fnt", FIXTURES + "broken.fnt", AssetType::Text),
       font("astray", "astray.fnt", FIXTURES + "astray.fnt", AssetType::Text),
       font("astray", "tiny.png", FIXTURES + "tiny/tiny.png", AssetType::Image),
+      font("negative", "negative.fnt", FIXTURES + "negative.fnt", AssetType::Text),
+      font("negative", "tiny.png", FIXTURES + "tiny/tiny.png", AssetType::Image),
       font("sans", "sans.ttf", DEFAULTFILE, AssetType::Font),
       font("fake", "fake.ttf", FIXTURES + "broken.fnt", AssetType::Font),
+      font("removed", "removed.fnt", FIXTURES + "removed.fnt", AssetType::Text),
       {DEFAULTFILE, DEFAULTFILE, AssetType::Font},
   };
 }

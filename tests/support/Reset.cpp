@@ -157,7 +157,7 @@ const Freshstate& freshengine() {
                vantor::Music::songvolumelevels, vantor::Music::numsongs, vantor::Music::currentefchan,
                vantor::Music::efchannel, vantor::Music::efchan, vantor::Music::numplays, vantor::Music::usingtickertext,
                vantor::Music::temptransform, vantor::Music::globalsound, vantor::Music::muted,
-               vantor::Music::mutebutton);
+               vantor::Music::mutebutton, vantor::Music::undecodable);
     // Random
     KEEPFIELDS(f, vantor::Random::seed, vantor::Random::temp);
     // Scene

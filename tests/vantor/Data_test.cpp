@@ -38,11 +38,15 @@ class Data : public testing::Test {
 
 TEST_F(Data, LooksAssetsUpIgnoringCase) {
   uselibrary({{"Data/Graphics/Hero.PNG", "data/graphics/tiles3x3.png", IMAGE},
-              {"data/text/lines.txt", "data/text/lines.txt", TEXT}});
-  EXPECT_EQ(vantor::Data::embeddedassets_original, (std::vector<std::string>{"Data/Graphics/Hero.PNG", "data/text/lines.txt"}));
-  EXPECT_EQ(vantor::Data::embeddedassets, (std::vector<std::string>{"data/graphics/hero.png", "data/text/lines.txt"}));
+              {"data/text/lines.txt", "data/text/lines.txt", TEXT},
+              {"data/graphics/removed.png", "data/graphics/removed.png", IMAGE}});
+  EXPECT_EQ(vantor::Data::embeddedassets_original,
+            (std::vector<std::string>{"Data/Graphics/Hero.PNG", "data/text/lines.txt", "data/graphics/removed.png"}));
+  EXPECT_EQ(vantor::Data::embeddedassets,
+            (std::vector<std::string>{"data/graphics/hero.png", "data/text/lines.txt", "data/graphics/removed.png"}));
   EXPECT_TRUE(vantor::Data::assetexists("data/graphics/hero.png"));
   EXPECT_FALSE(vantor::Data::assetexists("data/graphics/hero"));
+  EXPECT_FALSE(vantor::Data::assetexists("data/graphics/removed.png")) << "listed, but its file is not there";
   auto hero = vantor::Data::getgraphicsasset("DATA/graphics/hero.png");
   ASSERT_TRUE(hero);
   EXPECT_EQ(hero->width, 36);

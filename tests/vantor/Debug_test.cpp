@@ -18,6 +18,18 @@
 
 using namespace vantor;
 
+namespace {
+
+// The messages of captured trace output, less the position before each.
+std::vector<std::string> tracedmessages(const std::string& output) {
+  std::istringstream traced(output);
+  std::vector<std::string> messages;
+  for (std::string line; std::getline(traced, line);) messages.push_back(line.substr(line.find(": ") + 2));
+  return messages;
+}
+
+}  // namespace
+
 TEST(Debug, KeepsNewestTwentyAndTracesEach) {
   testing::internal::CaptureStdout();
   for (int i = 1; i <= 21; ++i) Debug::log(i);
@@ -37,13 +49,31 @@ TEST(Debug, EachTextIsTracedOncePerRunThoughTheLogTakesEveryCall) {
   for (int i = 0; i < 30; ++i) Debug::log("missing");
   for (int i = 0; i < 30; ++i) Debug::logkind("tiles", "tile " + std::to_string(i));
   Debug::log("tile 7");  // its own text, though its kind was written before
-  std::istringstream traced(testing::internal::GetCapturedStdout());
-  std::vector<std::string> messages;
-  for (std::string line; std::getline(traced, line);) messages.push_back(line.substr(line.find(": ") + 2));
-  EXPECT_EQ(messages, (std::vector<std::string>{"missing", "tile 0", "tile 7"}));
+  EXPECT_EQ(tracedmessages(testing::internal::GetCapturedStdout()),
+            (std::vector<std::string>{"missing", "tile 0", "tile 7"}));
   ASSERT_EQ(Debug::debuglog.size(), 20u);
   EXPECT_EQ(Debug::debuglog.front(), "tile 11");
   EXPECT_EQ(Debug::debuglog.back(), "tile 7");
+}
+
+// A run that meets ever new messages keeps a bounded memory of them: once full, the
+// trace output says so once and new messages reach the screen only.
+TEST(Debug, TheTraceRemembersAThousandMessagesAndSaysOnceWhenFull) {
+  testing::internal::CaptureStdout();
+  for (std::size_t i = 0; i < Debug::MAXTRACED; ++i) Debug::log("message " + std::to_string(i));
+  Debug::log("new");
+  Debug::logkind("tiles", "tile 1");
+  Debug::log("newer");
+  Debug::log("message 0");  // remembered, so still not written again
+  const std::vector<std::string> messages = tracedmessages(testing::internal::GetCapturedStdout());
+  ASSERT_EQ(messages.size(), Debug::MAXTRACED + 1);
+  EXPECT_EQ(messages[Debug::MAXTRACED - 1], "message 999");
+  EXPECT_EQ(messages.back(),
+            "warning: Debug has written out 1000 different messages, as many as it remembers; new ones from now on "
+            "are shown on screen only.");
+  EXPECT_EQ(Debug::traced.size(), Debug::MAXTRACED + 1);
+  const std::vector<std::string> newest(Debug::debuglog.end() - 4, Debug::debuglog.end());
+  EXPECT_EQ(newest, (std::vector<std::string>{"new", "tile 1", "newer", "message 0"}));
 }
 
 TEST(Debug, ValuesAreLoggedAsText) {

@@ -93,9 +93,12 @@ TEST(Fontfile, FontsThatCannotLoadLogAndDrawInTheDefaultFace) {
       {"nopage", "bitmap", "ERROR: Bitmap font XML file \"nopage.fnt\" does not reference a .png file."},
       {"lostpage", "bitmap",
        "ERROR: Bitmap font \"lostpage\" cannot find its page \"data/graphics/fonts/lostpage/lost.png\"."},
+      {"badpage", "bitmap",
+       "ERROR: Bitmap font \"badpage\" cannot read its page \"data/graphics/fonts/badpage/lost.png\"."},
       {"broken", "bitmap", "ERROR: Bitmap font XML file \"broken.fnt\" cannot be read: "},
       {"fake", "ttf", "ERROR: Cannot set font to \"fake\", no TTF or Bitmap Font found."},
       {"nothing", "ttf", "ERROR: Cannot set font to \"nothing\", no TTF or Bitmap Font found."},
+      {"removed", "ttf", "ERROR: Cannot set font to \"removed\", no TTF or Bitmap Font found."},
   };
   ScopedFonts fonts;
   const vantor::Fontface* fallback = drawnwith("Verdana");
@@ -115,14 +118,18 @@ TEST(Fontfile, FontsThatCannotLoadLogAndDrawInTheDefaultFace) {
 // Damage that would otherwise show only as blank text, or only when some screen first
 // draws in the font, is said once as the font loads, naming the file.
 TEST(Fontfile, DamagedFontsAreLoggedOnceAsTheyLoad) {
-  {
+  const std::pair<const char*, const char*> glyphfaults[] = {
+      {"astray",
+       "ERROR: Bitmap font XML file \"astray.fnt\" places 2 glyphs outside its page "
+       "\"data/graphics/fonts/astray/tiny.png\" of 24 x 8 pixels."},
+      {"negative", "ERROR: Bitmap font XML file \"negative.fnt\" gives 2 glyphs a negative width or height."},
+  };
+  for (auto [name, message] : glyphfaults) {
     ScopedFonts fonts;
     Debug::clearlog();
-    Fontfile record("astray");
+    Fontfile record(name);
     EXPECT_TRUE(record.bitmapfont) << "the glyphs on the page still draw";
-    EXPECT_EQ(Debug::debuglog, std::vector<std::string>{"ERROR: Bitmap font XML file \"astray.fnt\" places 2 glyphs "
-                                                        "outside its page \"data/graphics/fonts/astray/tiny.png\" of "
-                                                        "24 x 8 pixels."});
+    EXPECT_EQ(Debug::debuglog, std::vector<std::string>{message});
   }
   testsupport::TempFolder root;
   root.write(Fontlibrary::DEFAULTFILE, "no font");

@@ -4,9 +4,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "support/ScopedAssets.h"
+#include "support/TempFolder.h"
 #include "vantor/Data.h"
 #include "vantor/Debug.h"
 #include "vantor/Input.h"
@@ -25,11 +30,22 @@ using testsupport::ScopedAssets;
 
 constexpr double STEP = 1.0 / 256;  // within half a step of the mixer's volume
 
-// A sound folder with a 0.3 s tone, listed with capitals, and a file that is no sound.
-ScopedAssets soundfolder() {
-  return ScopedAssets(QUANDREL_TEST_DIR "/fixtures/sound",
+const std::string SOUNDFIXTURES = QUANDREL_TEST_DIR "/fixtures/sound";
+
+// A sound folder with a 0.3 s tone, listed with capitals, a file that is no sound, and
+// one listed but not there.
+ScopedAssets soundfolder(const std::string& folder = SOUNDFIXTURES) {
+  return ScopedAssets(folder,
                       {{"data/sounds/Tone.ogg", "data/sounds/tone.ogg", platform::assets::AssetType::Sound},
-                       {"data/sounds/broken.ogg", "data/sounds/broken.ogg", platform::assets::AssetType::Sound}});
+                       {"data/sounds/broken.ogg", "data/sounds/broken.ogg", platform::assets::AssetType::Sound},
+                       {"data/sounds/removed.ogg", "data/sounds/removed.ogg", platform::assets::AssetType::Sound}});
+}
+
+std::vector<std::string> lines(const std::string& output) {
+  std::vector<std::string> split;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) split.push_back(line);
+  return split;
 }
 
 void fresh() {
@@ -67,19 +83,48 @@ TEST(Music, MissingAndBrokenFilesAreLogged) {
   Music::playsound("nosuch");
   Music::playsong("nosong");
   Music::playsong("nothing");
-  ASSERT_EQ(Debug::debuglog.size(), 3u);
+  Music::playsound("removed");  // listed, but its file is gone
+  ASSERT_EQ(Debug::debuglog.size(), 4u);
   const std::string sound = "ERROR: In loadsound, cannot find \"data/sounds/nosuch.ogg\". (.ogg files are required on this platform.)";
   EXPECT_EQ(Debug::debuglog[0], sound);
   EXPECT_EQ(Debug::debuglog[1], sound);
   EXPECT_EQ(Debug::debuglog[2],
             "ERROR: In loadsong, cannot find \"data/sounds/nosong.ogg\". (.ogg files are required on this platform.)");
+  EXPECT_EQ(Debug::debuglog[3],
+            "ERROR: In loadsound, cannot find \"data/sounds/removed.ogg\". (.ogg files are required on this platform.)");
   EXPECT_EQ(Music::currentsong, "nothing");
   EXPECT_EQ(Music::numeffects, 0);
 
   EXPECT_FALSE(Music::loadsound("broken"));
-  EXPECT_EQ(Debug::debuglog.back(), "ERROR: In loadsound, cannot decode \"data/sounds/broken.ogg\".");
+  EXPECT_TRUE(Debug::debuglog.back().starts_with("ERROR: In loadsound, cannot decode \"data/sounds/broken.ogg\": "))
+      << Debug::debuglog.back();
   EXPECT_TRUE(Music::loadsound("TONE")) << "found whatever the case";
   EXPECT_EQ(Music::effectindex.at("TONE"), 0);
+}
+
+// A file that is there but is no sound is read once: every later play says so on the
+// screen again, as for a missing file, and the trace output hears of it once.
+TEST(Music, AFileThatDoesNotDecodeIsReadOnceAndWrittenOutOnce) {
+  testsupport::TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "data/sounds");
+  const std::filesystem::path broken = folder.path() / "data/sounds/broken.ogg";
+  std::filesystem::copy_file(SOUNDFIXTURES + "/data/sounds/broken.ogg", broken);
+  auto assets = soundfolder(folder.string());
+  fresh();
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 20; ++i) Music::playsound("broken");
+  const std::vector<std::string> traced = lines(testing::internal::GetCapturedStdout());
+  ASSERT_EQ(traced.size(), 1u) << testing::PrintToString(traced);
+  const std::string message = Debug::debuglog.back();
+  EXPECT_TRUE(traced.front().ends_with(": " + message)) << traced.front();
+  EXPECT_EQ(Debug::debuglog, std::vector<std::string>(20, message));
+
+  // Not read again: a sound put in its place is not heard until the next run.
+  std::filesystem::copy_file(SOUNDFIXTURES + "/data/sounds/tone.ogg", broken,
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_FALSE(Music::loadsound("broken"));
+  EXPECT_EQ(Debug::debuglog.back(), message);
+  EXPECT_EQ(Music::numeffects, 0);
 }
 
 TEST(Music, EffectsTakeSixteenSlotsInTurnWithoutCuttingEachOther) {
