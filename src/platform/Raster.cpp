@@ -65,25 +65,54 @@ std::uint32_t tinted(std::uint32_t source, std::uint32_t destination, const Tint
               sg + rest * channel(destination, 8) / 255, sb + rest * channel(destination, 0) / 255);
 }
 
+// Cells along one side of a copy: the first read, where it lands, how many.
+struct Stretch {
+  int from = 0;
+  int to = 0;
+  int length = 0;
+};
+
+// The part of the n cells from `from` on that lie on a picture `size` long and,
+// the first landing at `to`, on a target `limit` long. Summed in 64 bits, so that
+// any ints whatever give the part that is really there.
+Stretch overlap(std::int64_t from, std::int64_t n, std::int64_t to, int size, int limit) {
+  const std::int64_t shift = to - from;
+  const std::int64_t first = std::max({from, std::int64_t{0}, -shift});
+  const std::int64_t end = std::min({from + n, std::int64_t{size}, limit - shift});
+  if (end <= first) return {};
+  return {static_cast<int>(first), static_cast<int>(first + shift), static_cast<int>(end - first)};
+}
+
 // The part of a box that lies on a width x height picture.
 Box clipped(Box box, int width, int height) {
-  const int left = std::max(box.x, 0), top = std::max(box.y, 0);
-  const int right = std::min(box.x + box.w, width), bottom = std::min(box.y + box.h, height);
-  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+  const Stretch across = overlap(box.x, box.w, box.x, width, width),
+                down = overlap(box.y, box.h, box.y, height, height);
+  return {across.from, down.from, across.length, down.length};
 }
+
+// A picture with pixels to read or write: a positive size, and all its pixels there.
+bool drawable(const Pixels& picture) {
+  return picture.width > 0 && picture.height > 0 &&
+         picture.argb.size() >= static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+}
+
+// v held within [low, high]; not a number goes to low. std::clamp would pass it
+// through, and its position would then be no pixel at all.
+double bounded(double v, double low, double high) { return v >= low ? std::min(v, high) : low; }
 
 std::uint32_t* row(Pixels& picture, int y) { return picture.argb.data() + static_cast<std::size_t>(y) * picture.width; }
 const std::uint32_t* row(const Pixels& picture, int y) {
   return picture.argb.data() + static_cast<std::size_t>(y) * picture.width;
 }
 
-// The position in the source of the step under the middle of destination pixel i,
-// in 16.16 fixed point, steps being source / destination pixels long.
+// The position in the source of the step under the middle of destination pixel i
+// (0 <= i < destination), in 16.16 fixed point, steps being source / destination
+// pixels long; both sizes positive.
 struct Steps {
   std::uint64_t step;
   Steps(int source, int destination)
       : step((static_cast<std::uint64_t>(source) << 16) / static_cast<std::uint64_t>(destination)) {}
-  int at(int i) const { return static_cast<int>((step / 2 + static_cast<std::uint64_t>(i) * step) >> 16); }
+  int at(std::int64_t i) const { return static_cast<int>((step / 2 + static_cast<std::uint64_t>(i) * step) >> 16); }
 };
 
 // n pixels of one value from `to` on. The compiler leaves std::fill of pixels a
@@ -103,7 +132,7 @@ void fill(Pixels& target, std::uint32_t argb) { run(target.argb.data(), target.a
 
 void fillrect(Pixels& target, Box box, std::uint32_t colour) {
   const Box b = clipped(box, target.width, target.height);
-  if (b.w == 0 || b.h == 0) return;
+  if (b.w == 0 || b.h == 0 || !drawable(target)) return;
   const std::uint32_t a = colour >> 24;
   if (a == 0) return;
   if (a == 255) {
@@ -200,9 +229,12 @@ void copychosen(Pixels& target, const Pixels& picture, Box b, int sx, int sy, co
 }  // namespace
 
 void copy(Pixels& target, const Pixels& picture, Texels texels, Box source, int x, int y, std::uint32_t tint) {
-  const Box b = clipped({x, y, source.w, source.h}, target.width, target.height);
-  if (b.w == 0 || b.h == 0 || (tint >> 24) == 0) return;
-  const int sx = source.x + b.x - x, sy = source.y + b.y - y;
+  if (!drawable(target) || !drawable(picture) || (tint >> 24) == 0) return;
+  const Stretch across = overlap(source.x, source.w, x, picture.width, target.width),
+                down = overlap(source.y, source.h, y, picture.height, target.height);
+  if (across.length == 0 || down.length == 0) return;
+  const Box b{across.to, down.to, across.length, down.length};
+  const int sx = across.from, sy = down.from;
   auto rows = [&](auto blend) {
     for (int j = 0; j < b.h; ++j) {
       const std::uint32_t* from = row(picture, sy + j) + sx;
@@ -226,13 +258,18 @@ void copy(Pixels& target, const Pixels& picture, Texels texels, Box source, int 
 
 void copyscaled(Pixels& target, const Pixels& picture, Box source, Box destination, std::uint32_t tint) {
   const Box b = clipped(destination, target.width, target.height);
-  if (b.w == 0 || b.h == 0 || source.w <= 0 || source.h <= 0 || (tint >> 24) == 0) return;
+  if (b.w == 0 || b.h == 0 || !drawable(target) || (tint >> 24) == 0) return;
+  // A source box that is not wholly on the picture would scale texels that are not there.
+  const Box whole = clipped(source, picture.width, picture.height);
+  if (whole.w != source.w || whole.h != source.h || source.w <= 0 || source.h <= 0 || !drawable(picture)) return;
   const Steps across(source.w, destination.w), down(source.h, destination.h);
   const Tint t(tint);
   for (int j = 0; j < b.h; ++j) {
-    const std::uint32_t* from = row(picture, source.y + down.at(b.y + j - destination.y)) + source.x;
+    const std::uint32_t* from =
+        row(picture, source.y + down.at(std::int64_t{b.y} + j - destination.y)) + source.x;
     std::uint32_t* to = row(target, b.y + j);
-    for (int i = b.x; i < b.x + b.w; ++i) to[i] = tinted(from[across.at(i - destination.x)], to[i], t);
+    for (int i = b.x; i < b.x + b.w; ++i)
+      to[i] = tinted(from[across.at(std::int64_t{i} - destination.x)], to[i], t);
   }
 }
 
@@ -305,7 +342,7 @@ std::pair<int, int> span(std::span<const Edge> edges, int y, int width) {
       continue;
     }
     auto in = [&](int column) { return e.inside(column + 0.5, centre); };
-    const double cross = std::clamp(e.crossing(centre) - 0.5, -2.0, width + 1.0);
+    const double cross = bounded(e.crossing(centre) - 0.5, -2.0, width + 1.0);
     if (e.left) {
       int x = ceilint(cross);
       if (const double past = x - cross; past < NEAR || past > 1 - NEAR) {
@@ -327,11 +364,14 @@ std::pair<int, int> span(std::span<const Edge> edges, int y, int width) {
 
 // A whole texel position as an index of a row or column size long, the edges
 // repeated outwards however far it lies.
-int texel(double position, int size) { return static_cast<int>(std::clamp(position, 0.0, size - 1.0)); }
+int texel(double position, int size) { return static_cast<int>(bounded(position, 0.0, size - 1.0)); }
 
-// Bilinear sampling at (u, v) in texel units, the edges repeated outwards.
+// Bilinear sampling at (u, v) in texel units, the edges repeated outwards. A
+// texel centre past an edge samples the edge alone, so the position is held
+// there, and the weights stay between 0 and 1 however far or ill it was.
 std::uint32_t bilinear(const Pixels& picture, double u, double v) {
-  const double x = u - 0.5, y = v - 0.5, fx = x - std::floor(x), fy = y - std::floor(y);
+  const double x = bounded(u - 0.5, -1.0, picture.width), y = bounded(v - 0.5, -1.0, picture.height);
+  const double fx = x - std::floor(x), fy = y - std::floor(y);
   auto column = [&](double c) { return texel(c, picture.width); };
   auto line = [&](double c) { return texel(c, picture.height); };
   const int x0 = column(std::floor(x)), x1 = column(std::floor(x) + 1);
@@ -345,6 +385,14 @@ std::uint32_t bilinear(const Pixels& picture, double u, double v) {
     out |= static_cast<std::uint32_t>(std::lround(top * (1 - fy) + bottom * fy)) << shift;
   }
   return out;
+}
+
+// Every number a polygon's drawing reads is a finite one within the farthest.
+bool placeable(std::span<const Corner> corners, bool textured) {
+  auto near = [](double n) { return std::abs(n) < FARTHEST; };
+  return std::all_of(corners.begin(), corners.end(), [&](const Corner& c) {
+    return near(c.x) && near(c.y) && (!textured || (near(c.u) && near(c.v)));
+  });
 }
 
 double twicearea(std::span<const Corner> c) {
@@ -371,8 +419,11 @@ bool convex(std::span<const Corner> corners) {
 
 void polygon(Pixels& target, std::span<const Corner> corners, const Pixels* picture, std::uint32_t tint,
              bool smooth) {
+  if (corners.size() < 3 || corners.size() > 4 || (tint >> 24) == 0 || !drawable(target) ||
+      (picture && !drawable(*picture)) || !placeable(corners, picture))
+    return;
   const double area = twicearea(corners);
-  if (corners.size() < 3 || corners.size() > 4 || !(area != 0) || (tint >> 24) == 0 || target.width <= 0) return;
+  if (area == 0) return;
   Corner round[4];
   std::copy(corners.begin(), corners.end(), round);
   const std::size_t n = corners.size();
@@ -427,7 +478,8 @@ void scalestage(const Pixels& screen, int width, int height, Box destination, st
   const std::uint32_t plain = background | OPAQUE;
   auto line = [&](int y) { return window + static_cast<std::size_t>(y) * static_cast<std::size_t>(windowpitch); };
   const Box shown = clipped(destination, windowwidth, windowheight);
-  const bool empty = shown.w == 0 || shown.h == 0 || width <= 0 || height <= 0;
+  const bool empty = shown.w == 0 || shown.h == 0 || width <= 0 || height <= 0 || !drawable(screen) ||
+                     width > screen.width || height > screen.height;
   // Each screen pixel a window row shows is blended over the background once and
   // written as many times across as the scale repeats it; a window row showing
   // the same screen row as the one above is a copy of it.
@@ -436,9 +488,10 @@ void scalestage(const Pixels& screen, int width, int height, Box destination, st
   int firstcolumn = 0, lastcolumn = -1;
   if (!empty) {
     const Steps across(width, destination.w);
-    firstcolumn = across.at(shown.x - destination.x);
-    lastcolumn = across.at(shown.x + shown.w - 1 - destination.x);
-    for (int i = 0; i < shown.w; ++i) ++repeats[static_cast<std::size_t>(across.at(shown.x + i - destination.x))];
+    const std::int64_t first = std::int64_t{shown.x} - destination.x;
+    firstcolumn = across.at(first);
+    lastcolumn = across.at(first + shown.w - 1);
+    for (int i = 0; i < shown.w; ++i) ++repeats[static_cast<std::size_t>(across.at(first + i))];
   }
   const Steps down(std::max(height, 1), std::max(destination.h, 1));
   int lastrow = -1;
@@ -449,7 +502,7 @@ void scalestage(const Pixels& screen, int width, int height, Box destination, st
       lastrow = -1;
       continue;
     }
-    const int source = down.at(y - destination.y);
+    const int source = down.at(std::int64_t{y} - destination.y);
     if (source == lastrow) {
       std::memcpy(out, line(y - 1), static_cast<std::size_t>(windowwidth) * sizeof(std::uint32_t));
       continue;

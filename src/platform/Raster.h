@@ -42,6 +42,11 @@ void copy(Pixels& target, const Pixels& picture, Texels texels, Box source, int 
 // middle of each step.
 void copyscaled(Pixels& target, const Pixels& picture, Box source, Box destination, std::uint32_t tint);
 
+// Corners this far out, on the target or in a texture, are surely a fault; they
+// draw nothing rather than a picture that sums with such numbers would only
+// approximate.
+constexpr double FARTHEST = 1 << 24;
+
 // A triangle's corner on the target, with its position in the texture's pixels.
 struct Corner {
   double x = 0;
@@ -54,7 +59,8 @@ struct Corner {
 // corners given in order round it, either way round; a centre on a top or left
 // edge counts. In one colour (no picture), or the picture sampled at the pixel's
 // centre, nearest or bilinear when smooth, and tinted; the texture position is the
-// affine function the first three corners give.
+// affine function the first three corners give. A corner with a number that is not
+// finite or lies beyond the farthest, or a picture without pixels, draws nothing.
 void polygon(Pixels& target, std::span<const Corner> corners, const Pixels* picture, std::uint32_t tint, bool smooth);
 
 // Whether the corners, in order, turn the same way at every corner.

@@ -12,18 +12,12 @@ namespace platform {
 
 namespace {
 
-// Corners this far out are surely a fault; they draw nothing rather than a picture
-// that sums with such numbers would only approximate.
-constexpr double FARTHEST = 1 << 24;
-
 std::uint32_t tocolour(std::uint32_t rgb, double alpha) {
   const double a = std::isnan(alpha) ? 0.0 : std::clamp(alpha, 0.0, 1.0);
   return static_cast<std::uint32_t>(std::lround(a * 255)) << 24 | (rgb & 0xFFFFFF);
 }
 
-bool drawable(Point p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) < FARTHEST && std::abs(p.y) < FARTHEST;
-}
+bool drawable(Point p) { return std::abs(p.x) < raster::FARTHEST && std::abs(p.y) < raster::FARTHEST; }
 
 bool whole(double v) { return v == std::floor(v); }
 

@@ -74,8 +74,8 @@ struct Paint {
 };
 
 // Every three vertices make a triangle, placed by the matrix and blended over the
-// current target. A triangle with a corner that is not a finite number, or one
-// beyond a few million pixels, draws nothing.
+// current target. A triangle with a corner, or a texel of a textured one, that is
+// not a finite number or lies beyond a few million pixels, draws nothing.
 void drawtriangles(std::span<const Vertex> vertices, const Matrix& matrix, Paint paint,
                    const Texture* texture = nullptr, bool smooth = false);
 // A quad of four corners drawn as the triangles (0, 1, 2) and (1, 3, 2).

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -14,6 +20,12 @@ Pixels plain(int width, int height, std::uint32_t argb) {
 }
 
 raster::Corner at(double x, double y, double u = 0, double v = 0) { return {x, y, u, v}; }
+
+constexpr std::uint32_t BLACK = 0xFF000000, WHITE = 0xFFFFFFFF;
+
+long changed(const Pixels& picture, std::uint32_t from) {
+  return std::count_if(picture.argb.begin(), picture.argb.end(), [from](std::uint32_t p) { return p != from; });
+}
 
 }  // namespace
 
@@ -163,4 +175,102 @@ TEST(Raster, StageScalesIntoTheWindowAndClipsAtItsEdges) {
   // Nothing shown: the background alone.
   raster::scalestage(Pixels{}, 0, 0, {0, 0, 0, 0}, 0x123456, window.data(), 5, 2, 5);
   EXPECT_TRUE(std::all_of(window.begin(), window.end(), [](std::uint32_t p) { return p == 0xFF123456; }));
+}
+
+// The rasteriser takes any number its callers hand it: each of these in turn at
+// every number of every corner of a triangle and a quad, plain, sharp and smooth,
+// draws nothing or a clamped picture inside the sound corners' square, and never
+// converts a number to an int it does not fit (the sanitizers stop the run).
+TEST(Raster, PolygonsTakeAnyNumberAtAnyCorner) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double numbers[] = {std::nan(""), inf, -inf, 1e300, -1e300, 2.2e9, -2.2e9};
+  const Pixels picture = plain(2, 2, WHITE);
+  const raster::Corner square[4] = {at(2, 2, 0, 0), at(6, 2, 2, 0), at(6, 6, 2, 2), at(2, 6, 0, 2)};
+  const std::pair<const char*, double raster::Corner::*> fields[] = {
+      {"x", &raster::Corner::x}, {"y", &raster::Corner::y}, {"u", &raster::Corner::u}, {"v", &raster::Corner::v}};
+  struct Draw {
+    const char* name;
+    const Pixels* picture;
+    bool smooth;
+  };
+  const Draw draws[] = {{"plain", nullptr, false}, {"sharp", &picture, false}, {"smooth", &picture, true}};
+  for (const Draw& draw : draws)
+    for (std::size_t n : {3u, 4u})
+      for (std::size_t k = 0; k < n; ++k)
+        for (const auto& [name, field] : fields)
+          for (double number : numbers) {
+            raster::Corner corners[4];
+            std::copy(square, square + 4, corners);
+            corners[k].*field = number;
+            Pixels target = plain(8, 8, BLACK);
+            raster::polygon(target, std::span(corners, n), draw.picture, WHITE, draw.smooth);
+            for (int y = 0; y < 8; ++y)
+              for (int x = 0; x < 8; ++x) {
+                const bool inside = x >= 2 && x < 6 && y >= 2 && y < 6;
+                ASSERT_TRUE(target.at(x, y) == BLACK || (inside && target.at(x, y) == WHITE))
+                    << std::hex << target.at(x, y) << std::dec << " at " << x << ", " << y << ": " << n
+                    << " corners, corner " << k << " " << name << " " << number << ", " << draw.name;
+              }
+          }
+}
+
+// Boxes with any ints, pictures without pixels (or with fewer than their size
+// says) and stages asking for more screen than there is: each draw changes no more
+// pixels than lie both on its target and, for a copy, on its picture.
+TEST(Raster, DrawsOfAnySizeOrPlaceStayOnTheirPictures) {
+  const Pixels white = plain(2, 2, WHITE);
+  const Pixels empties[] = {{}, {0, 3, {}}, {3, 0, {}}, {2, 2, {WHITE}}};
+  const raster::Corner square[4] = {at(0, 0, 0, 0), at(4, 0, 2, 0), at(4, 4, 2, 2), at(0, 4, 0, 2)};
+  struct Case {
+    std::string name;
+    std::function<void(Pixels&)> draw;
+    long changes;  // of the 4 x 4 target
+  };
+  std::vector<Case> cases = {
+      {"fill past the largest int", [](Pixels& t) { raster::fillrect(t, {2, 1, INT_MAX, 2}, WHITE); }, 4},
+      {"fill from the largest int", [](Pixels& t) { raster::fillrect(t, {INT_MAX, INT_MAX, INT_MAX, 1}, WHITE); }, 0},
+      {"fill over the whole target", [](Pixels& t) { raster::fillrect(t, {-1, -1, INT_MAX, INT_MAX}, WHITE); }, 16},
+      {"fill of a negative size", [](Pixels& t) { raster::fillrect(t, {1, 1, -3, 2}, WHITE); }, 0},
+      {"copy to the largest int",
+       [&](Pixels& t) { raster::copy(t, white, raster::Texels::solid, {0, 0, 2, 2}, INT_MAX, 0, WHITE); }, 0},
+      {"copy from far before the picture",
+       [&](Pixels& t) { raster::copy(t, white, raster::Texels::any, {INT_MIN, 0, INT_MAX, 2}, -2, 0, WHITE); }, 0},
+      {"copy of more than the picture",
+       [&](Pixels& t) { raster::copy(t, white, raster::Texels::solid, {-1, -1, INT_MAX, INT_MAX}, 0, 0, WHITE); }, 4},
+      {"scaled past the largest int",
+       [&](Pixels& t) { raster::copyscaled(t, white, {0, 0, 2, 2}, {2, 0, INT_MAX, 4}, WHITE); }, 8},
+      {"scaled from off the picture",
+       [&](Pixels& t) { raster::copyscaled(t, white, {1, 1, 2, 2}, {0, 0, 4, 4}, WHITE); }, 0},
+      {"stage past the largest int",
+       [&](Pixels& t) { raster::scalestage(white, 2, 2, {INT_MAX - 1, 0, 10, 4}, 0, t.argb.data(), 4, 4, 4); }, 0},
+      {"stage of more than the screen",
+       [&](Pixels& t) { raster::scalestage(white, 3, 2, {0, 0, 4, 4}, 0, t.argb.data(), 4, 4, 4); }, 0},
+  };
+  for (const Pixels& empty : empties) {
+    const std::string picture = std::to_string(empty.width) + " x " + std::to_string(empty.height) + " in " +
+                                std::to_string(empty.argb.size()) + " pixels, ";
+    cases.push_back({picture + "sharp", [&](Pixels& t) { raster::polygon(t, square, &empty, WHITE, false); }, 0});
+    cases.push_back({picture + "smooth", [&](Pixels& t) { raster::polygon(t, square, &empty, WHITE, true); }, 0});
+    cases.push_back({picture + "copied",
+                     [&](Pixels& t) { raster::copy(t, empty, raster::Texels::any, {0, 0, 2, 2}, 0, 0, WHITE); }, 0});
+    cases.push_back(
+        {picture + "scaled", [&](Pixels& t) { raster::copyscaled(t, empty, {0, 0, 2, 2}, {0, 0, 4, 4}, WHITE); }, 0});
+    cases.push_back({picture + "staged", [&](Pixels& t) {
+                       raster::scalestage(empty, 2, 2, {0, 0, 4, 4}, 0, t.argb.data(), 4, 4, 4);
+                     }, 0});
+    // Drawn into, it takes nothing.
+    cases.push_back({picture + "into an empty one", [&](Pixels&) {
+                       Pixels target = empty;
+                       raster::fillrect(target, {0, 0, 4, 4}, WHITE);
+                       raster::copy(target, white, raster::Texels::any, {0, 0, 2, 2}, 0, 0, WHITE);
+                       raster::copyscaled(target, white, {0, 0, 2, 2}, {0, 0, 4, 4}, WHITE);
+                       raster::polygon(target, square, &white, WHITE, true);
+                       EXPECT_EQ(target.argb, empty.argb);
+                     }, 0});
+  }
+  for (const Case& c : cases) {
+    Pixels target = plain(4, 4, BLACK);
+    c.draw(target);
+    EXPECT_EQ(changed(target, BLACK), c.changes) << c.name;
+  }
 }

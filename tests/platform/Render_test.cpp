@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "support/Engine.h"
 
@@ -96,6 +98,66 @@ TEST(Render, TrianglesPastTheirLimitsOrNotANumberDrawNothing) {
   platform::Pixels p = platform::readpixels(&target);
   EXPECT_EQ(p.at(0, 0), WHITE);  // the third, sound triangle
   EXPECT_EQ(p.at(3, 3), 0u);
+}
+
+// Numbers no draw can take, each in turn at every number of every corner of a
+// quad drawn plain, textured sharp and textured smooth: the quad draws nothing or
+// a clamped picture, only where its sound corners put it, and never reads or
+// writes outside a picture (the sanitizers stop the run if it does).
+TEST(Render, QuadsTakeAnyNumberAtAnyCorner) {
+  ASSERT_TRUE(bootengine());
+  constexpr std::uint32_t BLACK = 0xFF000000;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double numbers[] = {std::nan(""), inf, -inf, 1e300, -1e300, 2.2e9, -2.2e9};
+  // Texels whose blends lie between the darkest and the lightest, channel by channel.
+  const platform::Pixels ramp{2, 2, {0xFF102030, 0xFF203040, 0xFF304050, 0xFF405060}};
+  platform::Texture picture = platform::Texture::frompixels(ramp);
+  platform::Texture empty = platform::Texture::frompixels({0, 3, {}});
+  platform::Texture target = platform::Texture::rendertarget(8, 8);
+  // The picture stretched over the square from (2, 2) to (6, 6).
+  const std::array<platform::Vertex, 4> sound{{{{2, 2}, {0, 0}}, {{6, 2}, {2, 0}}, {{2, 6}, {0, 2}}, {{6, 6}, {2, 2}}}};
+  double platform::Point::*const axes[] = {&platform::Point::x, &platform::Point::y};
+  platform::Point platform::Vertex::*const points[] = {&platform::Vertex::position, &platform::Vertex::texel};
+  struct Draw {
+    const char* name;
+    const platform::Texture* texture;
+    bool smooth;
+  };
+  const Draw draws[] = {
+      {"plain", nullptr, false}, {"sharp", &picture, false}, {"smooth", &picture, true}, {"empty", &empty, true}};
+  // What a pixel of the square may hold after a draw: the background, or what the draw makes.
+  auto allowed = [&](const Draw& draw, std::uint32_t p) {
+    if (p == BLACK) return true;
+    if (!draw.texture) return p == WHITE;
+    if (draw.texture == &empty) return false;
+    if (!draw.smooth) return std::find(ramp.argb.begin(), ramp.argb.end(), p) != ramp.argb.end();
+    for (int shift : {0, 8, 16, 24}) {
+      const auto c = [shift](std::uint32_t q) { return (q >> shift) & 0xFF; };
+      if (c(p) < c(ramp.argb.front()) || c(p) > c(ramp.argb.back())) return false;
+    }
+    return true;
+  };
+  platform::settarget(&target);
+  for (const Draw& draw : draws)
+    for (std::size_t k = 0; k < sound.size(); ++k)
+      for (auto point : points)
+        for (auto axis : axes)
+          for (double n : numbers) {
+            std::array<platform::Vertex, 4> corners = sound;
+            corners[k].*point.*axis = n;
+            platform::clear(0x000000, 1.0);
+            platform::drawquad(corners, {}, {}, draw.texture, draw.smooth);
+            const platform::Pixels p = platform::readpixels(&target);
+            for (int y = 0; y < 8; ++y)
+              for (int x = 0; x < 8; ++x) {
+                const bool square = x >= 2 && x < 6 && y >= 2 && y < 6;
+                ASSERT_TRUE(square ? allowed(draw, p.at(x, y)) : p.at(x, y) == BLACK)
+                    << std::hex << p.at(x, y) << std::dec << " at " << x << ", " << y << ": corner " << k
+                    << (point == points[0] ? " position " : " texel ") << (axis == axes[0] ? "x " : "y ") << n
+                    << ", " << draw.name;
+              }
+          }
+  platform::settarget(nullptr);
 }
 
 TEST(Render, TargetsAndTexturesNeedAPositiveSize) {
