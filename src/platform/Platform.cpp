@@ -98,6 +98,7 @@ bool openwindow(const WindowSettings& settings) {
     s.window = nullptr;
     return false;
   }
+  followshownsize();
   s.background = settings.background;
   s.picturechanged = true;
   // Until the game sets up its screen the stage is the window itself.
@@ -115,6 +116,7 @@ void closewindow() {
   s.renderer = nullptr;
   s.window = nullptr;
   s.stagepicture = nullptr;  // went with the renderer
+  s.shownwidth = s.shownheight = 0;
 }
 
 bool windowopen() { return sdl().window != nullptr; }
@@ -125,17 +127,8 @@ std::string renderername() {
   return info.name;
 }
 
-int windowwidth() {
-  int w = 0, h = 0;
-  if (sdl().renderer) SDL_GetRendererOutputSize(sdl().renderer, &w, &h);
-  return w;
-}
-
-int windowheight() {
-  int w = 0, h = 0;
-  if (sdl().renderer) SDL_GetRendererOutputSize(sdl().renderer, &w, &h);
-  return h;
-}
+int windowwidth() { return shownwidth(); }
+int windowheight() { return shownheight(); }
 
 void setframerate(int fps) { displayfps = fps > 0 ? fps : 1; }
 int framerate() { return displayfps; }

@@ -28,7 +28,7 @@ enum class EventType {
   MouseUp,
   MouseWheel,  // wheel: positive away from the user
   MouseMove,   // x, y in window pixels
-  Resize,      // width, height: the window's new drawable size
+  Resize,      // width, height: the window's new size as shown (windowwidth, windowheight)
 };
 
 struct Event {
@@ -49,7 +49,8 @@ bool windowopen();
 // The name of the renderer SDL made for the window ("software", "opengl", ...);
 // empty without a window.
 std::string renderername();
-// The window's drawable size in pixels.
+// The window's drawable size in pixels, as the display shows it: where full screen
+// is asked for and not granted, the window's own and not the display's.
 int windowwidth();
 int windowheight();
 

@@ -67,8 +67,10 @@ SDL_Texture* windowpicture(int width, int height) {
 void drawstage() {
   auto& s = sdl();
   if (!s.renderer) return;
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(s.renderer, &width, &height);
+  // Only the part of the output that the window shows: the picture is fitted to the
+  // window, which may be smaller than SDL takes it.
+  const SDL_Rect area = shownarea();
+  const int width = area.w, height = area.h;
   SDL_Texture* picture = width > 0 && height > 0 ? windowpicture(width, height) : nullptr;
   void* locked = nullptr;
   int pitch = 0;
@@ -86,7 +88,7 @@ void drawstage() {
   raster::scalestage(shown ? *screen : Pixels{}, w, h, destination, s.background & 0xFFFFFF,
                      static_cast<std::uint32_t*>(locked), width, height, pitch / 4);
   SDL_UnlockTexture(picture);
-  SDL_RenderCopy(s.renderer, picture, nullptr, nullptr);
+  SDL_RenderCopy(s.renderer, picture, nullptr, &area);
 }
 
 void presentframe() {

@@ -358,10 +358,11 @@ TEST(Gfx, FullScreenSwitchesOnAndOffWithoutDrifting) {
   EXPECT_EQ(platform::viewport().width, 1152);
 }
 
-// Full screen where the window does not get the display's size (some window systems
-// keep the window as it was, and raise no resize): the picture fits the window the
-// game really has at once, and again when full screen is off. The headless driver
-// gives the window its display's size, so the display is made to claim another.
+// Full screen where the window does not get the display's size: the picture fits the
+// window's size as the platform reports it in the same frame, not only at the next
+// resize, and again when full screen is off. The headless driver does give the window
+// its display's size, so the display is made to claim another; that the platform
+// reports the size a real X server keeps is Gfx_xserver_test's to show.
 TEST(Gfx, FullScreenFitsTheWindowItReallyHas) {
   ASSERT_TRUE(bootengine());
   listenforresize();

@@ -35,9 +35,28 @@ struct SdlState {
   // The window's size before it went full screen.
   int windowedwidth = 0;
   int windowedheight = 0;
+  // The window's size as the window system shows it, where the video driver passes
+  // on the system's own word for it (X); 0 where SDL's size is all there is.
+  int shownwidth = 0;
+  int shownheight = 0;
 };
 
 SdlState& sdl();
+
+// The window as the display shows it. SDL takes a size for the window when it asks
+// for one, and full screen under X with no window manager is never granted: the
+// window keeps its size while SDL, and the renderer's output, take the display's.
+// Where the video driver passes on the window system's configure events, the size
+// they confirm is the window's; elsewhere SDL's is.
+// Starts following the open window, whose size the window system has as SDL made it.
+void followshownsize();
+// Takes the size of a configure event of the window system; true when it changed.
+bool takeshownsize(const SDL_Event& event);
+// The window's size as shown.
+int shownwidth();
+int shownheight();
+// The part of the renderer's output that the window shows, in output pixels.
+SDL_Rect shownarea();
 
 // A copy of a surface's picture in 0xAARRGGBB; no value when it cannot be converted.
 std::optional<Pixels> surfacepixels(SDL_Surface* surface);

@@ -1,0 +1,134 @@
+#include "support/Xserver.h"
+
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace testsupport {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The test's environment with each NAME=value given replacing its namesake.
+std::vector<std::string> environmentwith(const std::vector<std::string>& changes) {
+  std::vector<std::string> result;
+  auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+  for (char** entry = environ; *entry; ++entry) {
+    bool replaced = false;
+    for (const std::string& change : changes) replaced = replaced || name(change) == name(*entry);
+    if (!replaced) result.emplace_back(*entry);
+  }
+  result.insert(result.end(), changes.begin(), changes.end());
+  return result;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& words) {
+  std::vector<char*> result;
+  for (std::string& word : words) result.push_back(word.data());
+  result.push_back(nullptr);
+  return result;
+}
+
+// Milliseconds left until the deadline, none below zero.
+int millisecondsto(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// A line that the descriptor gives before the deadline, without its end.
+std::string readline(int fd, Clock::time_point deadline) {
+  std::string line;
+  pollfd readable{fd, POLLIN, 0};
+  char c = 0;
+  while (poll(&readable, 1, millisecondsto(deadline)) > 0 && read(fd, &c, 1) == 1 && c != '\n') line += c;
+  return line;
+}
+
+// The test's connection outlives windows it watches; a request about one that has
+// just gone is no fault of the test, and Xlib's own handler would end the process.
+int ignoreerror(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+Childprocess::Childprocess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                           int keptfd) {
+  std::vector<std::string> argv = arguments, envp = environmentwith(environment);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (keptfd != -1) posix_spawn_file_actions_adddup2(&actions, keptfd, 3);
+  if (posix_spawnp(&pid, argv.front().c_str(), &actions, nullptr, pointers(argv).data(), pointers(envp).data()) != 0)
+    pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+Childprocess::~Childprocess() {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while (waitpid(pid, nullptr, WNOHANG) == 0) {
+    if (Clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+bool Childprocess::running() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
+
+Xserver::Xserver(int width, int height) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) {
+    whynot = std::string("no pipe for the X server: ") + std::strerror(errno);
+    return;
+  }
+  // The server picks a free display number itself and writes it once it listens.
+  server = std::make_unique<Childprocess>(
+      std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
+                               std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+      std::vector<std::string>{}, ends[1]);
+  close(ends[1]);
+  const std::string number = server->started() ? readline(ends[0], Clock::now() + std::chrono::seconds(10)) : "";
+  close(ends[0]);
+  if (!server->started()) {
+    whynot = "Xvfb cannot be run (is the xvfb package installed?)";
+    return;
+  }
+  if (number.empty()) {
+    whynot = "Xvfb did not start a display";
+    return;
+  }
+  displayname = ":" + number;
+  connection = XOpenDisplay(displayname.c_str());
+  if (!connection) whynot = "no connection to the X server on " + displayname;
+  XSetErrorHandler(ignoreerror);
+}
+
+Xserver::~Xserver() {
+  if (connection) XCloseDisplay(connection);
+  XSetErrorHandler(nullptr);
+}
+
+bool Xserver::nextevent(XEvent& event, Clock::time_point deadline) const {
+  pollfd readable{ConnectionNumber(connection), POLLIN, 0};
+  while (XPending(connection) == 0) {
+    if (millisecondsto(deadline) == 0 || poll(&readable, 1, millisecondsto(deadline)) <= 0) return false;
+  }
+  XNextEvent(connection, &event);
+  return true;
+}
+
+}  // namespace testsupport

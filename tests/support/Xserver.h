@@ -1,0 +1,65 @@
+#pragma once
+// A real X server for a test, and programs run on it: a virtual frame buffer (Xvfb)
+// on a display number that no other server holds, with no window manager, and a
+// connection of the test's own to it. Everything started here stops with its object.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Xlib's own names for its types; its header, included here, would bring macros
+// (None, Bool, Status) that break other headers.
+typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
+
+namespace testsupport {
+
+// A program run with the test's environment plus the given variables, its output
+// dropped; killed and waited for when the object goes.
+class Childprocess {
+ public:
+  // keptfd, when not -1, is handed to the program as its descriptor 3.
+  Childprocess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+               int keptfd = -1);
+  ~Childprocess();
+  Childprocess(const Childprocess&) = delete;
+  Childprocess& operator=(const Childprocess&) = delete;
+
+  bool started() const { return pid > 0; }
+  pid_t id() const { return pid; }
+  // True while the program has not ended.
+  bool running() const;
+
+ private:
+  pid_t pid = -1;
+};
+
+class Xserver {
+ public:
+  // A screen of width x height in 24-bit colour.
+  Xserver(int width, int height);
+  ~Xserver();
+  Xserver(const Xserver&) = delete;
+  Xserver& operator=(const Xserver&) = delete;
+
+  // Empty when the server runs and the connection is open; otherwise why not.
+  const std::string& failure() const { return whynot; }
+  // The DISPLAY value of the server, such as ":3".
+  const std::string& name() const { return displayname; }
+  Display* display() const { return connection; }
+
+  // The next event of the connection, waiting for it until the deadline; false when
+  // none came by then.
+  bool nextevent(XEvent& event, std::chrono::steady_clock::time_point deadline) const;
+
+ private:
+  std::string whynot;
+  std::string displayname;
+  std::unique_ptr<Childprocess> server;
+  Display* connection = nullptr;
+};
+
+}  // namespace testsupport
