@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "SdlState.h"
 #include "platform/Raster.h"
@@ -62,6 +63,12 @@ SDL_Texture* windowpicture(int width, int height) {
   return s.stagepicture;
 }
 
+// A view port length in whole window pixels; one that is no number or lies beyond any
+// window shows nothing rather than wrap.
+int windowpixels(double length) {
+  return std::abs(length) < raster::FARTHEST ? static_cast<int>(static_cast<float>(length)) : 0;
+}
+
 }  // namespace
 
 void drawstage() {
@@ -81,10 +88,9 @@ void drawstage() {
   const int w = shown ? std::min(screen->width, s.stagewidth) : 0;
   const int h = shown ? std::min(screen->height, s.stageheight) : 0;
   // The view port's corner and size in whole window pixels, cut towards zero.
-  const raster::Box destination{
-      static_cast<int>(static_cast<float>(s.viewport.x)), static_cast<int>(static_cast<float>(s.viewport.y)),
-      static_cast<int>(static_cast<float>(w * (s.viewport.width / std::max(s.stagewidth, 1)))),
-      static_cast<int>(static_cast<float>(h * (s.viewport.height / std::max(s.stageheight, 1))))};
+  const raster::Box destination{windowpixels(s.viewport.x), windowpixels(s.viewport.y),
+                                windowpixels(w * (s.viewport.width / std::max(s.stagewidth, 1))),
+                                windowpixels(h * (s.viewport.height / std::max(s.stageheight, 1)))};
   raster::scalestage(shown ? *screen : Pixels{}, w, h, destination, s.background & 0xFFFFFF,
                      static_cast<std::uint32_t*>(locked), width, height, pitch / 4);
   SDL_UnlockTexture(picture);

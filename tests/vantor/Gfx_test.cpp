@@ -430,6 +430,28 @@ TEST(Gfx, PresentingScalesTheBufferIntoTheViewPortWithBars) {
   Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
 }
 
+// A view port that no window could have is presented without a number of it wrapping
+// (the sanitizers stop on a conversion that overflows): the window shows nothing but
+// its background and the picture's own white.
+TEST(Gfx, AViewPortOfAnyNumberPresentsOnlyTheBackgroundAndThePicture) {
+  ASSERT_TRUE(bootengine());
+  frame([] { Gfx::fillbox(0, 0, 384, 240, Col::WHITE); });
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (double odd : {nan, inf, -inf, 1e300, -1e300, 2.2e9, -2.2e9}) {
+    for (int corner = 0; corner < 4; ++corner) {
+      platform::Rect port{0, 0, 1152, 720};
+      (corner == 0 ? port.x : corner == 1 ? port.y : corner == 2 ? port.width : port.height) = odd;
+      platform::setviewport(port);
+      platform::drawstage();
+      const platform::Pixels window = platform::readpixels(nullptr);
+      int foreign = 0;
+      for (std::uint32_t pixel : window.argb) foreign += pixel != OPAQUEBLACK && pixel != OPAQUEWHITE;
+      EXPECT_EQ(foreign, 0) << odd << " at " << corner;
+    }
+  }
+  Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
+}
+
 // The window shows see-through parts of the buffer blended over its background,
 // scaled by a factor that is not whole.
 TEST(Gfx, PresentingBlendsSeeThroughPixelsAtAnyScale) {
