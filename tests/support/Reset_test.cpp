@@ -22,10 +22,11 @@ struct Symbol {
   std::string section;
 };
 
-// Data of the compiler, the sanitizers and the libraries, not the game's.
+// Data of the compiler, the sanitizers and the libraries, not the game's; clang
+// names the sanitizers' source locations and type descriptions "__unnamed_<n>".
 constexpr std::string_view NOTTHEGAMES[] = {
     "guard variable for ", "vtable for ", "typeinfo for ", "typeinfo name for ", "VTT for ", "construction vtable for ",
-    "DW.ref.", "__asan", "__odr_asan", "__sancov", "_GLOBAL__", "std::", "__gnu_cxx::", "nlohmann::",
+    "DW.ref.", "__asan", "__odr_asan", "__sancov", "__unnamed_", "_GLOBAL__", "std::", "__gnu_cxx::", "nlohmann::",
 };
 // Sections that are read only once the program is loaded: constants.
 constexpr std::string_view READONLY[] = {".rodata", ".data.rel.ro"};
