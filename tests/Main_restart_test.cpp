@@ -305,12 +305,11 @@ void leavebehind() {
 // Frames until the closing's next step runs its action; then, after what the road
 // leaves behind, the action, as the closing would run it, and the state the moment
 // it returns.
-void begin(
-    Scriptedgame& game, const std::string& action, const std::function<void()>& leftbehind = [] {}) {
+void begin(Scriptedgame& game, const std::string& action, const std::function<void()>& leftbehind = {}) {
   ASSERT_TRUE(closingto(game, action));
   ASSERT_TRUE(game.frameuntil([] { return Modern::endlevelanimationstate + 2 > Draw::screentileheight; }));
   ASSERT_EQ(Modern::endlevelanimationaction, action);
-  leftbehind();
+  if (leftbehind) leftbehind();
   vantor::Random::setseed(RANDOMSEED);
   if (action == "startgame")
     Logic::titlelogic();
