@@ -31,6 +31,7 @@
 #include "modernversion/Modern.h"
 #include "support/Reset.h"
 #include "vantor/Random.h"
+#include "vantor/Text.h"
 
 using corvane::ent;
 using corvane::Obj;
@@ -43,91 +44,141 @@ using namespace scriptedgame;
 
 namespace {
 
+// Why a field may differ from a fresh start's: one field by its exact name, or every
+// field of one module.
 struct Reason {
-  const char* field;  // a name, or a module's prefix "Gfx::"
+  enum Scope { FIELD, MODULE } scope;
+  const char* name;  // "Module::field", or "Module"
   const char* why;
 };
+constexpr Reason field(const char* name, const char* why) { return {Reason::FIELD, name, why}; }
+constexpr Reason module(const char* name, const char* why) { return {Reason::MODULE, name, why}; }
+
+constexpr const char* REWARDS = "the rewards are dealt again at the next arrival outside";
+constexpr const char* TITLEFIGURE = "the title's walking figure goes on from where it was";
+constexpr const char* STARS = "the title's stars move on from where they were";
 
 // Kept from one run to the next by the rules.
 const Reason CARRIED[] = {
-    {"Modern::highestfloor", "the highest floor reached is a record across runs"},
-    {"Modern::worldx", "the outside screen waits for the next arrival outside to set it"},
-    {"Modern::worldy", "the outside screen waits for the next arrival outside to set it"},
-    {"Modern::itemtopleft", "the rewards are dealt again at the next arrival outside"},
-    {"Modern::itemtopright", "the rewards are dealt again at the next arrival outside"},
-    {"Modern::itembottomleft", "the rewards are dealt again at the next arrival outside"},
-    {"Modern::itembottomright", "the rewards are dealt again at the next arrival outside"},
-    {"Modern::keygemrate", "the key price stands until the next talk to a shopkeeper sets it"},
-    {"Game::speedframe", "the slow enemies' turn cycle runs on from start-up"},
-    {"World::worldmap", "the outside world grid is built once, at start-up"},
-    {"World::worldmapfog", "the outside world grid is built once, at start-up"},
-    {"World::worldmapseed", "the outside world grid is built once, at start-up"},
-    {"Openworld::worldblock", "the outside world grid is built once, at start-up"},
-    {"Render::star_", "the title's stars move on from where they were"},
-    {"Render::title", "the title's walking figure goes on from where it was"},
-    {"Render::scrolloffset", "the hills behind the title and the ending scroll on"},
+    field("Modern::highestfloor", "the highest floor reached is a record across runs"),
+    field("Modern::worldx", "the outside screen waits for the next arrival outside to set it"),
+    field("Modern::worldy", "the outside screen waits for the next arrival outside to set it"),
+    field("Modern::itemtopleft", REWARDS),
+    field("Modern::itemtopright", REWARDS),
+    field("Modern::itembottomleft", REWARDS),
+    field("Modern::itembottomright", REWARDS),
+    field("Modern::keygemrate",
+          "the key price stands until the next talk to a shopkeeper sets it, before its pop-up shows it"),
+    field("Game::speedframe", "the slow enemies' turn cycle runs on from start-up"),
+    field("Render::star_x", STARS),
+    field("Render::star_y", STARS),
+    field("Render::star_speed", STARS),
+    field("Render::titleherox", TITLEFIGURE),
+    field("Render::titleheroy", TITLEFIGURE),
+    field("Render::titleheroanimx", TITLEFIGURE),
+    field("Render::titleheroanimy", TITLEFIGURE),
+    field("Render::titleheroframe", TITLEFIGURE),
+    field("Render::titleguardframe", TITLEFIGURE),
+    field("Render::titleherostate", TITLEFIGURE),
+    field("Render::titleherostatedelay", TITLEFIGURE),
+    field("Render::titleplayeronleftguardonright", TITLEFIGURE),
+    field("Render::titleshowguard", TITLEFIGURE),
+    field("Render::titleguardjumpframe", TITLEFIGURE),
+    field("Render::scrolloffset", "the hills behind the title and the ending scroll on"),
 };
+
+constexpr const char* FLOORDESIGN = "a working value of the floor design and the acceptance test";
+constexpr const char* ACCEPTANCE = "a working value of the acceptance test";
+constexpr const char* SPAWNQUEUE = "the spawn queue, counted from 0 for every attempt";
+constexpr const char* ITEMEFFECTS = "a working value of the item effects";
+constexpr const char* CELLDRAWN = "the cell being drawn";
+constexpr const char* CELLLOOKEDUP = "left by the cell last looked up";
+constexpr const char* MAPDRAWING = "placed by every map drawing";
 
 // Written before anything reads them, so what they held last never shows.
 const Reason SCRATCH[] = {
-    {"AIDirector::temp", "working values of the floor design and the acceptance test"},
-    {"AIDirector::t1", "a working value of the acceptance test"},
-    {"AIDirector::t2", "a working value of the acceptance test"},
-    {"AIDirector::guardspace", "counted afresh for every guard the acceptance test looks at"},
-    {"Astar::", "the path finder's grids, set up by every search"},
-    {"Game::placement", "the placement lists, emptied for every floor; entries past a list's length are never read"},
-    {"Generator::rooms", "room records, cleared as each blueprint loads them"},
-    {"Generator::thingstoplace", "the spawn queue, counted from 0 for every attempt"},
-    {"Generator::xplace", "the spawn queue, counted from 0 for every attempt"},
-    {"Generator::yplace", "the spawn queue, counted from 0 for every attempt"},
-    {"Use::t", "working values of the item effects"},
-    {"Draw::playerindex", "found by every map drawing"},
-    {"Draw::currentblock", "the cell being drawn"},
-    {"Draw::backcolour", "the cell being drawn"},
-    {"Draw::frontcolour", "the cell being drawn"},
-    {"Render::texty", "placed by every drawing of the status bar"},
-    {"Localworld::light", "the layers of the cell last looked up"},
-    {"Localworld::fog", "the layers of the cell last looked up"},
-    {"Localworld::highlight", "the layers of the cell last looked up"},
-    {"Localworld::laser", "the layers of the cell last looked up"},
-    {"Localworld::fire", "the layers of the cell last looked up"},
-    {"Localworld::foregroundcolour_needschanging", "left by the cell last looked up"},
-    {"Localworld::backgroundcolour_needschanging", "left by the cell last looked up"},
-    {"World::camerax", "placed by every map drawing"},
-    {"World::cameray", "placed by every map drawing"},
-    {"Modern::currentitem", "looked up again by every drawing of the inventory bar"},
-    {"Modern::popup", "set by every pop-up as it opens; read only while one is open"},
-    {"Modern::menuselection", "set by every pop-up as it opens"},
-    {"Modern::endlevelanimationaction", "set by every closing of the screen"},
-    {"Modern::lefttowerdir", "set as the player leaves the tower, before the fall reads it"},
-    {"Logic::endingstate", "set as the ending or the fall begins"},
-    {"Lerp::", "a named timer is started before it is read"},
-    {"Random::temp", "a working value of the engine's picks"},
-    {"Text::t", "working values of the text drawing"},
-    {"Text::fontmatrix", "set by every text drawn"},
-    {"Text::typefaceindex", "looked up by every text drawn"},
+    field("AIDirector::tempx", FLOORDESIGN),
+    field("AIDirector::tempy", FLOORDESIGN),
+    field("AIDirector::tempx2", FLOORDESIGN),
+    field("AIDirector::tempy2", FLOORDESIGN),
+    field("AIDirector::t1", ACCEPTANCE),
+    field("AIDirector::t2", ACCEPTANCE),
+    field("AIDirector::guardspace", "counted afresh for every guard the acceptance test looks at"),
+    module("Astar", "the path finder's grids, set up by every search"),
+    field("Game::placement",
+          "the placement lists, emptied for every floor; entries past a list's length are never read"),
+    field("Generator::rooms", "room records, cleared as each blueprint loads them"),
+    field("Generator::thingstoplace", SPAWNQUEUE),
+    field("Generator::thingstoplace_type", SPAWNQUEUE),
+    field("Generator::xplace", SPAWNQUEUE),
+    field("Generator::yplace", SPAWNQUEUE),
+    field("Use::tx", ITEMEFFECTS),
+    field("Use::ty", ITEMEFFECTS),
+    field("Use::tdir", ITEMEFFECTS),
+    field("Use::temp", ITEMEFFECTS),
+    field("Use::tx2", ITEMEFFECTS),
+    field("Use::ty2", ITEMEFFECTS),
+    field("Draw::playerindex", "found by every map drawing"),
+    field("Draw::currentblock", CELLDRAWN),
+    field("Draw::currentblock_south", CELLDRAWN),
+    field("Draw::backcolour", CELLDRAWN),
+    field("Draw::frontcolour", CELLDRAWN),
+    field("Draw::frontcolour_wallshade", CELLDRAWN),
+    field("Render::texty", "placed by every drawing of the status bar"),
+    field("Localworld::light", CELLLOOKEDUP),
+    field("Localworld::fog", CELLLOOKEDUP),
+    field("Localworld::highlight", CELLLOOKEDUP),
+    field("Localworld::laser", CELLLOOKEDUP),
+    field("Localworld::fire", CELLLOOKEDUP),
+    field("Localworld::foregroundcolour_needschanging", CELLLOOKEDUP),
+    field("Localworld::backgroundcolour_needschanging", CELLLOOKEDUP),
+    field("World::camerax", MAPDRAWING),
+    field("World::cameray", MAPDRAWING),
+    field("Modern::currentitem", "looked up again by every drawing of the inventory bar"),
+    field("Modern::endlevelanimationaction", "set by every closing of the screen"),
+    field("Modern::lefttowerdir", "set as the player leaves the tower, before the fall reads it"),
+    field("Logic::endingstate", "set as the ending or the fall begins"),
+    field("Logic::endingstatepara", "set as the ending or the fall begins"),
+    field("Logic::endingstatedelay", "set as the ending or the fall begins"),
+    module("Lerp", "a named timer is started before it is read"),
+    field("Random::temp", "a working value of the engine's picks"),
 };
+
+constexpr const char* GLOW = "glow counters, moving every update";
+constexpr const char* SOUNDING = "the plays of the sounds still sounding, not which sounds";
+constexpr const char* KEYBOARD = "the keyboard as the player holds it";
 
 // Not the run's state.
 const Reason ASIDE[] = {
-    {"Core::", "the engine's clocks and scheduling"},
-    {"Help::glow", "glow counters, moving every update"},
-    {"Help::fastglow", "glow counters, moving every update"},
-    {"Help::longglow", "glow counters, moving every update"},
-    {"Help::slowsine", "glow counters, moving every update"},
-    {"Help::tenseconds", "glow counters, moving every update"},
-    {"Profiler::", "the frame timer"},
-    {"Gfx::", "the drawing state"},
-    {"Music::musicchan", "the plays of the sounds still sounding, not which sounds"},
-    {"Music::efchan", "the plays of the sounds still sounding, not which sounds"},
-    {"Music::currentefchan", "the plays of the sounds still sounding, not which sounds"},
-    {"Input::", "the keyboard as the player holds it"},
-    {"Mouse::", "the mouse as the player holds it"},
-    {"Controls::", "the keyboard as the player holds it"},
-    {"GameInput::", "the keyboard as the player holds it"},
-    {"ApplicationMain::config", "the window's settings"},
-    {"Draw::flashlight", "set by hits; nothing reads it"},
-    {"Draw::fade", "only dialogue scripts and doors start a fade, and a run has neither"},
+    module("Core", "the engine's clocks and scheduling"),
+    field("Help::glow", GLOW),
+    field("Help::glowdir", GLOW),
+    field("Help::fastglow", GLOW),
+    field("Help::fastglowdir", GLOW),
+    field("Help::longglow", GLOW),
+    field("Help::longglowdir", GLOW),
+    field("Help::slowsine", GLOW),
+    field("Help::tenseconds", GLOW),
+    module("Profiler", "the frame timer"),
+    module("Gfx", "the drawing state"),
+    module("Text", "the text drawing's state: the fonts, and how text is aligned and turned; no rule reads it"),
+    module("Fontlibrary", "the fonts loaded"),
+    field("Music::musicchan", SOUNDING),
+    field("Music::musicchannel", SOUNDING),
+    field("Music::efchan", SOUNDING),
+    field("Music::efchannel", SOUNDING),
+    field("Music::currentefchan", SOUNDING),
+    module("Input", KEYBOARD),
+    module("Mouse", "the mouse as the player holds it"),
+    module("Controls", KEYBOARD),
+    module("GameInput", KEYBOARD),
+    module("Stage", "the engine's event listeners, registered at start-up"),
+    field("Scene::scenelist", "the scenes, made at start-up"),
+    field("Obj::templates", "the entity kinds, made at start-up"),
+    field("ApplicationMain::config", "the window's settings"),
+    field("ApplicationMain::preloader", "the shell's loading screen, made at start-up"),
+    field("ApplicationMain::document", "the shell's game object, made at start-up"),
+    field("Draw::flashlight", "set by hits; nothing reads it"),
 };
 
 // Every field of every module the reset point keeps, at one moment.
@@ -225,7 +276,9 @@ std::set<std::string> differences(const Modulestate& a, const Modulestate& b) {
 
 const std::span<const Reason> REASONS[] = {CARRIED, SCRATCH, ASIDE};
 
-bool names(const Reason& r, const std::string& field) { return field.starts_with(r.field); }
+bool names(const Reason& r, const std::string& field) {
+  return r.scope == Reason::FIELD ? field == r.name : field.substr(0, field.find("::")) == r.name;
+}
 
 bool listed(const std::string& field) {
   for (const std::span<const Reason> list : REASONS)
@@ -237,12 +290,26 @@ bool listed(const std::string& field) {
 // The engine's generator drawn the same from here on, whatever the road drew.
 constexpr std::int32_t RANDOMSEED = 4242;
 
-// Frames until the closing's next step runs its action; then the action, as the
-// closing would run it, and the state the moment it returns.
-void begin(Scriptedgame& game, const std::string& action) {
+// What a road may leave behind at the moment the new run begins: a pop-up open, a
+// shop's at a price no shop asks, a fade-out under way to another room, and text
+// turned and aligned as no screen leaves it.
+void leavebehind() {
+  Modern::popup("shopkeeper", Modern::currentitem);
+  Modern::keygemrate = 999;
+  Draw::fadeout("changeroom");
+  Obj::activedoor = Obj::activedoordest = "rooftop";
+  vantor::Text::rotation(90, vantor::Text::CENTER, vantor::Text::CENTER);
+  vantor::Text::align(vantor::Text::RIGHT);
+}
+
+// Frames until the closing's next step runs its action; then, after what the road
+// leaves behind, the action, as the closing would run it, and the state the moment
+// it returns.
+void begin(Scriptedgame& game, const std::string& action, const std::function<void()>& leftbehind = {}) {
   ASSERT_TRUE(closingto(game, action));
   ASSERT_TRUE(game.frameuntil([] { return Modern::endlevelanimationstate + 2 > Draw::screentileheight; }));
   ASSERT_EQ(Modern::endlevelanimationaction, action);
+  if (leftbehind) leftbehind();
   vantor::Random::setseed(RANDOMSEED);
   if (action == "startgame")
     Logic::titlelogic();
@@ -374,7 +441,7 @@ TEST(Main, TheRestartComparisonNamesEachChangedFieldAndEveryReasonNamesKeptField
   for (const std::span<const Reason> list : REASONS)
     for (const Reason& r : list)
       EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const std::string& name) { return names(r, name); }))
-          << r.field;
+          << r.name;
   for (const testsupport::Freshstate* list : testsupport::keptfields())
     for (const std::string& name : list->uncompared())
       EXPECT_TRUE(std::any_of(std::begin(ASIDE), std::end(ASIDE), [&](const Reason& r) { return names(r, name); }))
@@ -394,7 +461,7 @@ TEST(Main, EveryRoadIntoANewRunLeavesTheModulesAsAFreshStartDoes) {
     SCOPED_TRACE(road.name);
     putstate(rich, game);
     ASSERT_NO_FATAL_FAILURE(road.go(game));
-    ASSERT_NO_FATAL_FAILURE(begin(game, road.action));
+    ASSERT_NO_FATAL_FAILURE(begin(game, road.action, leavebehind));
     std::string unexplained;
     for (const std::string& name : differences(fresh, takestate(game)))
       if (!listed(name)) unexplained += " " + name;

@@ -40,6 +40,9 @@ struct Astar {
   // Working values: the best open position and its F while scanning, then the cell
   // being expanded and its column, then the path entry being built.
   static std::int32_t currentsquare, pathtemp;
+  // Per cell: the number of the search that opened / closed it.
+  static vantor::Growable<std::uint32_t> openedin, closedin;
+  static std::uint32_t searchnumber;
 
   // The arrays at 10 000 cells and a grid of 100 x 100 offsets, size 0 x 0.
   static void init();
@@ -81,10 +84,6 @@ struct Astar {
   static std::int32_t row(std::int32_t cell);
 
  private:
-  // Per cell: the number of the search that opened / closed it.
-  static vantor::Growable<std::uint32_t> openedin, closedin;
-  static std::uint32_t searchnumber;
-
   static void startsearch();
   static bool ingrid(std::int32_t x, std::int32_t y);
   static std::int32_t takecheapestopen();

@@ -183,6 +183,13 @@ void Game::fadelogic() {
   }
 }
 
+void Game::cancelfade() {
+  Draw::fademode = Draw::FADED_IN;
+  Draw::fadeamount = 0;
+  Draw::fadeaction.clear();
+  corvane::Obj::activedoor = corvane::Obj::activedoordest = "null";
+}
+
 void Game::clearroom() {
   corvane::World::mapchanged = true;
   corvane::Obj::nentity = 0;

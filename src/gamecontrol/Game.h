@@ -104,6 +104,9 @@ struct Game {
   static void showmessage(const std::string& text, const std::string& colour, std::int32_t time);
   // Every update: travel through doors and script fades once the screen is dark.
   static void fadelogic();
+  // The screen open and no fade under way or asked for; the door it would have
+  // taken the player through is forgotten.
+  static void cancelfade();
   // Before every floor and outside screen: no entities, no message, no alarm.
   static void clearroom();
   // An empty placement list under the name.

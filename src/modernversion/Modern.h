@@ -102,6 +102,8 @@ struct Modern {
   static void pickupitembyitemclass(const gamecontrol::Itemclass& item);
   // Opens the pop-up, replacing any open one.
   static void popup(const std::string& mode, const gamecontrol::Itemclass* item);
+  // No pop-up, as before the first was opened: nothing of the last one is left.
+  static void closepopup();
   // The gem price of a key by the keys bought so far: 1 to 5, then unchanged.
   static void updatekeygemrate();
   // The player takes the stairs: outside, on the tower's screen the streak grows,

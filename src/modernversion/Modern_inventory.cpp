@@ -102,6 +102,15 @@ void Modern::popup(const std::string& mode, const Itemclass* item) {
   menuselection = 0;
 }
 
+void Modern::closepopup() {
+  popupwindow = false;
+  popupmode.clear();
+  popuplerp = 0;
+  popupstate = 0;
+  popupitem = nullptr;
+  menuselection = 0;
+}
+
 void Modern::updatekeygemrate() {
   if (keygemratelevel >= 0 && keygemratelevel < static_cast<std::int32_t>(KEYPRICES.size()))
     keygemrate = KEYPRICES[static_cast<std::size_t>(keygemratelevel)];

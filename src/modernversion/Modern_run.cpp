@@ -183,6 +183,10 @@ void Modern::restart() {
   // the new first floor until it ran out.
   Game::highlightcooldown = 0;
   Localworld::clearhighlight();
+  // A pop-up or a screen fade of the last run would go on over the new one: a
+  // shop's offer at the last run's price, or a door taking the player off floor 1.
+  closepopup();
+  Game::cancelfade();
   startfadein();
 }
 

@@ -11,6 +11,7 @@ std::map<std::string, std::shared_ptr<BitmapFace>> Fontlibrary::bitmapfonts;
 std::map<std::string, std::string> Fontlibrary::outlinefonts;
 std::map<std::pair<std::string, int>, std::unique_ptr<OutlineFace>> Fontlibrary::opened;
 std::set<std::string> Fontlibrary::unreadable;
+bool Fontlibrary::defaultreported = false;
 unsigned Fontlibrary::changes = 0;
 
 namespace {
@@ -31,6 +32,15 @@ void Fontlibrary::registerbitmapfont(std::shared_ptr<BitmapFace> font) {
 
 void Fontlibrary::registeroutlinefont(const std::string& family, const std::string& path) {
   outlinefonts[family] = path;
+  ++changes;
+}
+
+void Fontlibrary::reset() {
+  bitmapfonts.clear();
+  outlinefonts.clear();
+  opened.clear();
+  unreadable.clear();
+  defaultreported = false;
   ++changes;
 }
 
@@ -66,10 +76,9 @@ Fontlibrary::Found Fontlibrary::outline(const std::string& path, double fontsize
 }
 
 std::optional<std::string> Fontlibrary::defaultpath() {
-  static bool reported = false;
   auto path = Data::getfontasset(DEFAULTFILE);
-  if (!path && !reported) {
-    reported = true;
+  if (!path && !defaultreported) {
+    defaultreported = true;
     Debug::log(std::string("ERROR: Cannot find the default font \"") + DEFAULTFILE + "\".");
   }
   return path;

@@ -35,6 +35,9 @@ struct Fontlibrary {
   static Found find(const std::string& name, double fontsize);
   // Changes whenever a registration does, so that text fields find their face again.
   static unsigned generation() { return changes; }
+  // Forgets every font and every fault reported, as at start-up; the generation
+  // moves on, so that no text field keeps a face this lets go of.
+  static void reset();
 
  private:
   static Found outline(const std::string& path, double fontsize);
@@ -44,6 +47,7 @@ struct Fontlibrary {
   static std::map<std::string, std::string> outlinefonts;  // family to file
   static std::map<std::pair<std::string, int>, std::unique_ptr<OutlineFace>> opened;  // by file and pixel size
   static std::set<std::string> unreadable;  // files reported, once each whatever the size
+  static bool defaultreported;  // the default face's file was found missing
   static unsigned changes;
 };
 

@@ -209,12 +209,13 @@ struct Gfx {
                           double w, double h);
   static void settrect(double x, double y, double w, double h);
 
- private:
   static bool _fullscreen;
   static double _linethickness;
   // An image's or tile's target, kept alive while it is the target even when its
   // picture is replaced meanwhile; null while the screen buffer is.
   static std::shared_ptr<shapes::RenderTexture> drawtarget;
+
+ private:
   // Once full screen is on: the view port for the window's actual size when that is
   // not the display's.
   static void fittowindow();

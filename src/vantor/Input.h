@@ -29,6 +29,10 @@ struct Input {
   static std::int32_t numletters;
   static std::int32_t keycode, charcode, lastcharcode;
   static std::string keybuffer;
+  // A key pressed and released between two updates would never be seen down, so its
+  // release waits: the next update reports the press, the one after the release.
+  enum class Release : std::uint8_t { none, waiting, due };
+  static Growable<Release> deferred;
 
   static bool pressed(Key key);
   static bool justpressed(Key key);
@@ -60,11 +64,6 @@ struct Input {
   static void handleselectall();
 
  private:
-  // A key pressed and released between two updates would never be seen down, so its
-  // release waits: the next update reports the press, the one after the release.
-  enum class Release : std::uint8_t { none, waiting, due };
-  static Growable<Release> deferred;
-
   static std::int32_t code(Key key);
   static bool tracked(std::int32_t code);
   static std::int32_t corrected(const platform::Event& event);

@@ -4,7 +4,9 @@
 // before the first test runs, it puts every kept field back to its start-up value
 // without a second copy of the start values. The same list copies every field at
 // any moment (take) and names the fields in which two such copies differ, so a
-// test can compare the whole state of the modules.
+// test can compare the whole state of the modules. Fields that are emptied, or that
+// a module's own reset puts back, are listed by name too, uncopied and uncompared,
+// so that the list names every field it restores.
 
 #include <algorithm>
 #include <any>
@@ -22,6 +24,8 @@
 
 // Keeps the fields under the names they are written with.
 #define KEEPFIELDS(fresh, ...) (fresh).keep(#__VA_ARGS__, __VA_ARGS__)
+// Empties the fields, under the names they are written with.
+#define EMPTYFIELDS(fresh, ...) (fresh).empty(#__VA_ARGS__, __VA_ARGS__)
 
 namespace testsupport {
 
@@ -95,19 +99,23 @@ class Freshstate {
   // `names` lists the fields as written, separated by commas.
   template <class... Fields>
   void keep(std::string_view names, Fields&... fields) {
-    std::vector<std::string> each = splitnames(names);
-    if (each.size() != sizeof...(Fields))
-      throw std::logic_error("a kept field without its name: " + std::string(names));
+    std::vector<std::string> each = named(names, sizeof...(Fields));
     std::size_t k = 0;
     (remember(std::move(each.at(k++)), fields), ...);
   }
-  // Fields that own what they hold cannot be copied; they start empty.
+  // Fields that own what they hold cannot be copied; they start empty, and a copy
+  // from take() holds nothing of them.
   template <class... Fields>
-  void empty(Fields&... fields) {
+  void empty(std::string_view names, Fields&... fields) {
+    for (std::string& name : named(names, sizeof...(Fields))) uncopied(std::move(name));
     (restorers.push_back([&fields] { fields = Fields{}; }), ...);
   }
-  // A module that resets itself.
-  void also(std::function<void()> reset) { restorers.push_back(std::move(reset)); }
+  // A module that resets itself, with the names of the fields its reset puts back;
+  // a copy from take() holds nothing of them.
+  void also(std::vector<std::string> names, std::function<void()> reset) {
+    for (std::string& name : names) uncopied(std::move(name));
+    restorers.push_back(std::move(reset));
+  }
   void restore() const {
     put(fresh);
     for (const auto& restorer : restorers) restorer();
@@ -115,11 +123,12 @@ class Freshstate {
 
   // Writes a copy from take() back.
   void put(const Copy& copy) const {
-    for (std::size_t k = 0; k < fields.size(); ++k) fields[k].put(copy.at(k));
+    for (std::size_t k = 0; k < fields.size(); ++k)
+      if (fields[k].put) fields[k].put(copy.at(k));
   }
   Copy take() const {
     Copy copy;
-    for (const Field& field : fields) copy.push_back(field.take());
+    for (const Field& field : fields) copy.push_back(field.take ? field.take() : std::any());
     return copy;
   }
   // The names of the fields whose values differ between two copies.
@@ -140,7 +149,8 @@ class Freshstate {
     for (const Field& field : fields) out.push_back(field.name);
     return out;
   }
-  // Fields of a type that cannot be compared: kept and restored, never told apart.
+  // Fields that are never told apart: of a type that cannot be compared, emptied,
+  // or put back by their module's own reset.
   std::vector<std::string> uncompared() const {
     std::vector<std::string> out;
     for (const Field& field : fields)
@@ -151,10 +161,16 @@ class Freshstate {
  private:
   struct Field {
     std::string name;
-    std::function<std::any()> take;
+    std::function<std::any()> take;  // none, with put: not copied
     std::function<void(const std::any&)> put;
-    std::function<bool(const std::any&, const std::any&)> same;
+    std::function<bool(const std::any&, const std::any&)> same;  // none: never told apart
   };
+
+  static std::vector<std::string> named(std::string_view names, std::size_t count) {
+    std::vector<std::string> each = splitnames(names);
+    if (each.size() != count) throw std::logic_error("a field without its name: " + std::string(names));
+    return each;
+  }
 
   // A field is named by its module and its own name: "Game::cash", whatever
   // namespace it was written with.
@@ -174,10 +190,17 @@ class Freshstate {
     return out;
   }
 
+  void uncopied(std::string name) {
+    fields.push_back({std::move(name), {}, {}, {}});
+    fresh.emplace_back();
+  }
+
   template <class T>
   void remember(std::string name, T& field) {
-    Field kept{std::move(name), [&field] { return std::any(field); },
-               [&field](const std::any& value) { field = std::any_cast<const T&>(value); }, nullptr};
+    Field kept{std::move(name),
+               [&field] { return std::any(field); },
+               [&field](const std::any& value) { field = std::any_cast<const T&>(value); },
+               {}};
     if constexpr (sameness::comparable<T>())
       kept.same = [](const std::any& a, const std::any& b) {
         return sameness::same(std::any_cast<const T&>(a), std::any_cast<const T&>(b));

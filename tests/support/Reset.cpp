@@ -43,6 +43,7 @@
 #include "vantor/Core.h"
 #include "vantor/Data.h"
 #include "vantor/Debug.h"
+#include "vantor/Fontlibrary.h"
 #include "vantor/Gfx.h"
 #include "vantor/Input.h"
 #include "vantor/Mouse.h"
@@ -105,7 +106,7 @@ const Freshstate& freshtext() {
                vantor::Text::input_text, vantor::Text::input_response, vantor::Text::input_cursorglow,
                vantor::Text::input_font, vantor::Text::input_textsize, vantor::Text::input_show,
                vantor::Text::wordwrapwidth, vantor::Text::t1, vantor::Text::t2, vantor::Text::t3);
-    f.empty(vantor::Text::typeface);
+    EMPTYFIELDS(f, vantor::Text::typeface);
     return f;
   }();
   return fresh;
@@ -138,14 +139,15 @@ const Freshstate& freshengine() {
                vantor::Gfx::imagecolormult, vantor::Gfx::trect, vantor::Gfx::images, vantor::Gfx::imageindex,
                vantor::Gfx::tiles, vantor::Gfx::tilesetindex, vantor::Gfx::currenttileset,
                vantor::Gfx::currenttilesetname, vantor::Gfx::starlingassets, vantor::Gfx::tempquad,
-               vantor::Gfx::templine, vantor::Gfx::temppoly4);
-    f.empty(vantor::Gfx::backbuffer);
+               vantor::Gfx::templine, vantor::Gfx::temppoly4, vantor::Gfx::_fullscreen, vantor::Gfx::_linethickness,
+               vantor::Gfx::drawtarget);
+    EMPTYFIELDS(f, vantor::Gfx::backbuffer);
     // Input
     KEEPFIELDS(f, vantor::Input::clipboardbuffer, vantor::Input::selectall, vantor::Input::cut, vantor::Input::paste,
                vantor::Input::undo, vantor::Input::redo, vantor::Input::keymap, vantor::Input::lookup,
                vantor::Input::current, vantor::Input::last, vantor::Input::keyheld, vantor::Input::_nativeCorrection,
                vantor::Input::numletters, vantor::Input::keycode, vantor::Input::charcode, vantor::Input::lastcharcode,
-               vantor::Input::keybuffer);
+               vantor::Input::keybuffer, vantor::Input::deferred);
     // Mouse
     KEEPFIELDS(f, vantor::Mouse::x, vantor::Mouse::y, vantor::Mouse::previousx, vantor::Mouse::previousy,
                vantor::Mouse::left, vantor::Mouse::right, vantor::Mouse::middle, vantor::Mouse::mousewheel,
@@ -162,13 +164,17 @@ const Freshstate& freshengine() {
     KEEPFIELDS(f, vantor::Random::seed, vantor::Random::temp);
     // Scene
     KEEPFIELDS(f, vantor::Scene::currentscene, vantor::Scene::hasseperaterenderfunction);
-    f.empty(vantor::Scene::scenelist);
+    EMPTYFIELDS(f, vantor::Scene::scenelist);
     // Stage
-    f.also([] { vantor::Stage::reset(); });
+    f.also({"Stage::listeners"}, [] { vantor::Stage::reset(); });
+    // Fontlibrary
+    f.also({"Fontlibrary::bitmapfonts", "Fontlibrary::outlinefonts", "Fontlibrary::opened", "Fontlibrary::unreadable",
+            "Fontlibrary::defaultreported"},
+           vantor::Fontlibrary::reset);
     // The platform's asset library
-    f.also(keptroot());
+    f.also({}, keptroot());
     // The platform's queue of scripted events
-    f.also(platform::clearqueuedevents);
+    f.also({}, platform::clearqueuedevents);
     return f;
   }();
   return fresh;
@@ -183,7 +189,8 @@ const Freshstate& freshmodules() {
                corvane::Astar::openlist, corvane::Astar::closedlist, corvane::Astar::oln, corvane::Astar::cln,
                corvane::Astar::parentsquare, corvane::Astar::gcost, corvane::Astar::fcost, corvane::Astar::pathx,
                corvane::Astar::pathy, corvane::Astar::pathlength, corvane::Astar::currentsquare,
-               corvane::Astar::pathtemp);
+               corvane::Astar::pathtemp, corvane::Astar::openedin, corvane::Astar::closedin,
+               corvane::Astar::searchnumber);
     // Fileaccess
     KEEPFIELDS(f, corvane::Fileaccess::folderoffset, corvane::Fileaccess::filestring, corvane::Fileaccess::currentline,
                corvane::Fileaccess::rawdirectorylist, corvane::Fileaccess::directorysize,
@@ -207,7 +214,7 @@ const Freshstate& freshmodules() {
                corvane::Obj::tempw, corvane::Obj::temph, corvane::Obj::tpx1, corvane::Obj::tpy1, corvane::Obj::temprect,
                corvane::Obj::temprect2, corvane::Obj::nparticles, corvane::Obj::particles, corvane::Obj::ninitentities,
                corvane::Obj::initentities);
-    f.empty(corvane::Obj::templates);
+    EMPTYFIELDS(f, corvane::Obj::templates);
     // World
     KEEPFIELDS(f, corvane::World::mapwidth, corvane::World::mapheight, corvane::World::vmult, corvane::World::contents,
                corvane::World::lighting, corvane::World::heatmap, corvane::World::highlight, corvane::World::laser,
@@ -238,7 +245,7 @@ const Freshstate& freshmodules() {
                Profiler::minframetime, Profiler::ypos, Profiler::graphy);
     KEEPFIELDS(f, Init::onstep);
     KEEPFIELDS(f, ApplicationMain::config);
-    f.empty(ApplicationMain::preloader, ApplicationMain::document);
+    EMPTYFIELDS(f, ApplicationMain::preloader, ApplicationMain::document);
     KEEPFIELDS(f, Game::cash, Game::keys, Game::health, Game::floor, Game::icecube, Game::cloaked, Game::timestop,
                Game::playerdir, Game::alarm, Game::gamestate, Game::turn, Game::speedframe, Game::message,
                Game::messagecol, Game::messagedelay, Game::highlightcooldown, Game::lettertime, Game::letterreadspeed,
@@ -329,6 +336,111 @@ const Freshstate& freshmodules() {
   return fresh;
 }
 
+constexpr const char* CONSTANT = "a constant, made before its first use and never written";
+
+const Setaside SETASIDE[] = {
+    {"Fontlibrary::changes",
+     "a generation, read only for whether it moved: the reset moves it on, so that no text field keeps a face of a "
+     "font the reset forgot"},
+    {"corvane::Obj::kind()::nokind",
+     "the kind without rules, for entities before the kinds are made; none of its operations writes it"},
+    // Constants the compiler cannot place in read-only memory, since they are built
+    // when the program starts or at their first use.
+    {"(anonymous namespace)::bindings()::groups", CONSTANT},
+    {"(anonymous namespace)::endingsteps()::table", CONSTANT},
+    {"(anonymous namespace)::fallsteps()::table", CONSTANT},
+    {"(anonymous namespace)::gameactions()::table", CONSTANT},
+    {"(anonymous namespace)::handlers()::table", CONSTANT},
+    {"(anonymous namespace)::menuconfirms()::table", CONSTANT},
+    {"(anonymous namespace)::popupanswers()::table", CONSTANT},
+    {"Generator::FIRSTLOCKEDTYPE", CONSTANT},
+    {"Logic::endinglogic()::actions", CONSTANT},
+    {"Logic::fallfromtowerlogic()::actions", CONSTANT},
+    {"Logic::titlelogic()::actions", CONSTANT},
+    {"corvane::(anonymous namespace)::curves", CONSTANT},
+    {"drawglyph::COLOURED", CONSTANT},
+    {"drawglyph::PRECOLOURED", CONSTANT},
+    {"enemy::BARK", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::ALPHASECRET", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::ALPHASTARTUP", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::BLUEPRINTS", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::BUILDINGS", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::CENTRE", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::EXTRAITEMS", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::FINISH", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::FRAMED", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::OTHERWAVES", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::PELLAMLETTER", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::TOWERPLANS", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::TWOEXITS", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::WALLS", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::WAVECONTENTS", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::WAVES", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::arrivalline()::names", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::boundstable()::table", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::commandtable()::table", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::drawnboxes()::boxes", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::entries", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::fixedmenus()::menus", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::fixedtexts()::texts", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::gadgets()::effects", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::lineweapons()::weapons", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::modes()::table", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::patterns()::table", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::positiontable()::table", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::recipes()::table", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::tilewords()::words", CONSTANT},
+    {"gamecontrol::(anonymous namespace)::useables()::effects", CONSTANT},
+    {"gamecontrol::menuitem::record()::nameless", CONSTANT},
+    {"modernversion::(anonymous namespace)::arrival()::cells", CONSTANT},
+    {"modernversion::(anonymous namespace)::commonitem", CONSTANT},
+    {"modernversion::(anonymous namespace)::guards", CONSTANT},
+    {"modernversion::(anonymous namespace)::highbonus", CONSTANT},
+    {"modernversion::(anonymous namespace)::highguards", CONSTANT},
+    {"modernversion::(anonymous namespace)::highpatrols", CONSTANT},
+    {"modernversion::(anonymous namespace)::introbonus", CONSTANT},
+    {"modernversion::(anonymous namespace)::intropatrols", CONSTANT},
+    {"modernversion::(anonymous namespace)::palettes()::table", CONSTANT},
+    {"modernversion::(anonymous namespace)::placeshopkeepers()::SHOPS", CONSTANT},
+    {"modernversion::(anonymous namespace)::plans", CONSTANT},
+    {"modernversion::(anonymous namespace)::robotsmallitems", CONSTANT},
+    {"modernversion::(anonymous namespace)::rooks", CONSTANT},
+    {"modernversion::(anonymous namespace)::someenemy", CONSTANT},
+    {"modernversion::(anonymous namespace)::unknownfloor", CONSTANT},
+    {"modernversion::GLITCHSTYLES", CONSTANT},
+    {"modernversion::Itemstats::get()::first", CONSTANT},
+    {"modernversion::Modern::updatepalettealarm()::variants", CONSTANT},
+    {"objs::(anonymous namespace)::ACTIVATED", CONSTANT},
+    {"objs::(anonymous namespace)::BZZ", CONSTANT},
+    {"objs::(anonymous namespace)::DOGLOSES", CONSTANT},
+    {"objs::(anonymous namespace)::FIREMANLAUGHS", CONSTANT},
+    {"objs::(anonymous namespace)::FIRING", CONSTANT},
+    {"objs::(anonymous namespace)::GUARDLOSES", CONSTANT},
+    {"objs::(anonymous namespace)::GUARDSPOTS", CONSTANT},
+    {"objs::(anonymous namespace)::INTRUDER", CONSTANT},
+    {"objs::(anonymous namespace)::LASERGUARDFIRES", CONSTANT},
+    {"objs::(anonymous namespace)::MACHINELOSES", CONSTANT},
+    {"objs::(anonymous namespace)::PUZZLED", CONSTANT},
+    {"objs::(anonymous namespace)::ROOKFIRES", CONSTANT},
+    {"objs::(anonymous namespace)::TAKINGDAMAGE", CONSTANT},
+    {"objs::(anonymous namespace)::TERMINATORLOSES", CONSTANT},
+    {"objs::(anonymous namespace)::alerts()::table", CONSTANT},
+    {"objs::(anonymous namespace)::dealertline()::table", CONSTANT},
+    {"objs::(anonymous namespace)::insights()::table", CONSTANT},
+    {"objs::(anonymous namespace)::looks()::table", CONSTANT},
+    {"objs::(anonymous namespace)::remains()::table", CONSTANT},
+    {"objs::(anonymous namespace)::setups()::table", CONSTANT},
+    {"objs::(anonymous namespace)::updates()::table", CONSTANT},
+    {"objs::Ent_item::create()::first", CONSTANT},
+    {"objs::enemy::(anonymous namespace)::FIREMANWAKES", CONSTANT},
+    {"objs::enemy::(anonymous namespace)::GUARDWAKES", CONSTANT},
+    {"objs::enemy::(anonymous namespace)::SCANNING", CONSTANT},
+    {"objs::enemy::(anonymous namespace)::SYSTEMSOK", CONSTANT},
+    {"objs::enemy::(anonymous namespace)::calmwakes()::table", CONSTANT},
+    {"objs::enemy::(anonymous namespace)::stunwakes()::table", CONSTANT},
+    {"vantor::(anonymous namespace)::NOTHING", CONSTANT},
+};
+
 }  // namespace
 
 void resetmodules() {
@@ -341,6 +453,8 @@ void resetmodules() {
 }
 
 void resettextfields() { freshtext().restore(); }
+
+std::span<const Setaside> setaside() { return SETASIDE; }
 
 std::vector<const Freshstate*> keptfields() { return {&freshengine(), &freshtext(), &freshmodules()}; }
 
