@@ -161,7 +161,9 @@ const Reason ASIDE[] = {
     field("Help::tenseconds", GLOW),
     module("Profiler", "the frame timer"),
     module("Gfx", "the drawing state"),
-    module("Text", "the text drawing's state: the fonts, and how text is aligned and turned; no rule reads it"),
+    module("Text",
+           "the text drawing's settings, not the run's: the game never turns text, and every screen sets the "
+           "alignment it draws with before it draws"),
     module("Fontlibrary", "the fonts loaded"),
     field("Music::musicchan", SOUNDING),
     field("Music::musicchannel", SOUNDING),
