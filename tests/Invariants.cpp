@@ -77,16 +77,24 @@ bool woke(const Moment& before, const Moment& after, std::size_t i) {
          after.records[i].state != Game::STUNNED;
 }
 
-// The glitch of a tower floor trades two records' cells wherever they are, and turns
-// a column with every record in it, so records that shared a cell go on sharing it.
-bool movedbyglitch(const Moment& before, const Moment& after, std::size_t m, std::size_t j) {
-  if (!before.glitchmode || before.outside) return false;
-  if (moved(before, after, j) && samecell(before.records[j], before.records[m])) return true;
+bool glitching(const Moment& before) { return before.glitchmode && !before.outside; }
+
+// The glitch of a tower floor trades two records' cells wherever they are.
+bool tradedbyglitch(const Moment& before, const Moment& after, std::size_t m) {
+  if (!glitching(before)) return false;
   for (std::size_t n = 0; n < after.records.size(); ++n)
     if (n != m && moved(before, after, n) && samecell(after.records[n], before.records[m]) &&
         samecell(after.records[m], before.records[n]))
       return true;
   return false;
+}
+
+// Besides trading cells, the glitch turns a column with every record in it, so
+// records that shared a cell go on sharing it.
+bool movedbyglitch(const Moment& before, const Moment& after, std::size_t m, std::size_t j) {
+  if (!glitching(before)) return false;
+  if (moved(before, after, j) && samecell(before.records[j], before.records[m])) return true;
+  return tradedbyglitch(before, after, m);
 }
 
 // While time is stopped only the player moves, and the records it passes stay
@@ -137,23 +145,26 @@ bool walkingoff(const Moment& after, const Record& player) {
          (after.closingaction == "leftmap" || after.closingaction == "restart");
 }
 
-// An enemy outside walks off the screen's open edge and on about the ground beyond
-// it, one step a turn, until the screen is left.
-bool wanderedoff(const Moment& before, const Moment& after, std::size_t i) {
-  if (!after.outside || built(before, after) || !samerecord(before, after, i)) return false;
+// A cell off the map is free to every mover, so an enemy beside an opening in the
+// map's edge walks out through it and on beyond, one step a turn: over an outside
+// screen's open edge, or through a hole a drill or a blast made in the tower's outer
+// wall. The glitch of a tower floor may trade another record onto its cell. Whatever
+// stands off the map stays there until the floor or screen is left.
+bool wentoffbyitself(const Moment& before, const Moment& after, std::size_t i) {
+  if (built(before, after) || !samerecord(before, after, i)) return false;
   const Record &was = before.records[i], &is = after.records[i];
-  return std::abs(was.xp - is.xp) + std::abs(was.yp - is.yp) <= 1;
+  const std::int32_t steps = std::abs(was.xp - is.xp) + std::abs(was.yp - is.yp);
+  return steps == 0 || (steps == 1 && is.rule == "enemy") || tradedbyglitch(before, after, i);
 }
 
 // Every active record stands on the map in play, except the player walking off it
-// and an enemy wandering off an outside screen.
+// and what went off it by itself.
 std::string recordsstayonthemap(const Moment& before, const Moment& after) {
   if (!playing(after)) return {};
   for (std::size_t i = 0; i < after.records.size(); ++i) {
     const Record& r = after.records[i];
     if (!r.active || World::inmap(r.xp, r.yp)) continue;
-    if (r.rule == "player" && walkingoff(after, r)) continue;
-    if (r.rule == "enemy" && wanderedoff(before, after, i)) continue;
+    if (r.rule == "player" ? walkingoff(after, r) : wentoffbyitself(before, after, i)) continue;
     return "record " + named(after.records, i) + " is off the " + std::to_string(World::mapwidth) + " x " +
            std::to_string(World::mapheight) + " map";
   }

@@ -245,6 +245,17 @@ TEST(Invariants, TheExceptionsTheRulesAllowKeepEveryRule) {
          f['h'].xp = 9;
        },
        [](Playfloor& f) { f['h'].yp = 3; }},
+      {"an enemy marching out through a hole in the tower's outer wall", [](Playfloor& f) { f['h'].xp = 7; },
+       [](Playfloor& f) { f['h'].xp = 8; }},
+      {"the glitch trading an enemy's cell with one off the map",
+       [](Playfloor& f) {
+         AIDirector::glitchmode = true;
+         f['h'].xp = 9;
+       },
+       [](Playfloor& f) {
+         std::swap(f['g'].xp, f['h'].xp);
+         std::swap(f['g'].yp, f['h'].yp);
+       }},
       {"on the stairs while their closing runs", {},
        [](Playfloor&) {
          Modern::playeronstairs = true;
