@@ -77,11 +77,11 @@ bool woke(const Moment& before, const Moment& after, std::size_t i) {
          after.records[i].state != Game::STUNNED;
 }
 
-// The glitch of a tower floor trades two records' cells wherever they are, and turns
-// a column with every record in it, so records that shared a cell go on sharing it.
-bool movedbyglitch(const Moment& before, const Moment& after, std::size_t m, std::size_t j) {
-  if (!before.glitchmode || before.outside) return false;
-  if (moved(before, after, j) && samecell(before.records[j], before.records[m])) return true;
+bool glitching(const Moment& before) { return before.glitchmode && !before.outside; }
+
+// The glitch of a tower floor trades two records' cells wherever they are.
+bool tradedbyglitch(const Moment& before, const Moment& after, std::size_t m) {
+  if (!glitching(before)) return false;
   for (std::size_t n = 0; n < after.records.size(); ++n)
     if (n != m && moved(before, after, n) && samecell(after.records[n], before.records[m]) &&
         samecell(after.records[m], before.records[n]))
@@ -89,19 +89,33 @@ bool movedbyglitch(const Moment& before, const Moment& after, std::size_t m, std
   return false;
 }
 
-// In a turn without stopped time no record moves onto a cell where an active
-// collidable record stands. Records share cells when placed: when a floor or screen
-// is built, when a wave comes in on an occupied entrance, when an enemy wakes under
-// a record that stepped onto it while it lay stunned (the end of turn holds it only
-// under the player, and only once the countdown has not already woken it), and
-// while time is stopped, when only the player moves. The glitch of a tower floor
-// moves records with no regard to who stands where.
+// Besides trading cells, the glitch turns a column with every record in it, so
+// records that shared a cell go on sharing it.
+bool movedbyglitch(const Moment& before, const Moment& after, std::size_t m, std::size_t j) {
+  if (!glitching(before)) return false;
+  if (moved(before, after, j) && samecell(before.records[j], before.records[m])) return true;
+  return tradedbyglitch(before, after, m);
+}
+
+// While time is stopped only the player moves, and the records it passes stay
+// where they stood, so the player may end on a taken cell; nobody else may.
+bool steppedinstoppedtime(const Moment& before, const Moment& after, const Record& mover) {
+  return (before.timestop > 0 || after.timestop > 0) && mover.rule == "player";
+}
+
+// No record moves onto a cell where an active collidable record stands. Records
+// share cells when placed: when a floor or screen is built, when a wave comes in on
+// an occupied entrance, when an enemy wakes under a record that stepped onto it
+// while it lay stunned (the end of turn holds it only under the player, and only
+// once the countdown has not already woken it), and when the player steps while
+// time is stopped. The glitch of a tower floor moves records with no regard to who
+// stands where.
 std::string moversfindfreecells(const Moment& before, const Moment& after) {
   if (!playing(before) || !playing(after) || built(before, after)) return {};
-  if (before.timestop > 0 || after.timestop > 0) return {};
   for (std::size_t m = 0; m < after.records.size(); ++m) {
     if (!moved(before, after, m)) continue;
     const Record& mover = after.records[m];
+    if (steppedinstoppedtime(before, after, mover)) continue;
     for (std::size_t j = 0; j < after.records.size(); ++j) {
       const Record& other = after.records[j];
       if (j == m || !other.active || !other.collidable || !samecell(mover, other)) continue;
@@ -113,17 +127,44 @@ std::string moversfindfreecells(const Moment& before, const Moment& after) {
   return {};
 }
 
-// Every active record stands on the map in play, except the player from walking
-// off until its turn ends (the next outside screen, or the closing that leads to
-// the fall; R may turn that closing into a restart), and an enemy wandering off an
-// outside screen.
-std::string recordsstayonthemap(const Moment&, const Moment& after) {
+// One step past an edge of the map: where a walk off the map ends.
+bool justpastanedge(const Record& r) {
+  const bool xin = r.xp >= 0 && r.xp < World::mapwidth, yin = r.yp >= 0 && r.yp < World::mapheight;
+  const bool xpast = r.xp == -1 || r.xp == World::mapwidth, ypast = r.yp == -1 || r.yp == World::mapheight;
+  return (xpast && yin) || (ypast && xin);
+}
+
+// The player stays where its step off the map took it until its turn ends: while
+// the step slides, then on an outside screen the next screen comes at once, and in
+// the tower the closing that leads to the fall runs (R may turn that closing into a
+// restart).
+bool walkingoff(const Moment& after, const Record& player) {
+  if (!justpastanedge(player)) return false;
+  if (after.turn == "animatemove" || after.turn == "endofturn") return true;
+  return !after.outside && after.closing > 0 &&
+         (after.closingaction == "leftmap" || after.closingaction == "restart");
+}
+
+// A cell off the map is free to every mover, so an enemy beside an opening in the
+// map's edge walks out through it and on beyond, one step a turn: over an outside
+// screen's open edge, or through a hole a drill or a blast made in the tower's outer
+// wall. The glitch of a tower floor may trade another record onto its cell. Whatever
+// stands off the map stays there until the floor or screen is left.
+bool wentoffbyitself(const Moment& before, const Moment& after, std::size_t i) {
+  if (built(before, after) || !samerecord(before, after, i)) return false;
+  const Record &was = before.records[i], &is = after.records[i];
+  const std::int32_t steps = std::abs(was.xp - is.xp) + std::abs(was.yp - is.yp);
+  return steps == 0 || (steps == 1 && is.rule == "enemy") || tradedbyglitch(before, after, i);
+}
+
+// Every active record stands on the map in play, except the player walking off it
+// and what went off it by itself.
+std::string recordsstayonthemap(const Moment& before, const Moment& after) {
   if (!playing(after)) return {};
   for (std::size_t i = 0; i < after.records.size(); ++i) {
     const Record& r = after.records[i];
     if (!r.active || World::inmap(r.xp, r.yp)) continue;
-    if (r.rule == "player" && (after.turn != "playermove" || after.closing > 0)) continue;
-    if (r.rule == "enemy" && after.outside) continue;
+    if (r.rule == "player" ? walkingoff(after, r) : wentoffbyitself(before, after, i)) continue;
     return "record " + named(after.records, i) + " is off the " + std::to_string(World::mapwidth) + " x " +
            std::to_string(World::mapheight) + " map";
   }
@@ -210,6 +251,7 @@ Moment Moment::now() {
   m.timestop = Game::timestop;
   m.turn = Game::turn;
   m.closing = Modern::endlevelanimationstate;
+  m.closingaction = Modern::endlevelanimationaction;
   m.worldx = Modern::worldx;
   m.worldy = Modern::worldy;
   m.outside = AIDirector::outside;

@@ -28,6 +28,8 @@ struct Moment {
   std::string turn;
   // The end-of-level animation's counter: above 0 while a screen closes.
   std::int32_t closing = 0;
+  // What runs once the screen has closed.
+  std::string closingaction;
   std::int32_t worldx = 0, worldy = 0;
   bool outside = false, glitchmode = false;
 };

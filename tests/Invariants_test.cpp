@@ -10,6 +10,7 @@
 
 #include "Invariants.h"
 #include "corvane/Ent.h"
+#include "corvane/Obj.h"
 #include "corvane/World.h"
 #include "gamecontrol/Game.h"
 #include "gamecontrol/Localworld.h"
@@ -81,6 +82,12 @@ void outsideon(std::int32_t x, std::int32_t y) {
   Modern::worldy = y;
 }
 
+// The screen closing, partway, towards that action.
+void closingtowards(const char* action) {
+  Modern::endlevelanimationstate = 3;
+  Modern::endlevelanimationaction = action;
+}
+
 // As the stairs of an outside screen leave it, before the next floor is built.
 void takestairsoutside() {
   AIDirector::outside = false;
@@ -100,11 +107,44 @@ TEST(Invariants, EachRuleFiresOnAnUpdateThatBreaksIt) {
        "movers find free cells"},
       {{"the player steps onto an enemy", {}, [](Playfloor& f) { steponto(f['@'], f['g']); }},
        "movers find free cells"},
+      {{"an enemy steps onto the player while time is stopped", [](Playfloor&) { Game::timestop = 5; },
+        [](Playfloor& f) { steponto(f['g'], f['@']); }},
+       "movers find free cells"},
       {{"an enemy off the tower's map", {}, [](Playfloor& f) { f['h'].xp = -1; }}, "records stay on the map"},
+      {{"an enemy leaping off an outside screen", [](Playfloor&) { outsideon(49, 50); },
+        [](Playfloor& f) { f['h'].xp = 10; }},
+       "records stay on the map"},
+      {{"an enemy placed off an outside screen", [](Playfloor&) { outsideon(49, 50); },
+        [](Playfloor&) { corvane::Obj::createentity(8, 2, "enemy"); }},
+       "records stay on the map"},
       {{"the player off the map once the turn is over", {}, [](Playfloor& f) { f['@'].yp = 4; }},
        "records stay on the map"},
       {{"the player off the map outside, turn over", [](Playfloor&) { outsideon(49, 50); },
         [](Playfloor& f) { f['@'].xp = 8; }},
+       "records stay on the map"},
+      {{"the player off the map while the moves are chosen", {},
+        [](Playfloor& f) {
+          f['@'].xp = -1;
+          Game::turn = "figureoutmove";
+        }},
+       "records stay on the map"},
+      {{"the player further off than a step mid-turn", {},
+        [](Playfloor& f) {
+          f['@'].xp = -3;
+          Game::turn = "animatemove";
+        }},
+       "records stay on the map"},
+      {{"the player off the map while the stairs' closing runs", {},
+        [](Playfloor& f) {
+          f['@'].xp = -1;
+          closingtowards("next");
+        }},
+       "records stay on the map"},
+      {{"the player off an outside screen while a closing runs", [](Playfloor&) { outsideon(49, 50); },
+        [](Playfloor& f) {
+          f['@'].xp = -1;
+          closingtowards("restart");
+        }},
        "records stay on the map"},
       {{"still on the stairs when the play input runs", {}, [](Playfloor&) { Modern::playeronstairs = true; }},
        "off the stairs while playing"},
@@ -186,10 +226,36 @@ TEST(Invariants, TheExceptionsTheRulesAllowKeepEveryRule) {
       {"the player off the map while the fall's closing runs", {},
        [](Playfloor& f) {
          f['@'].xp = -1;
-         Modern::endlevelanimationstate = 3;
+         closingtowards("leftmap");
        }},
-      {"an enemy wandering off an outside screen", [](Playfloor&) { outsideon(49, 50); },
+      {"the player off the map while R turns the fall's closing into a restart", {},
+       [](Playfloor& f) {
+         f['@'].yp = 4;
+         closingtowards("restart");
+       }},
+      {"an enemy wandering off an outside screen",
+       [](Playfloor& f) {
+         outsideon(49, 50);
+         f['h'].xp = 7;
+       },
        [](Playfloor& f) { f['h'].xp = 8; }},
+      {"an enemy wandering on beyond an outside screen's edge",
+       [](Playfloor& f) {
+         outsideon(49, 50);
+         f['h'].xp = 9;
+       },
+       [](Playfloor& f) { f['h'].yp = 3; }},
+      {"an enemy marching out through a hole in the tower's outer wall", [](Playfloor& f) { f['h'].xp = 7; },
+       [](Playfloor& f) { f['h'].xp = 8; }},
+      {"the glitch trading an enemy's cell with one off the map",
+       [](Playfloor& f) {
+         AIDirector::glitchmode = true;
+         f['h'].xp = 9;
+       },
+       [](Playfloor& f) {
+         std::swap(f['g'].xp, f['h'].xp);
+         std::swap(f['g'].yp, f['h'].yp);
+       }},
       {"on the stairs while their closing runs", {},
        [](Playfloor&) {
          Modern::playeronstairs = true;

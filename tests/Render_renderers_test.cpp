@@ -47,6 +47,12 @@ struct Restored {
   }
 };
 
+std::string listed(const std::set<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
 }  // namespace
 
 TEST(Render, ThePresentedFrameIsTheSameOnEveryRenderer) {
@@ -54,8 +60,9 @@ TEST(Render, ThePresentedFrameIsTheSameOnEveryRenderer) {
   ASSERT_TRUE(view.booted);
   drawfixture::drawn(Render::gamerender);
   Restored restored;
+  std::set<std::string> missing, compared;
   for (auto [width, height] : {std::pair{1152, 720}, std::pair{800, 600}}) {
-    ASSERT_TRUE(reopen("software", width, height));
+    ASSERT_TRUE(reopen("software", width, height)) << "the software renderer, which the others are compared with";
     platform::drawstage();
     const platform::Pixels software = platform::readpixels(nullptr);
     ASSERT_EQ(software.width, width);
@@ -63,9 +70,10 @@ TEST(Render, ThePresentedFrameIsTheSameOnEveryRenderer) {
     ASSERT_GT(colours.size(), 8u) << "the play view is not on the window";
     for (const char* other : {"opengl", "opengles2"}) {
       if (!reopen(other, width, height)) {
-        std::printf("no %s renderer here; its frame is not compared\n", other);
+        missing.insert(other);
         continue;
       }
+      compared.insert(other);
       platform::drawstage();
       const platform::Pixels frame = platform::readpixels(nullptr);
       ASSERT_EQ(frame.width, width);
@@ -74,4 +82,8 @@ TEST(Render, ThePresentedFrameIsTheSameOnEveryRenderer) {
       EXPECT_EQ(differing, 0) << other << " at " << width << " x " << height;
     }
   }
+  // A renderer SDL cannot make here leaves its frames unchecked, which is no pass.
+  if (!missing.empty())
+    GTEST_SKIP() << "no renderer " << listed(missing) << " here to compare with the software renderer; "
+                 << (compared.empty() ? "no other renderer could be made" : "compared: " + listed(compared));
 }
