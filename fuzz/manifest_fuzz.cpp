@@ -1,7 +1,9 @@
 // Feeds any bytes to the asset library as its manifest. Whatever the manifest says,
-// every identifier it keeps is listed once and found again, also by the engine's
-// search that ignores case, and no asset path reaches a file outside the asset root.
+// every identifier it keeps is listed once and found again, the engine taking it as
+// there exactly when its file can be reached, and no asset path reaches a file
+// outside the asset root.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "Fuzzsupport.h"
 #include "platform/Assets.h"
 #include "vantor/Data.h"
+#include "vantor/S.h"
 
 namespace assets = platform::assets;
 namespace fs = std::filesystem;
@@ -44,7 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& entry : library.assets()) require(ids.insert(entry.id).second);
   require(assets::list().size() == ids.size());
   for (const auto& id : ids) {
-    require(assets::exists(id) && vantor::Data::assetexists(id));
+    require(assets::exists(id));
+    // The engine's search takes the first identifier alike but for case, and takes an
+    // asset whose file cannot be reached as absent.
+    const auto& listed = assets::list();
+    const auto first = std::find_if(listed.begin(), listed.end(), [&](const std::string& other) {
+      return vantor::S::lowercase(other) == vantor::S::lowercase(id);
+    });
+    require(first != listed.end() && vantor::Data::assetexists(id) == assets::path(*first).has_value());
     if (auto file = assets::path(id)) require(insideroot(*file) && fs::is_regular_file(*file));
     require(assets::text(id).has_value() == assets::path(id).has_value());
   }
