@@ -9,23 +9,15 @@ std::vector<std::string> Debug::debuglog;
 bool Debug::showtest = false;
 std::unordered_set<std::string> Debug::traced;
 
-namespace {
-
-// Its own key, apart from the "text:" and "kind:" ones, so that it is said once.
-const std::string FULLKEY = "full";
-const std::string FULLNOTICE = "warning: Debug has written out " + std::to_string(Debug::MAXTRACED) +
-                               " different messages, as many as it remembers; new ones from now on are shown on "
-                               "screen only.";
-
-}  // namespace
-
 void Debug::logtext(const std::string& text, const std::string& tracekey, std::source_location where) {
   if (!traced.contains(tracekey)) {
     if (traced.size() < MAXTRACED) {
       traced.insert(tracekey);
       trace(text, where);
-    } else if (traced.insert(FULLKEY).second) {
-      trace(FULLNOTICE, where);
+    } else if (traced.insert("full").second) {  // apart from the "text:" and "kind:" keys: said once
+      trace("warning: Debug has written out " + std::to_string(MAXTRACED) +
+                " different messages, as many as it remembers; new ones from now on are shown on screen only.",
+            where);
     }
   }
   debuglog.push_back(text);

@@ -438,8 +438,6 @@ const Setaside SETASIDE[] = {
     {"objs::enemy::(anonymous namespace)::SYSTEMSOK", CONSTANT},
     {"objs::enemy::(anonymous namespace)::calmwakes()::table", CONSTANT},
     {"objs::enemy::(anonymous namespace)::stunwakes()::table", CONSTANT},
-    {"vantor::(anonymous namespace)::FULLKEY", CONSTANT},
-    {"vantor::(anonymous namespace)::FULLNOTICE", CONSTANT},
     {"vantor::(anonymous namespace)::NOTHING", CONSTANT},
 };
 
