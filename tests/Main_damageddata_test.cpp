@@ -8,13 +8,13 @@
 #include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Scriptedgame.h"
 #include "gamecontrol/Game.h"
 #include "platform/ImageFile.h"
+#include "support/Logcapture.h"
 #include "support/Reset.h"
 #include "support/TempFolder.h"
 
@@ -34,13 +34,6 @@ struct Damage {
   // Times R is pressed after the walk: each restart asks for the restart sound.
   int restarts = 0;
 };
-
-std::vector<std::string> lines(const std::string& output) {
-  std::vector<std::string> split;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) split.push_back(line);
-  return split;
-}
 
 void removefile(const fs::path& data, const char* file) { fs::remove(data / file); }
 void spoilfile(const fs::path& data, const char* file) { std::ofstream(data / file) << "not what it should be"; }
@@ -91,7 +84,7 @@ TEST(Main, EachFaultOfDamagedDataIsWrittenOutOnceNotEveryFrame) {
 
     testing::internal::CaptureStdout();
     Scriptedgame game(copy.string());
-    const std::vector<std::string> startup = lines(testing::internal::GetCapturedStdout());
+    const std::vector<std::string> startup = testsupport::tracelines(testing::internal::GetCapturedStdout());
     testing::internal::CaptureStdout();
     for (int k = 0; k < 10; ++k) game.frame();
     game.press(SPACE);
@@ -99,7 +92,7 @@ TEST(Main, EachFaultOfDamagedDataIsWrittenOutOnceNotEveryFrame) {
     // Walking to and fro, so that turns are played and their sounds asked for.
     for (int k = 0; k < 4; ++k) game.press(k % 2 ? LEFT : RIGHT);
     for (int k = 0; k < damage.restarts; ++k) game.press(R);
-    const std::vector<std::string> played = lines(testing::internal::GetCapturedStdout());
+    const std::vector<std::string> played = testsupport::tracelines(testing::internal::GetCapturedStdout());
     EXPECT_TRUE(playing);
 
     std::vector<std::string> all = startup;

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <string>
 #include <utility>
+
+#include "support/Illnumbers.h"
 
 namespace {
 
@@ -182,8 +182,6 @@ TEST(Raster, StageScalesIntoTheWindowAndClipsAtItsEdges) {
 // draws nothing or a clamped picture inside the sound corners' square, and never
 // converts a number to an int it does not fit (the sanitizers stop the run).
 TEST(Raster, PolygonsTakeAnyNumberAtAnyCorner) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double numbers[] = {std::nan(""), inf, -inf, 1e300, -1e300, 2.2e9, -2.2e9};
   const Pixels picture = plain(2, 2, WHITE);
   const raster::Corner square[4] = {at(2, 2, 0, 0), at(6, 2, 2, 0), at(6, 6, 2, 2), at(2, 6, 0, 2)};
   const std::pair<const char*, double raster::Corner::*> fields[] = {
@@ -198,7 +196,7 @@ TEST(Raster, PolygonsTakeAnyNumberAtAnyCorner) {
     for (std::size_t n : {3u, 4u})
       for (std::size_t k = 0; k < n; ++k)
         for (const auto& [name, field] : fields)
-          for (double number : numbers) {
+          for (double number : testsupport::ILLNUMBERS) {
             raster::Corner corners[4];
             std::copy(square, square + 4, corners);
             corners[k].*field = number;

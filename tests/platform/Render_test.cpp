@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "support/Engine.h"
+#include "support/Illnumbers.h"
 
 namespace {
 
@@ -107,8 +107,6 @@ TEST(Render, TrianglesPastTheirLimitsOrNotANumberDrawNothing) {
 TEST(Render, QuadsTakeAnyNumberAtAnyCorner) {
   ASSERT_TRUE(bootengine());
   constexpr std::uint32_t BLACK = 0xFF000000;
-  const double inf = std::numeric_limits<double>::infinity();
-  const double numbers[] = {std::nan(""), inf, -inf, 1e300, -1e300, 2.2e9, -2.2e9};
   // Texels whose blends lie between the darkest and the lightest, channel by channel.
   const platform::Pixels ramp{2, 2, {0xFF102030, 0xFF203040, 0xFF304050, 0xFF405060}};
   platform::Texture picture = platform::Texture::frompixels(ramp);
@@ -142,7 +140,7 @@ TEST(Render, QuadsTakeAnyNumberAtAnyCorner) {
     for (std::size_t k = 0; k < sound.size(); ++k)
       for (auto point : points)
         for (auto axis : axes)
-          for (double n : numbers) {
+          for (double n : testsupport::ILLNUMBERS) {
             std::array<platform::Vertex, 4> corners = sound;
             corners[k].*point.*axis = n;
             platform::clear(0x000000, 1.0);

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "vantor/Debug.h"
 
@@ -24,6 +26,14 @@ inline std::string traceof(const std::function<void()>& action) {
   testing::internal::CaptureStdout();
   action();
   return testing::internal::GetCapturedStdout();
+}
+
+// Captured trace output, a line each.
+inline std::vector<std::string> tracelines(const std::string& output) {
+  std::vector<std::string> split;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) split.push_back(line);
+  return split;
 }
 
 }  // namespace testsupport

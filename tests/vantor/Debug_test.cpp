@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/Render.h"
 #include "support/Engine.h"
+#include "support/Logcapture.h"
 #include "support/Fonts.h"
 #include "support/Golden.h"
 #include "vantor/Col.h"
@@ -22,9 +22,8 @@ namespace {
 
 // The messages of captured trace output, less the position before each.
 std::vector<std::string> tracedmessages(const std::string& output) {
-  std::istringstream traced(output);
   std::vector<std::string> messages;
-  for (std::string line; std::getline(traced, line);) messages.push_back(line.substr(line.find(": ") + 2));
+  for (const std::string& line : testsupport::tracelines(output)) messages.push_back(line.substr(line.find(": ") + 2));
   return messages;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Render.h"
 #include "support/Engine.h"
 #include "support/Frame.h"
+#include "support/Illnumbers.h"
 #include "support/Golden.h"
 #include "vantor/Col.h"
 #include "vantor/Stage.h"
@@ -436,19 +437,21 @@ TEST(Gfx, PresentingScalesTheBufferIntoTheViewPortWithBars) {
 TEST(Gfx, AViewPortOfAnyNumberPresentsOnlyTheBackgroundAndThePicture) {
   ASSERT_TRUE(bootengine());
   frame([] { Gfx::fillbox(0, 0, 384, 240, Col::WHITE); });
-  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-  for (double odd : {nan, inf, -inf, 1e300, -1e300, 2.2e9, -2.2e9}) {
-    for (int corner = 0; corner < 4; ++corner) {
+  const std::pair<const char*, double platform::Rect::*> sides[] = {{"x", &platform::Rect::x},
+                                                                     {"y", &platform::Rect::y},
+                                                                     {"width", &platform::Rect::width},
+                                                                     {"height", &platform::Rect::height}};
+  for (double odd : testsupport::ILLNUMBERS)
+    for (const auto& [name, side] : sides) {
       platform::Rect port{0, 0, 1152, 720};
-      (corner == 0 ? port.x : corner == 1 ? port.y : corner == 2 ? port.width : port.height) = odd;
+      port.*side = odd;
       platform::setviewport(port);
       platform::drawstage();
       const platform::Pixels window = platform::readpixels(nullptr);
       int foreign = 0;
       for (std::uint32_t pixel : window.argb) foreign += pixel != OPAQUEBLACK && pixel != OPAQUEWHITE;
-      EXPECT_EQ(foreign, 0) << odd << " at " << corner;
+      EXPECT_EQ(foreign, 0) << name << " " << odd;
     }
-  }
   Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
 }
 

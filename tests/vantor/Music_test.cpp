@@ -5,11 +5,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/Logcapture.h"
 #include "support/ScopedAssets.h"
 #include "support/TempFolder.h"
 #include "vantor/Data.h"
@@ -39,13 +39,6 @@ ScopedAssets soundfolder(const std::string& folder = SOUNDFIXTURES) {
                       {{"data/sounds/Tone.ogg", "data/sounds/tone.ogg", platform::assets::AssetType::Sound},
                        {"data/sounds/broken.ogg", "data/sounds/broken.ogg", platform::assets::AssetType::Sound},
                        {"data/sounds/removed.ogg", "data/sounds/removed.ogg", platform::assets::AssetType::Sound}});
-}
-
-std::vector<std::string> lines(const std::string& output) {
-  std::vector<std::string> split;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) split.push_back(line);
-  return split;
 }
 
 void fresh() {
@@ -113,7 +106,7 @@ TEST(Music, AFileThatDoesNotDecodeIsReadOnceAndWrittenOutOnce) {
   fresh();
   testing::internal::CaptureStdout();
   for (int i = 0; i < 20; ++i) Music::playsound("broken");
-  const std::vector<std::string> traced = lines(testing::internal::GetCapturedStdout());
+  const std::vector<std::string> traced = testsupport::tracelines(testing::internal::GetCapturedStdout());
   ASSERT_EQ(traced.size(), 1u) << testing::PrintToString(traced);
   const std::string message = Debug::debuglog.back();
   EXPECT_TRUE(traced.front().ends_with(": " + message)) << traced.front();
