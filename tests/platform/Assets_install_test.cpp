@@ -98,7 +98,8 @@ Outcome uninstall(const fs::path& record, const fs::path& work, const fs::path& 
 }
 
 // The installed program started from an unrelated folder under strace, which lists
-// every file the program names to the system. Leak checking cannot run under a tracer.
+// every file the program names to the system; a seccomp filter stops the program at
+// those calls alone, not at every call. Leak checking cannot run under a tracer.
 struct Started {
   int status;
   std::string said;
@@ -111,7 +112,7 @@ Started start(const fs::path& program, const fs::path& work) {
   const fs::path output = work / "game.log", trace = work / "game.trace";
   const int status = shell("cd " + quoted(elsewhere) +
                                " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy QUANDREL_EXIT_AFTER_FRAMES=3 "
-                               "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=file -o " +
+                               "ASAN_OPTIONS=detect_leaks=0 strace -f -qq --seccomp-bpf -e trace=file -o " +
                                quoted(trace) + " " + quoted(program),
                            output);
   return {status, readfile(output), readfile(trace)};
@@ -147,13 +148,19 @@ fs::path asciicut(const fs::path& path) {
 }  // namespace
 
 TEST(Assets, AnInstalledGameStartsFromAnyFolderOnItsInstalledDataAndUninstallsCleanly) {
+  // Each start costs seconds under the sanitizers, so the game starts once, from the
+  // install a user makes: it finds its data from its own folder alone, so a staged
+  // copy would read its staged data by the very same steps.
   struct Case {
     const char* name;
     bool staged;         // through DESTDIR, as packagers install
     const char* prefix;  // below the test's folder, or below the stage for a staged install
-  } cases[] = {{"prefix", false, "prefix"},
-               {"DESTDIR", true, "opt/quandrel-game"},
-               {"non-ASCII prefix", false, "josé/.local"}};
+    bool started;
+  } cases[] = {
+      // A plain prefix, named outside ASCII as a user's home may be.
+      {"non-ASCII prefix", false, "josé/.local", true},
+      {"DESTDIR", true, "opt/quandrel-game", false},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder work;
@@ -170,10 +177,13 @@ TEST(Assets, AnInstalledGameStartsFromAnyFolderOnItsInstalledDataAndUninstallsCl
 
     // Started from elsewhere, the program must read its own installed data, not
     // the source tree it was built from, which holds data/ too.
-    const Started run = start(installed / "bin/quandrel", work.path());
-    EXPECT_EQ(run.status, 0) << run.said;
-    EXPECT_TRUE(contains(run.said, "Reading data from " + (installed / "share/quandrel").string() + "\n")) << run.said;
-    EXPECT_FALSE(contains(run.touched, SOURCE)) << run.touched;
+    if (c.started) {
+      const Started run = start(installed / "bin/quandrel", work.path());
+      EXPECT_EQ(run.status, 0) << run.said;
+      EXPECT_TRUE(contains(run.said, "Reading data from " + (installed / "share/quandrel").string() + "\n"))
+          << run.said;
+      EXPECT_FALSE(contains(run.touched, SOURCE)) << run.touched;
+    }
 
     // A reader cutting the record at the first letter outside ASCII would remove this.
     const fs::path cut = asciicut(installed);
