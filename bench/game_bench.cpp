@@ -129,22 +129,27 @@ void TitleForTenSeconds(benchmark::State& state) {
 }
 BENCHMARK(TitleForTenSeconds)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-// A copy of the game beside a copy of its data in a fresh folder, which the game
-// finds as its own; terminal.png holds the given content.
+// A copy of the game and of its data in a fresh folder, laid out as an install lays
+// them, so that the game finds the data as its own; terminal.png holds the given
+// content.
 struct Gamecopy {
   fs::path folder;
   explicit Gamecopy(const std::string& terminal) {
     std::string pattern = (fs::temp_directory_path() / "quandrel-bench-XXXXXX").string();
     folder = mkdtemp(pattern.data());
-    fs::copy(QUANDREL_GAME, folder / "quandrel");
-    fs::copy(fs::path(platform::assets::root()) / "data", folder / "data", fs::copy_options::recursive);
-    std::ofstream(folder / "data" / "graphics" / "terminal.png", std::ios::binary | std::ios::trunc) << terminal;
+    fs::create_directories(folder / "bin");
+    fs::copy(QUANDREL_GAME, program());
+    // Where the copied program looks for its data, by the game's own rule.
+    const fs::path data = fs::path(platform::assets::rootcandidates((folder / "bin").string()).front()) / "data";
+    fs::create_directories(data.parent_path());
+    fs::copy(fs::path(platform::assets::root()) / "data", data, fs::copy_options::recursive);
+    std::ofstream(data / "graphics" / "terminal.png", std::ios::binary | std::ios::trunc) << terminal;
   }
   ~Gamecopy() {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
   }
-  std::string program() const { return (folder / "quandrel").string(); }
+  std::string program() const { return (folder / "bin" / "quandrel").string(); }
 };
 
 std::string onepixelpng() {

@@ -6,6 +6,19 @@
 
 set(QUANDREL_BINDIR bin)
 set(QUANDREL_DATADIR share/quandrel)
+
+# First in every install, whichever components it takes: the refusal of a DESTDIR or
+# prefix that cannot be recorded, else the record of where the install goes and of
+# what it writes, which the uninstall goes by. The refusal is raised here, not in the
+# script, so that no call stack follows it, and begun with a space, which keeps it on
+# one line where CMake would wrap an error's text.
+install(CODE "set(RECORD_FOLDER [[${CMAKE_BINARY_DIR}]])\nset(OWNED [[${QUANDREL_DATADIR}]])"
+        SCRIPT cmake/InstallRecord.cmake
+        CODE [[
+if(QUANDREL_INSTALL_REFUSED)
+  message(FATAL_ERROR " ${QUANDREL_INSTALL_REFUSED}")
+endif()]]
+        ALL_COMPONENTS)
 install(TARGETS quandrel RUNTIME DESTINATION ${QUANDREL_BINDIR} COMPONENT game)
 install(DIRECTORY data DESTINATION ${QUANDREL_DATADIR} COMPONENT game)
 install(FILES dist/quandrel.desktop DESTINATION share/applications COMPONENT game)
@@ -14,11 +27,6 @@ install(FILES data/icons/quandrel.png DESTINATION share/icons/hicolor/64x64/apps
 # Where the installed data lies, seen from the installed program's folder.
 file(RELATIVE_PATH QUANDREL_INSTALLED_ROOT /prefix/${QUANDREL_BINDIR} /prefix/${QUANDREL_DATADIR})
 target_compile_definitions(quandrel_platform PRIVATE QUANDREL_INSTALLED_ROOT="${QUANDREL_INSTALLED_ROOT}")
-
-# Last in every install, whichever components it takes: the record of where it went
-# and of what it wrote, which the uninstall goes by.
-install(CODE "set(RECORD_FOLDER [[${CMAKE_BINARY_DIR}]])\nset(OWNED [[${QUANDREL_DATADIR}]])"
-        SCRIPT cmake/InstallRecord.cmake ALL_COMPONENTS)
 
 # Removes what the last whole install wrote, from where it wrote it.
 add_custom_target(uninstall

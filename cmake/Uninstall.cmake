@@ -5,8 +5,10 @@
 #   prefix;
 # - only files still as they were installed, by size and checksum; one changed or
 #   replaced since is left where it is, and named;
-# - then the folders this leaves empty below the game's own folder (share/quandrel).
-#   Shared folders such as bin/, share/applications/ and share/icons/ stay.
+# - then the folders this leaves empty below the game's own folder (share/quandrel),
+#   by rmdir alone: a folder that still holds anything, a file of the user's above
+#   all, stays, and is named. Shared folders such as bin/, share/applications/ and
+#   share/icons/ stay.
 # A record with a line it cannot trust, a file outside the prefix above all, is
 # refused whole: nothing is removed.
 #   cmake -DRECORD=build/release/install_record.txt -P cmake/Uninstall.cmake
@@ -61,6 +63,7 @@ endif()
 
 set(ownedfolder "${destdir}${prefix}")
 cmake_path(APPEND ownedfolder "${owned}")
+set(emptied)
 foreach(file installedsize installedchecksum IN ZIP_LISTS files sizes checksums)
   set(installed "${destdir}${file}")
   if(IS_SYMLINK "${installed}" OR IS_DIRECTORY "${installed}")
@@ -78,15 +81,45 @@ foreach(file installedsize installedchecksum IN ZIP_LISTS files sizes checksums)
   message(STATUS "Removing ${installed}")
   file(REMOVE "${installed}")
 
+  # The folders this file lay in, up to the game's own: candidates for removal.
   get_filename_component(folder "${installed}" DIRECTORY)
   cmake_path(IS_PREFIX ownedfolder "${folder}" ours)
-  while(ours AND IS_DIRECTORY "${folder}")
-    file(GLOB left LIST_DIRECTORIES true "${folder}/*")
-    if(left)
-      break()
-    endif()
-    file(REMOVE_RECURSE "${folder}")
+  while(ours)
+    list(APPEND emptied "${folder}")
     get_filename_component(folder "${folder}" DIRECTORY)
     cmake_path(IS_PREFIX ownedfolder "${folder}" ours)
   endwhile()
+endforeach()
+
+# Then those folders, each before the one it lies in (a path sorts after its folder's),
+# each removed only by rmdir, which refuses a folder that holds anything: a file of
+# the user's, one that changed, or a folder left for either. Only the deepest folder
+# left is named; the folders above it hold it.
+list(REMOVE_DUPLICATES emptied)
+list(SORT emptied ORDER DESCENDING)
+set(left)
+foreach(folder IN LISTS emptied)
+  if(IS_SYMLINK "${folder}" OR NOT IS_DIRECTORY "${folder}")
+    continue()
+  endif()
+  execute_process(COMMAND rmdir -- "${folder}" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_VARIABLE said)
+  if(NOT failed)
+    continue()
+  endif()
+  set(holdsaleftfolder FALSE)
+  foreach(below IN LISTS left)
+    cmake_path(IS_PREFIX folder "${below}" holdsaleftfolder)
+    if(holdsaleftfolder)
+      break()
+    endif()
+  endforeach()
+  if(NOT holdsaleftfolder)
+    # rmdir's own reason, after its last ": ", or why it could not run.
+    string(REGEX REPLACE "^.*: |\n$" "" why "${said}")
+    if(why STREQUAL "")
+      set(why "${failed}")
+    endif()
+    message(NOTICE "Leaving ${folder}: ${why}")
+  endif()
+  list(APPEND left "${folder}")
 endforeach()

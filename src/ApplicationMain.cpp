@@ -44,6 +44,13 @@ std::optional<std::string> ApplicationMain::nodatafolder(const std::vector<std::
   return line;
 }
 
+std::optional<std::string> ApplicationMain::nodatafolder() {
+  const auto program = platform::assets::programfolder();
+  if (!program.folder)
+    return "Quandrel cannot start: no data folder, as its own folder is unknown (" + program.fault + ")";
+  return nodatafolder(platform::assets::rootcandidates(*program.folder));
+}
+
 int ApplicationMain::main() {
   config = buildconfig();
   return create();
@@ -51,7 +58,7 @@ int ApplicationMain::main() {
 
 int ApplicationMain::create() {
   // Without its data the game would open a blank window; say where it looked instead.
-  if (auto fault = nodatafolder(platform::assets::rootcandidates())) {
+  if (auto fault = nodatafolder()) {
     std::fprintf(stderr, "%s\n", fault->c_str());
     return 1;
   }

@@ -45,6 +45,9 @@ struct ApplicationMain {
   // The one line the game stops on when none of the searched folders holds a data
   // folder; no value when one does, however incomplete its files are.
   static std::optional<std::string> nodatafolder(const std::vector<std::string>& searched);
+  // The same for this program, which searches from its own folder; when the system
+  // cannot name that folder, the line says what failed.
+  static std::optional<std::string> nodatafolder();
   // Builds config and runs the game; the process exit code: 1, before any window,
   // without a data folder, else the event loop's.
   static int main();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/Assets.h"
+#include "support/Seams.h"
 #include "support/TempFolder.h"
 
 using testsupport::TempFolder;
@@ -18,6 +19,14 @@ TEST(ApplicationMain, WithoutADataFolderTheGameStopsNamingEveryFolderItSearched)
             "Quandrel cannot start: no data folder in " + empty.string() + " or " + datafile.string());
   EXPECT_EQ(ApplicationMain::nodatafolder({empty.string(), game.string()}), std::nullopt);
   EXPECT_EQ(platform::assets::firstroot({empty.string(), game.string(), QUANDREL_TEST_DIR "/.."}), game.string());
+}
+
+TEST(ApplicationMain, WithoutItsOwnFolderTheGameStopsSayingWhatFailed) {
+  testsupport::unnamedprogramfolder("no /proc to read");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ApplicationMain::create(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Quandrel cannot start: no data folder, as its own folder is unknown (no /proc to read)\n");
 }
 
 TEST(ApplicationMain, TheGameOpensOneResizableWindowOfItsSizeNameAndRate) {

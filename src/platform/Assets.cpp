@@ -46,12 +46,17 @@ std::optional<fs::path>& chosenroot() {
   return r;
 }
 
+std::function<Programfolder()>& replacedprogramfolder() {
+  static std::function<Programfolder()> source;
+  return source;
+}
 
 // A path below the root. The manifest is data, not code: it must not reach files
-// elsewhere on the machine, so absolute paths and paths that climb out are refused.
+// elsewhere on the machine, so absolute paths and paths that climb out are refused,
+// and so is every path when there is no root, which would read the working directory.
 std::optional<fs::path> resolve(const std::string& relativepath) {
   fs::path p(relativepath);
-  if (p.has_root_path()) return std::nullopt;
+  if (p.has_root_path() || root().empty()) return std::nullopt;
   fs::path normal = p.lexically_normal();
   if (!normal.empty() && *normal.begin() == "..") return std::nullopt;
   return fs::path(root()) / normal;
@@ -84,14 +89,25 @@ std::vector<std::string> rootcandidates(const std::string& programfolder) {
   return {(fs::path(programfolder) / QUANDREL_INSTALLED_ROOT).lexically_normal().string()};
 }
 
-std::vector<std::string> rootcandidates() {
-  std::string programfolder;
-  if (char* base = SDL_GetBasePath()) {
-    programfolder = base;
-    SDL_free(base);
+Programfolder programfolder() {
+  if (replacedprogramfolder()) return replacedprogramfolder()();
+  SDL_ClearError();
+  char* base = SDL_GetBasePath();
+  if (!base) {
+    const std::string error = SDL_GetError();
+    return {std::nullopt, "SDL_GetBasePath failed" + (error.empty() ? "" : ": " + error)};
   }
-  return rootcandidates(programfolder);
+  Programfolder program{base, {}};
+  SDL_free(base);
+  return program;
 }
+
+void setprogramfolder(std::function<Programfolder()> source) {
+  replacedprogramfolder() = std::move(source);
+  chosenroot().reset();
+}
+
+std::vector<std::string> rootcandidates() { return rootcandidates(programfolder().folder.value_or("")); }
 
 std::optional<std::string> firstroot(const std::vector<std::string>& candidates) {
   std::error_code ignored;

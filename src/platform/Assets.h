@@ -3,6 +3,7 @@
 // case-insensitive search is the engine's job). Files are read from below the asset
 // root, the folder that holds data/.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,16 @@ struct Entry {
   AssetType type = AssetType::Binary;
 };
 
+// The folder this program runs from, as the system names it, or why it cannot.
+struct Programfolder {
+  std::optional<std::string> folder;
+  std::string fault;  // what failed, when there is no folder
+};
+Programfolder programfolder();
+// Tests put their own answer in its place, and an empty function puts the system's
+// back; either way the asset root is found anew from it.
+void setprogramfolder(std::function<Programfolder()> source);
+
 // The folders that may hold data/ for a program in this folder, in the order they are
 // searched. A program run from the folder it was built in reads the source tree; any
 // other copy, an installed one above all, reads only the data installed beside it
@@ -32,11 +43,13 @@ struct Entry {
 // from. No folder when the program's folder is unknown (empty). The working
 // directory plays no part, so the game starts from anywhere.
 std::vector<std::string> rootcandidates(const std::string& programfolder);
-// The same for this program, from the folder the system says it runs from.
+// The same for this program, from programfolder().
 std::vector<std::string> rootcandidates();
 // The first of the folders that holds a data/ folder; no value when none does.
 std::optional<std::string> firstroot(const std::vector<std::string>& candidates);
-// The asset root: the first candidate holding data/, else the first candidate.
+// The asset root: the first candidate holding data/, else the first candidate; none
+// (empty) without a candidate, and then no file is read at all, least of all from
+// the working directory.
 std::string root();
 // Points the library at another tree (tests, tools).
 void setroot(const std::string& folder);

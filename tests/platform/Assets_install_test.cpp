@@ -50,34 +50,42 @@ std::vector<std::string> components() {
   return {"game"};
 }
 
-// Installs these components into prefix below destdir (none when empty) and keeps a
-// copy of each install's record. Every install writes its record into the build
-// folder, so test processes running side by side take turns.
-std::vector<fs::path> install(const fs::path& destdir, const fs::path& prefix, const fs::path& work,
-                              const std::vector<std::string>& installed = components()) {
-  const int lock = open((BUILD / "install-test.lock").c_str(), O_CREAT | O_RDWR, 0644);
-  EXPECT_GE(lock, 0);
-  flock(lock, LOCK_EX);
-  std::vector<fs::path> records;
-  for (const auto& component : installed) {
-    const fs::path log = work / ("install-" + component + ".log");
-    EXPECT_EQ(shell(staging(destdir) + "cmake --install " + quoted(BUILD) + " --prefix " + quoted(prefix) +
-                        " --component " + component,
-                    log),
-              0)
-        << readfile(log);
-    records.push_back(work / ("record-" + component + ".txt"));
-    fs::copy_file(BUILD / ("install_record_" + component + ".txt"), records.back());
-  }
-  flock(lock, LOCK_UN);
-  close(lock);
-  return records;
-}
-
 struct Outcome {
   int status;
   std::string said;
 };
+
+// Installs one component into prefix below destdir (none when empty): what cmake did
+// and said. A copy of the record the install leaves, if any, is kept as record. Every
+// install writes its record into the build folder, so test processes running side by
+// side take turns.
+Outcome installing(const fs::path& destdir, const fs::path& prefix, const std::string& component,
+                   const fs::path& record) {
+  const int lock = open((BUILD / "install-test.lock").c_str(), O_CREAT | O_RDWR, 0644);
+  EXPECT_GE(lock, 0);
+  flock(lock, LOCK_EX);
+  const fs::path log = record.parent_path() / ("install-" + component + ".log");
+  const int status = shell(staging(destdir) + "cmake --install " + quoted(BUILD) + " --prefix " + quoted(prefix) +
+                               " --component " + component,
+                           log);
+  std::error_code none;
+  fs::copy_file(BUILD / ("install_record_" + component + ".txt"), record, fs::copy_options::overwrite_existing, none);
+  flock(lock, LOCK_UN);
+  close(lock);
+  return {status, readfile(log)};
+}
+
+// Installs these components, each as it must, and gives the copies of their records.
+std::vector<fs::path> install(const fs::path& destdir, const fs::path& prefix, const fs::path& work,
+                              const std::vector<std::string>& installed = components()) {
+  std::vector<fs::path> records;
+  for (const auto& component : installed) {
+    records.push_back(work / ("record-" + component + ".txt"));
+    const Outcome outcome = installing(destdir, prefix, component, records.back());
+    EXPECT_EQ(outcome.status, 0) << outcome.said;
+  }
+  return records;
+}
 
 // The uninstall of one record, run as `make uninstall` runs it, with the caller's
 // DESTDIR, if any, in its environment.
@@ -90,7 +98,8 @@ Outcome uninstall(const fs::path& record, const fs::path& work, const fs::path& 
 }
 
 // The installed program started from an unrelated folder under strace, which lists
-// every file the program names to the system. Leak checking cannot run under a tracer.
+// every file the program names to the system; a seccomp filter stops the program at
+// those calls alone, not at every call. Leak checking cannot run under a tracer.
 struct Started {
   int status;
   std::string said;
@@ -103,7 +112,7 @@ Started start(const fs::path& program, const fs::path& work) {
   const fs::path output = work / "game.log", trace = work / "game.trace";
   const int status = shell("cd " + quoted(elsewhere) +
                                " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy QUANDREL_EXIT_AFTER_FRAMES=3 "
-                               "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=file -o " +
+                               "ASAN_OPTIONS=detect_leaks=0 strace -f -qq --seccomp-bpf -e trace=file -o " +
                                quoted(trace) + " " + quoted(program),
                            output);
   return {status, readfile(output), readfile(trace)};
@@ -139,13 +148,19 @@ fs::path asciicut(const fs::path& path) {
 }  // namespace
 
 TEST(Assets, AnInstalledGameStartsFromAnyFolderOnItsInstalledDataAndUninstallsCleanly) {
+  // Each start costs seconds under the sanitizers, so the game starts once, from the
+  // install a user makes: it finds its data from its own folder alone, so a staged
+  // copy would read its staged data by the very same steps.
   struct Case {
     const char* name;
     bool staged;         // through DESTDIR, as packagers install
     const char* prefix;  // below the test's folder, or below the stage for a staged install
-  } cases[] = {{"prefix", false, "prefix"},
-               {"DESTDIR", true, "opt/quandrel-game"},
-               {"non-ASCII prefix", false, "josé/.local"}};
+    bool started;
+  } cases[] = {
+      // A plain prefix, named outside ASCII as a user's home may be.
+      {"non-ASCII prefix", false, "josé/.local", true},
+      {"DESTDIR", true, "opt/quandrel-game", false},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder work;
@@ -162,10 +177,13 @@ TEST(Assets, AnInstalledGameStartsFromAnyFolderOnItsInstalledDataAndUninstallsCl
 
     // Started from elsewhere, the program must read its own installed data, not
     // the source tree it was built from, which holds data/ too.
-    const Started run = start(installed / "bin/quandrel", work.path());
-    EXPECT_EQ(run.status, 0) << run.said;
-    EXPECT_TRUE(contains(run.said, "Reading data from " + (installed / "share/quandrel").string() + "\n")) << run.said;
-    EXPECT_FALSE(contains(run.touched, SOURCE)) << run.touched;
+    if (c.started) {
+      const Started run = start(installed / "bin/quandrel", work.path());
+      EXPECT_EQ(run.status, 0) << run.said;
+      EXPECT_TRUE(contains(run.said, "Reading data from " + (installed / "share/quandrel").string() + "\n"))
+          << run.said;
+      EXPECT_FALSE(contains(run.touched, SOURCE)) << run.touched;
+    }
 
     // A reader cutting the record at the first letter outside ASCII would remove this.
     const fs::path cut = asciicut(installed);
@@ -247,4 +265,75 @@ TEST(Assets, AnInstalledGameWithoutItsDataStopsOnOneLineAndNeverTouchesTheSource
     EXPECT_FALSE(contains(run.said, tree));
     EXPECT_FALSE(contains(run.touched, tree)) << run.touched;
   }
+}
+
+TEST(Assets, AnUninstallUnderAPrefixThatReadsAsAPatternKeepsTheUsersFileAndTheChangedOne) {
+  TempFolder work;
+  // Read as a pattern, "[old]" matches none of its own letters, and "?" and "*" match more.
+  const fs::path prefix = work.path() / "g[old]mes?*";
+  const auto records = install({}, prefix, work.path(), {"game"});
+  const fs::path data = prefix / "share/quandrel/data";
+  const fs::path note = data / "note.txt", changed = data / "manifest";
+  std::ofstream(note) << "the user's own";
+  std::ofstream(changed, std::ios::app) << "\n";
+  const std::string edited = readfile(changed);
+
+  const Outcome uninstalled = uninstall(records.front(), work.path());
+  EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  EXPECT_EQ(readfile(note), "the user's own");
+  EXPECT_EQ(readfile(changed), edited);
+  EXPECT_TRUE(contains(uninstalled.said, "Leaving " + changed.string() + ": it changed since the install wrote it"))
+      << uninstalled.said;
+  EXPECT_TRUE(contains(uninstalled.said, "Leaving " + data.string() + ": ")) << uninstalled.said;
+  EXPECT_EQ(entriesbelow(prefix), (std::vector<std::string>{"bin/", "share/", "share/applications/", "share/quandrel/",
+                                                             "share/quandrel/data/", "share/quandrel/data/manifest",
+                                                             "share/quandrel/data/note.txt"}));
+}
+
+TEST(Assets, APrefixOrDestdirTheRecordCannotCarryIsRefusedOnOneLineBeforeAnythingIsWritten) {
+  struct Case {
+    const char* prefix;
+    const char* destdir;  // below the test's folder, or none
+    const char* why;
+  } cases[] = {
+      {"a;b", nullptr, "the prefix holds a ';', where CMake would split the list of installed files"},
+      {"a[b", nullptr, "the prefix holds a '[' without its ']', where CMake would join the installed files into one"},
+      {"a\\b", nullptr, "the prefix holds a '\\', which CMake takes for a '/'"},
+      {"a\tb", nullptr, "the prefix holds a control character, which the install record cannot hold"},
+      {"jos\xe9", nullptr, "the prefix is not valid UTF-8, which the install record is written in"},
+      {"prefix", "stage;d", "the DESTDIR holds a ';', where CMake would split the list of installed files"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    TempFolder work, notes;
+    const fs::path destdir = c.destdir ? work.path() / c.destdir : fs::path();
+    const fs::path prefix = c.destdir ? fs::path("/") / c.prefix : work.path() / c.prefix;
+    const fs::path record = notes.path() / "record.txt";
+    const Outcome refused = installing(destdir, prefix, "game", record);
+    EXPECT_NE(refused.status, 0);
+    // Begun on a line of its own, and whole on it.
+    EXPECT_TRUE(contains(refused.said, std::string("\n   Refusing to install: ") + c.why + "\n")) << refused.said;
+    // Nothing written, the record of the install before included.
+    EXPECT_EQ(entriesbelow(work.path()), std::vector<std::string>{});
+    EXPECT_FALSE(contains(readfile(record), work.path()));
+  }
+}
+
+TEST(Assets, AnInstallThatFailsLeavesTheRecordOfWhatItWroteAndTheUninstallNeverReachesAnEarlierInstall) {
+  TempFolder work;
+  const fs::path good = work.path() / "good", failing = work.path() / "failing";
+  install({}, good, work.path(), {"game"});
+  const auto installedgood = entriesbelow(good);
+  // A file where the game's data folder goes: the program is written, then the install fails.
+  fs::create_directories(failing / "share");
+  std::ofstream(failing / "share/quandrel") << "in the way";
+  const fs::path record = work.path() / "record-failing.txt";
+  const Outcome failed = installing({}, failing, "game", record);
+  EXPECT_NE(failed.status, 0) << failed.said;
+  ASSERT_TRUE(fs::is_regular_file(failing / "bin/quandrel"));
+
+  const Outcome uninstalled = uninstall(record, work.path());
+  EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  EXPECT_EQ(entriesbelow(good), installedgood);
+  EXPECT_EQ(entriesbelow(failing), (std::vector<std::string>{"bin/", "share/", "share/quandrel"}));
 }

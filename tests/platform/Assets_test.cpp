@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "support/ScopedAssets.h"
+#include "support/Seams.h"
+#include "support/TempFolder.h"
 
 using namespace platform::assets;
 using testsupport::FIXTUREROOT;
@@ -50,6 +52,22 @@ TEST(Assets, OnlyAProgramInTheFolderItWasBuiltInReadsTheSourceTree) {
   // This suite runs from its build folder.
   EXPECT_EQ(rootcandidates(), std::vector<std::string>{source});
   EXPECT_TRUE(fs::equivalent(fs::path(root()) / "data", fs::path(source) / "data"));
+}
+
+TEST(Assets, WithoutTheProgramsFolderNoFileIsReadNotEvenFromTheWorkingFolder) {
+  namespace fs = std::filesystem;
+  testsupport::TempFolder working;
+  working.write("data/text/lines.txt", "the working folder's");
+  const fs::path previous = fs::current_path();
+  fs::current_path(working.path());
+  testsupport::unnamedprogramfolder("no /proc to read");
+  EXPECT_EQ(rootcandidates(), std::vector<std::string>{});
+  EXPECT_EQ(root(), "");
+  EXPECT_EQ(readfile("data/text/lines.txt"), std::nullopt);
+  registerlibrary({{"lines", "data/text/lines.txt", TEXT}});
+  EXPECT_EQ(path("lines"), std::nullopt);
+  EXPECT_EQ(text("lines"), std::nullopt);
+  fs::current_path(previous);
 }
 
 TEST(Assets, ListsInRegistrationOrderAndMatchesIdsExactly) {

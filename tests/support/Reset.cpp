@@ -88,6 +88,7 @@ using namespace modernversion;
 std::function<void()> keptroot() {
   return [fresh = platform::assets::root()] {
     platform::assets::registerlibrary({});
+    platform::assets::setprogramfolder(nullptr);
     platform::assets::setroot(fresh);
   };
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "corvane/Rand.h"
+#include "platform/Assets.h"
 #include "platform/Platform.h"
 #include "vantor/Core.h"
 #include "vantor/Random.h"
@@ -21,6 +22,12 @@ void feedsystemrandom(std::vector<double> values) {
     const double value = values[*next % values.size()];
     ++*next;
     return value;
+  });
+}
+
+void unnamedprogramfolder(std::string fault) {
+  platform::assets::setprogramfolder([fault = std::move(fault)] {
+    return platform::assets::Programfolder{std::nullopt, fault};
   });
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // Seams for tests: the clock-seeded random source and the floor's generator fed
-// from lists, and a fake millisecond clock for the engine. The engine's own
-// generator and the floor's are otherwise seeded through Random::setseed and
-// Rand::setseed.
+// from lists, a program folder the system cannot name, and a fake millisecond clock
+// for the engine. The engine's own generator and the floor's are otherwise seeded
+// through Random::setseed and Rand::setseed.
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace testsupport {
@@ -13,6 +14,10 @@ namespace testsupport {
 // The clock-seeded source gives these values in turn, round and round; no values
 // put the clock-seeded source back.
 void feedsystemrandom(std::vector<double> values);
+
+// The system names no folder for this program, and says this fault instead, until
+// the reset point puts its own answer back.
+void unnamedprogramfolder(std::string fault);
 
 // Rand's draws are these values in turn while this lives; used() counts the draws
 // taken. A draw past the list fails the test and gives 0, or with SEEDED comes from
