@@ -3,15 +3,19 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <string_view>
 #include <utility>
 
 #include "platform/Render.h"
+#include "platform/Windowfit.h"
 #include "SdlState.h"
 
 namespace platform {
@@ -60,6 +64,41 @@ int framesbeforeexit() {
   return value ? std::max(0, std::atoi(value)) : 0;
 }
 
+// The display a centred window opens on.
+constexpr int FIRSTDISPLAY = 0;
+
+// Video drivers that draw into memory alone: their display is a made-up one that
+// nobody sees, and a window there keeps the size asked for.
+constexpr std::array<std::string_view, 2> SCREENLESS{"offscreen", "dummy"};
+
+// The part of the display that windows may take, panels and docks left out; none
+// where no screen shows the window.
+std::optional<Area> usablearea(int display) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  SDL_Rect usable{};
+  if (!driver || std::ranges::find(SCREENLESS, driver) != SCREENLESS.end() ||
+      SDL_GetDisplayUsableBounds(display, &usable) != 0)
+    return std::nullopt;
+  return Area{usable.x, usable.y, usable.w, usable.h};
+}
+
+// A window manager frames the window when it shows it, and says how thick the frame
+// is only then. Where the framed window does not lie in the usable area, it is made
+// smaller, as the frame needs, and placed again.
+void fitframe(SDL_Window* window, const Area& usable, const WindowSettings& settings) {
+  SDL_PumpEvents();
+  Frame frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+  Area shown;
+  SDL_GetWindowPosition(window, &shown.x, &shown.y);
+  SDL_GetWindowSize(window, &shown.width, &shown.height);
+  if (liesin(shown, frame, usable)) return;
+  const Area placed = fitwindow(usable, settings.width, settings.height, frame);
+  if (placed.width != shown.width || placed.height != shown.height)
+    SDL_SetWindowSize(window, placed.width, placed.height);
+  SDL_SetWindowPosition(window, placed.x, placed.y);
+}
+
 }  // namespace
 
 SdlState& sdl() {
@@ -83,8 +122,14 @@ bool openwindow(const WindowSettings& settings) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                              settings.height, flags);
+  // A window larger than the screen would show only part of the picture, and without
+  // a window manager nothing would ever bring the rest on screen.
+  const std::optional<Area> usable = usablearea(FIRSTDISPLAY);
+  const Area placed =
+      usable ? fitwindow(*usable, settings.width, settings.height, {})
+             : Area{static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(FIRSTDISPLAY)),
+                    static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(FIRSTDISPLAY)), settings.width, settings.height};
+  s.window = SDL_CreateWindow(settings.title.c_str(), placed.x, placed.y, placed.width, placed.height, flags);
   if (!s.window) {
     std::printf("platform: cannot open the window: %s\n", SDL_GetError());
     return false;
@@ -98,6 +143,8 @@ bool openwindow(const WindowSettings& settings) {
     s.window = nullptr;
     return false;
   }
+  // Only now: an OpenGL renderer makes the window anew, unframed.
+  if (usable) fitframe(s.window, *usable, settings);
   followshownsize();
   s.background = settings.background;
   s.picturechanged = true;

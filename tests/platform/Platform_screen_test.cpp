@@ -1,0 +1,233 @@
+// The window on screens of real X servers, with and without a window manager: the
+// game runs on servers of the test's own, and the test reads where each server put
+// its window, and the window manager's frame around it, once the game shows its
+// picture. Every screen starts at once, so the test waits for one start-up.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/Xserver.h"
+
+// Last: Xlib's macros would break the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Ample for a sanitised game to start, several at once.
+constexpr auto STARTUP = std::chrono::seconds(40);
+constexpr auto POLL = std::chrono::milliseconds(20);
+// The picture's size and the smallest step of its shape (1152 : 720 = 8 : 5).
+constexpr int WIDTH = 1152, HEIGHT = 720;
+constexpr int STEPWIDTH = 8, STEPHEIGHT = 5;
+
+struct Screencase {
+  const char* name;
+  int width, height;
+  bool windowmanager;
+  bool roomy;  // the window fits at its full size, frame and all
+};
+
+constexpr Screencase CASES[] = {
+    {"1024 x 768, no window manager", 1024, 768, false, false},
+    {"1024 x 768, openbox", 1024, 768, true, false},
+    {"1920 x 1080, openbox", 1920, 1080, true, true},
+};
+
+struct Box {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+std::string describe(const Box& box) {
+  return std::to_string(box.width) + " x " + std::to_string(box.height) + " at (" + std::to_string(box.x) + ", " +
+         std::to_string(box.y) + ")";
+}
+
+// The window on the root window, as the server has it: its corner in root
+// coordinates, its size with any border the server draws.
+Box onroot(Display* x, Window window) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(x, window, &attributes);
+  Box box{0, 0, attributes.width + 2 * attributes.border_width, attributes.height + 2 * attributes.border_width};
+  Window child = 0;
+  XTranslateCoordinates(x, window, DefaultRootWindow(x), -attributes.border_width, -attributes.border_width, &box.x,
+                        &box.y, &child);
+  return box;
+}
+
+std::vector<Window> children(Display* x, Window parent) {
+  Window root = 0, above = 0, *list = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(x, parent, &root, &above, &list, &count)) return {};
+  std::vector<Window> result(list, list + count);
+  if (list) XFree(list);
+  return result;
+}
+
+bool isgame(Display* x, Window candidate) {
+  XTextProperty name{};
+  if (!XGetWMName(x, candidate, &name) || !name.value) return false;
+  const std::string title(reinterpret_cast<const char*>(name.value), name.nitems);
+  XFree(name.value);
+  return title == "Quandrel";
+}
+
+// The game's window below the given one, where a window manager may have put it in a
+// frame of its own; 0 while there is none.
+Window findgame(Display* x, Window below, int depth = 3) {
+  for (Window child : children(x, below)) {
+    if (isgame(x, child)) return child;
+    if (depth > 1)
+      if (Window found = findgame(x, child, depth - 1)) return found;
+  }
+  return 0;
+}
+
+// The window that holds the given one on the root window: a window manager's frame,
+// or the window itself where nobody framed it.
+Window outermost(Display* x, Window window) {
+  for (;;) {
+    Window root = 0, parent = 0, *list = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x, window, &root, &parent, &list, &count)) return window;
+    if (list) XFree(list);
+    if (parent == root) return window;
+    window = parent;
+  }
+}
+
+// A screen of its own with, where the case asks, openbox managing it, and the game
+// on it.
+class Screenrun {
+ public:
+  explicit Screenrun(const Screencase& shape) : shape(shape), server(shape.width, shape.height) {
+    int error = 0;
+    damageable = server.failure().empty() && XDamageQueryExtension(server.display(), &damageevent, &error);
+  }
+
+  bool candetectframes() const { return damageable; }
+
+  std::string startwindowmanager() {
+    if (!shape.windowmanager) return "";
+    windowmanager = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{"openbox"},
+                                                               std::vector<std::string>{"DISPLAY=" + server.name()});
+    return windowmanager->started() ? "" : "openbox cannot be run (is the openbox package installed?)";
+  }
+
+  // A window manager says it is there with this property on the root window.
+  bool managed() const {
+    const Atom check = XInternAtom(server.display(), "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    XGetWindowProperty(server.display(), DefaultRootWindow(server.display()), check, 0, 1, False, XA_WINDOW, &type,
+                       &format, &count, &after, &value);
+    if (value) XFree(value);
+    return count == 1;
+  }
+
+  void startgame() {
+    game = std::make_unique<testsupport::Childprocess>(
+        std::vector<std::string>{QUANDREL_GAME},
+        std::vector<std::string>{"DISPLAY=" + server.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                 "SDL_RENDER_DRIVER=software"});
+  }
+
+  // True once the game's window has shown a frame: the window is placed and sized
+  // before the game draws anything into it.
+  bool shown() {
+    Display* x = server.display();
+    if (!window && (window = findgame(x, DefaultRootWindow(x)))) {
+      XDamageCreate(x, window, XDamageReportNonEmpty);
+      XSync(x, False);
+    }
+    while (!drawn && XPending(x) > 0) {
+      XEvent event;
+      XNextEvent(x, &event);
+      drawn = event.type == damageevent + XDamageNotify &&
+              reinterpret_cast<const XDamageNotifyEvent&>(event).drawable == window;
+    }
+    return drawn;
+  }
+
+  // Ends the game at once and does not wait for it, so that the games of all the
+  // screens end together rather than one after another.
+  void endgame() const {
+    if (game && game->started()) kill(game->id(), SIGKILL);
+  }
+
+  Box client() const { return onroot(server.display(), window); }
+  Box framed() const { return onroot(server.display(), outermost(server.display(), window)); }
+
+  const Screencase shape;
+  testsupport::Xserver server;
+
+ private:
+  std::unique_ptr<testsupport::Childprocess> windowmanager, game;
+  bool damageable = false;
+  int damageevent = 0;
+  Window window = 0;
+  bool drawn = false;
+};
+
+// Polls until every screen passes the check or the deadline; false at the deadline.
+template <typename Check>
+bool waitfor(std::vector<std::unique_ptr<Screenrun>>& screens, Clock::time_point deadline, Check check) {
+  for (;;) {
+    bool all = true;
+    for (auto& screen : screens) all = check(*screen) && all;
+    if (all) return true;
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(POLL);
+  }
+}
+
+}  // namespace
+
+// The window keeps the picture's size where the screen has room for it, frame and
+// all, and is otherwise the largest of the picture's shape that does fit; either way
+// the whole of it, frame and all, lies on the screen.
+TEST(Platform, TheWindowOpensWhollyOnTheScreenAtTheLargestSizeOfThePicturesShapeThatFits) {
+  std::vector<std::unique_ptr<Screenrun>> screens;
+  for (const Screencase& shape : CASES) {
+    screens.push_back(std::make_unique<Screenrun>(shape));
+    if (!screens.back()->server.failure().empty()) GTEST_SKIP() << "no X server: " << screens.back()->server.failure();
+    ASSERT_TRUE(screens.back()->candetectframes()) << "the X server has no damage extension";
+    ASSERT_EQ(screens.back()->startwindowmanager(), "");
+  }
+  const auto deadline = Clock::now() + STARTUP;
+  ASSERT_TRUE(waitfor(screens, deadline, [](Screenrun& s) { return !s.shape.windowmanager || s.managed(); }))
+      << "openbox did not take its screen";
+  for (auto& screen : screens) screen->startgame();
+  ASSERT_TRUE(waitfor(screens, deadline, [](Screenrun& s) { return s.shown(); })) << "a game did not show its window";
+
+  for (auto& screen : screens) {
+    const Screencase& shape = screen->shape;
+    SCOPED_TRACE(shape.name);
+    const Box client = screen->client(), framed = screen->framed();
+    SCOPED_TRACE("window " + describe(client) + ", framed " + describe(framed));
+    EXPECT_TRUE(framed.x >= 0 && framed.y >= 0 && framed.x + framed.width <= shape.width &&
+                framed.y + framed.height <= shape.height)
+        << "the window does not lie wholly on the screen";
+    EXPECT_EQ(client.width * HEIGHT, client.height * WIDTH) << "not the picture's shape";
+    if (shape.roomy) {
+      EXPECT_EQ(client.width, WIDTH);
+      EXPECT_EQ(client.height, HEIGHT);
+    } else {
+      EXPECT_TRUE(framed.width + STEPWIDTH > shape.width || framed.height + STEPHEIGHT > shape.height)
+          << "a larger window of the picture's shape would fit";
+    }
+  }
+  for (auto& screen : screens) screen->endgame();
+}
