@@ -1,11 +1,11 @@
 # Runs first in every `cmake --install` of this build (cmake/Install.cmake), whichever
 # components it takes. A DESTDIR or prefix that CMake or the record cannot carry is
-# refused before anything is written: QUANDREL_INSTALL_REFUSED says why, and the rule
-# after this script stops the install with it. Otherwise the record of this install
-# takes the place of the last one's at once, and every file the install writes is
-# added to it as each install step ends, failing or not: an install that fails part
-# way leaves the record of what it wrote, and the uninstall never reaches an earlier
-# install. cmake/Uninstall.cmake reads this record alone, so it removes only these
+# refused before anything is written, and the last install's record is dropped:
+# QUANDREL_INSTALL_REFUSED says why, and the rule after this script stops the install
+# with it. Otherwise the record of this install takes the place of the last one's at
+# once, and every file the install writes is added to it as each install step ends,
+# failing or not: an install that fails part way leaves the record of what it wrote,
+# and the uninstall never reaches an earlier install. cmake/Uninstall.cmake reads this record alone, so it removes only these
 # files, only from there, and only while they are still the ones installed. Given by
 # the install rule: RECORD_FOLDER, the build folder the record goes to, and OWNED, the
 # game's own folder below the prefix.
@@ -51,21 +51,25 @@ function(quandrel_refuse_uncarried named folder)
   set(QUANDREL_INSTALL_REFUSED "Refusing to install: the ${named} ${why}" PARENT_SCOPE)
 endfunction()
 
-unset(QUANDREL_INSTALL_REFUSED)
-quandrel_refuse_uncarried(prefix "${QUANDREL_PREFIX}")
-if(NOT QUANDREL_INSTALL_REFUSED)
-  quandrel_refuse_uncarried(DESTDIR "${QUANDREL_DESTDIR}")
-endif()
-if(QUANDREL_INSTALL_REFUSED)
-  return()
-endif()
-
 # Named as cmake names its own manifest, one for each component installed alone.
 if(CMAKE_INSTALL_COMPONENT)
   set(QUANDREL_RECORD "${RECORD_FOLDER}/install_record_${CMAKE_INSTALL_COMPONENT}.txt")
 else()
   set(QUANDREL_RECORD "${RECORD_FOLDER}/install_record.txt")
 endif()
+
+# A refused install is still the last one attempted: its record goes, so that the
+# uninstall finds nothing to remove rather than an earlier install.
+unset(QUANDREL_INSTALL_REFUSED)
+quandrel_refuse_uncarried(prefix "${QUANDREL_PREFIX}")
+if(NOT QUANDREL_INSTALL_REFUSED)
+  quandrel_refuse_uncarried(DESTDIR "${QUANDREL_DESTDIR}")
+endif()
+if(QUANDREL_INSTALL_REFUSED)
+  file(REMOVE "${QUANDREL_RECORD}")
+  return()
+endif()
+
 file(WRITE "${QUANDREL_RECORD}" "destdir\t${QUANDREL_DESTDIR}\nprefix\t${QUANDREL_PREFIX}\nowned\t${OWNED}\n")
 set_property(GLOBAL PROPERTY QUANDREL_RECORDED 0)
 

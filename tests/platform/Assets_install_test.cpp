@@ -313,9 +313,10 @@ TEST(Assets, APrefixOrDestdirTheRecordCannotCarryIsRefusedOnOneLineBeforeAnythin
     EXPECT_NE(refused.status, 0);
     // Begun on a line of its own, and whole on it.
     EXPECT_TRUE(contains(refused.said, std::string("\n   Refusing to install: ") + c.why + "\n")) << refused.said;
-    // Nothing written, the record of the install before included.
+    // Nothing written, and no record left that the uninstall could take for this
+    // install's: not even the record of the install before.
     EXPECT_EQ(entriesbelow(work.path()), std::vector<std::string>{});
-    EXPECT_FALSE(contains(readfile(record), work.path()));
+    EXPECT_FALSE(fs::exists(record));
   }
 }
 
