@@ -2,7 +2,7 @@
 PACKAGES := g++ make cmake pkg-config libgtest-dev libbenchmark-dev \
             libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
             libpugixml-dev nlohmann-json3-dev \
-            xvfb libx11-dev libxtst-dev libxdamage-dev libgl1-mesa-dri strace
+            xvfb libx11-dev libxtst-dev libxdamage-dev libgl1-mesa-dri strace openbox
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software

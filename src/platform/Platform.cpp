@@ -98,7 +98,7 @@ bool openwindow(const WindowSettings& settings) {
     s.window = nullptr;
     return false;
   }
-  followshownsize();
+  askshownsize();
   s.background = settings.background;
   s.picturechanged = true;
   // Until the game sets up its screen the stage is the window itself.
@@ -180,6 +180,14 @@ bool translate(const SDL_Event& in, Event& out);
 
 namespace {
 
+Event shownresize() {
+  Event resize;
+  resize.type = EventType::Resize;
+  resize.width = sdl().shownwidth;
+  resize.height = sdl().shownheight;
+  return resize;
+}
+
 void handle(const Event& event, const EventHandler& onevent) {
   if (event.type == EventType::Quit) requestexit(0);
   if (onevent) onevent(event);
@@ -230,6 +238,11 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
     nextframe += step;
     if (now > nextframe + 4 * step) nextframe = now + step;  // after a stall, don't race
     if (onframe) onframe();
+    // The window system may have given the window another size since the game last
+    // fitted its picture: in answer to full screen asked for in this frame, or a user's
+    // resize. Fitted to the size the window has now, this frame is not shown for one
+    // it no longer has.
+    if (askshownsize()) handle(shownresize(), onevent);
     // A frame in which nothing changed leaves the window showing what it shows,
     // and a screen the game has not drawn into yet is not shown blank.
     const auto& s = sdl();
