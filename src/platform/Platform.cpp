@@ -78,9 +78,11 @@ bool openwindow(const WindowSettings& settings) {
   // The software renderer draws into the window's own surface. Left to itself SDL
   // would show that surface through a GL texture, which without a graphics card
   // means loading a shader compiler at start-up (most of the start-up time and
-  // memory) and running a second rasteriser every frame. The environment variable
-  // still wins over this.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // memory) and running a second rasteriser every frame. A user's own setting does
+  // not win over it either: through GL the surface would be shown from its bottom
+  // row, and a window smaller than the surface (full screen refused) would show the
+  // wrong rows.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,

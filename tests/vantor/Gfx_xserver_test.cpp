@@ -351,7 +351,9 @@ void eachframefitsitswindow(const char* renderer, bool opengl, const std::vector
 }  // namespace
 
 TEST(Gfx, FullScreenWithAndWithoutAWindowManagerFitsEveryFrameToItsWindow) {
-  eachframefitsitswindow("software", false, {});
+  // A user's own wish to have SDL show the software renderer's picture through OpenGL
+  // changes none of it.
+  eachframefitsitswindow("software", false, {"SDL_FRAMEBUFFER_ACCELERATION=1"});
 }
 
 TEST(Gfx, FullScreenWithAndWithoutAWindowManagerFitsEveryFrameToItsWindowWithOpenGL) {
