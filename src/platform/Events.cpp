@@ -46,13 +46,6 @@ bool translate(const SDL_Event& in, Event& out) {
         return true;
       }
       return false;
-    case SDL_SYSWMEVENT:
-      // The window system's own word on the window's size, which SDL may not pass on.
-      if (!takeshownsize(in)) return false;
-      out.type = EventType::Resize;
-      out.width = windowwidth();
-      out.height = windowheight();
-      return true;
     case SDL_KEYDOWN:  // the system's repeats included
       return translatekey(in.key, EventType::KeyDown, out);
     case SDL_KEYUP:

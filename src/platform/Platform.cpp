@@ -117,9 +117,11 @@ bool openwindow(const WindowSettings& settings) {
   // The software renderer draws into the window's own surface. Left to itself SDL
   // would show that surface through a GL texture, which without a graphics card
   // means loading a shader compiler at start-up (most of the start-up time and
-  // memory) and running a second rasteriser every frame. The environment variable
-  // still wins over this.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // memory) and running a second rasteriser every frame. A user's own setting does
+  // not win over it either: through GL the surface would be shown from its bottom
+  // row, and a window smaller than the surface (full screen refused) would show the
+  // wrong rows.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   // A window larger than the screen would show only part of the picture, and without
@@ -145,7 +147,7 @@ bool openwindow(const WindowSettings& settings) {
   }
   // Only now: an OpenGL renderer makes the window anew, unframed.
   if (usable) fitframe(s.window, *usable, settings);
-  followshownsize();
+  askshownsize();
   s.background = settings.background;
   s.picturechanged = true;
   // Until the game sets up its screen the stage is the window itself.
@@ -227,6 +229,14 @@ bool translate(const SDL_Event& in, Event& out);
 
 namespace {
 
+Event shownresize() {
+  Event resize;
+  resize.type = EventType::Resize;
+  resize.width = sdl().shownwidth;
+  resize.height = sdl().shownheight;
+  return resize;
+}
+
 void handle(const Event& event, const EventHandler& onevent) {
   if (event.type == EventType::Quit) requestexit(0);
   if (onevent) onevent(event);
@@ -277,6 +287,11 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
     nextframe += step;
     if (now > nextframe + 4 * step) nextframe = now + step;  // after a stall, don't race
     if (onframe) onframe();
+    // The window system may have given the window another size since the game last
+    // fitted its picture: in answer to full screen asked for in this frame, or a user's
+    // resize. Fitted to the size the window has now, this frame is not shown for one
+    // it no longer has.
+    if (askshownsize()) handle(shownresize(), onevent);
     // A frame in which nothing changed leaves the window showing what it shows,
     // and a screen the game has not drawn into yet is not shown blank.
     const auto& s = sdl();

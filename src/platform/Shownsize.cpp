@@ -12,16 +12,24 @@ namespace platform {
 
 namespace {
 
+// The window's size as the window system has it now, where it can be asked: one round
+// trip to the X server. A window manager may have changed it since SDL last heard.
+std::optional<SDL_Point> askedsize() {
 #ifdef SDL_VIDEO_DRIVER_X11
-// The X window of the game's window, when X shows it.
-std::optional<Window> xwindow() {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!sdl().window || !SDL_GetWindowWMInfo(sdl().window, &info) || info.subsystem != SDL_SYSWM_X11)
     return std::nullopt;
-  return info.info.x11.window;
-}
+  Window root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth))
+    return std::nullopt;
+  return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
+#else
+  return std::nullopt;
 #endif
+}
 
 SDL_Point outputsize() {
   SDL_Point size{0, 0};
@@ -40,33 +48,17 @@ bool showsbottomrows() {
 
 }  // namespace
 
-void followshownsize() {
+bool askshownsize() {
   auto& s = sdl();
-  s.shownwidth = s.shownheight = 0;
-#ifdef SDL_VIDEO_DRIVER_X11
-  const bool onx = xwindow().has_value();
-  SDL_EventState(SDL_SYSWMEVENT, onx ? SDL_ENABLE : SDL_DISABLE);
-  if (onx) SDL_GetWindowSize(s.window, &s.shownwidth, &s.shownheight);
-#endif
-}
-
-bool takeshownsize([[maybe_unused]] const SDL_Event& event) {
-#ifdef SDL_VIDEO_DRIVER_X11
-  if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
-  const XEvent& x = event.syswm.msg->msg.x11.event;
-  if (x.type != ConfigureNotify || x.xconfigure.window != xwindow()) return false;
-  auto& s = sdl();
-  if (x.xconfigure.width == s.shownwidth && x.xconfigure.height == s.shownheight) return false;
-  s.shownwidth = x.xconfigure.width;
-  s.shownheight = x.xconfigure.height;
+  const SDL_Point now = askedsize().value_or(SDL_Point{0, 0});
+  if (now.x == s.shownwidth && now.y == s.shownheight) return false;
+  s.shownwidth = now.x;
+  s.shownheight = now.y;
   return true;
-#else
-  return false;
-#endif
 }
 
-int shownwidth() { return sdl().shownwidth > 0 ? sdl().shownwidth : outputsize().x; }
-int shownheight() { return sdl().shownheight > 0 ? sdl().shownheight : outputsize().y; }
+int shownwidth() { return askedsize().value_or(outputsize()).x; }
+int shownheight() { return askedsize().value_or(outputsize()).y; }
 
 SDL_Rect shownarea() {
   const SDL_Point output = outputsize();

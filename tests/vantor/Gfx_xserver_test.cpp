@@ -1,19 +1,25 @@
-// Full screen on a real display that cannot give it. Under an X server with no window
-// manager nobody grants the window the display's size: it stays as it is, whatever
-// SDL assumed when full screen was asked for. The game runs on a server of the test's
-// own; the test sizes its window from outside, presses F5 through the server and reads
-// the pixels back from the server, as a player would see them.
+// Full screen on a real display, with a window manager and without one. Without one
+// nobody grants the window the display's size: it stays as it is, whatever SDL
+// assumed when full screen was asked for. With one, the window grows to the display
+// and back while the game goes on drawing. Either way every frame must fit the window
+// as it is when the frame is shown. The game runs on a server of the test's own; the
+// test sizes its window from outside, presses F5 through the server and reads every
+// frame back from the server, as a player would see it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/Windowmanager.h"
 #include "support/Xserver.h"
 
 // Last: Xlib's macros would break the headers above.
@@ -26,6 +32,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Size = std::pair<int, int>;
 
 // Ample for a sanitised game to start; the test waits only as long as it must.
 constexpr auto STARTUP = std::chrono::seconds(30);
@@ -35,33 +42,47 @@ constexpr auto STEP = std::chrono::seconds(10);
 constexpr int AFTERINPUT = 5;
 // The window's colour outside the picture.
 constexpr std::uint32_t BAR = 0x000000;
+// The game's picture, which every window shows scaled to fit.
+constexpr int PICTUREWIDTH = 384, PICTUREHEIGHT = 240;
+constexpr Size WINDOWED{800, 600};
+constexpr Size DISPLAY{1152, 720};
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> rgb;
-  std::uint32_t at(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
+// Inclusive edges, in window pixels.
+struct Box {
+  int left = -1, top = -1, right = -1, bottom = -1;
+  bool operator==(const Box&) const = default;
 };
 
-// The rows that hold anything but the bars' colour: the first and the last.
-std::pair<int, int> picturerows(const Picture& p) {
-  int first = -1, last = -1;
-  for (int y = 0; y < p.height; ++y)
-    for (int column = 0; column < p.width; ++column)
-      if (p.at(column, y) != BAR) {
-        if (first < 0) first = y;
-        last = y;
-        break;
-      }
-  return {first, last};
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "columns " << b.left << ".." << b.right << ", rows " << b.top << ".." << b.bottom;
 }
 
-bool reachesbothedges(const Picture& p) { return picturerows(p) == std::pair{0, p.height - 1}; }
+// The picture scaled as large as the window takes it, centred along the other axis.
+Box centredfit(Size window) {
+  const auto [width, height] = window;
+  const bool widthbound = width * PICTUREHEIGHT <= height * PICTUREWIDTH;
+  const int w = widthbound ? width : height * PICTUREWIDTH / PICTUREHEIGHT;
+  const int h = widthbound ? width * PICTUREHEIGHT / PICTUREWIDTH : height;
+  const int x = (width - w) / 2, y = (height - h) / 2;
+  return {x, y, x + w - 1, y + h - 1};
+}
+
+// One frame as the test read it back from the server.
+struct Shownframe {
+  Size window;
+  Box picture;
+};
 
 // The game's window, watched from the test's own connection: the frames it shows,
-// the size the server gives it, keys pressed through the server, its pixels.
+// read back one by one, the size the server gives it, what the game asks of the
+// window system, keys pressed through the server.
 class Gamewindow {
  public:
-  explicit Gamewindow(const testsupport::Xserver& server) : server(server), x(server.display()) {
+  explicit Gamewindow(const testsupport::Xserver& server)
+      : server(server),
+        x(server.display()),
+        wmstate(XInternAtom(x, "_NET_WM_STATE", False)),
+        wmfullscreen(XInternAtom(x, "_NET_WM_STATE_FULLSCREEN", False)) {
     XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
     int error = 0;
     damageable = XDamageQueryExtension(x, &damageevent, &error);
@@ -74,7 +95,8 @@ class Gamewindow {
     for (int checked = 0;; checked = shown) {
       while (!window || shown == checked)
         if (!handlenext(deadline)) return false;
-      if (reachesbothedges(picture())) return true;
+      const std::optional<Box> box = picturebox();
+      if (box && box->top == 0 && box->bottom == size.second - 1) return true;
     }
   }
 
@@ -86,63 +108,135 @@ class Gamewindow {
     return true;
   }
 
+  // Waits until the window has the size and has shown `count` frames in it.
+  bool settle(Size target, int count) {
+    const auto deadline = Clock::now() + STEP;
+    while (size != target)
+      if (!handlenext(deadline)) return false;
+    return frames(count);
+  }
+
   // Sizes the window from outside the game, as a user's tool does, and waits until
   // the server has done it.
-  bool resize(int width, int height) {
-    XResizeWindow(x, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  bool resize(Size target) {
+    XResizeWindow(x, window, static_cast<unsigned>(target.first), static_cast<unsigned>(target.second));
     const auto deadline = Clock::now() + STEP;
-    while (size != std::pair{width, height})
+    while (size != target)
       if (!handlenext(deadline)) return false;
     return true;
   }
 
-  // A key pressed and released on the server's keyboard, which has the window's focus.
-  // The frames that the window showed before are counted first.
+  // Waits until a window manager has put the window into a frame of its own.
+  bool framed() {
+    const auto deadline = Clock::now() + STEP;
+    while (!inframe)
+      if (!handlenext(deadline)) return false;
+    return true;
+  }
+
+  // A key pressed and released on the server's keyboard, with the window's focus.
+  // What the window showed before is handled first.
   void press(KeySym key) {
     while (XPending(x) > 0) handlenext(Clock::now());
+    XSetInputFocus(x, window, RevertToPointerRoot, CurrentTime);
     const KeyCode code = XKeysymToKeycode(x, key);
     XTestFakeKeyEvent(x, code, True, CurrentTime);
     XTestFakeKeyEvent(x, code, False, CurrentTime);
     XSync(x, False);
   }
 
-  // The window's pixels as the server holds them.
-  Picture picture() const {
-    Picture result{size.first, size.second, {}};
-    XImage* image = XGetImage(x, window, 0, 0, static_cast<unsigned>(result.width),
-                              static_cast<unsigned>(result.height), AllPlanes, ZPixmap);
-    if (!image) return {};
-    for (int y = 0; y < result.height; ++y)
-      for (int column = 0; column < result.width; ++column)
-        result.rgb.push_back(static_cast<std::uint32_t>(XGetPixel(image, column, y)) & 0xFFFFFF);
-    XDestroyImage(image);
-    return result;
+  // Waits until the game has asked the window system to turn full screen on or off.
+  bool ask(bool fullscreen) {
+    const auto deadline = Clock::now() + STEP;
+    for (const std::size_t seen = requests.size(); requests.size() == seen;)
+      if (!handlenext(deadline)) return false;
+    return requests.back() == fullscreen;
   }
 
-  // The size the server last confirmed for the window.
-  std::pair<int, int> confirmedsize() const { return size; }
+  // While on, every frame is read back as it is shown.
+  void readeachframe(bool on) { reading = on; }
+
+  // Where the picture lies in the window now: the outermost rows and columns holding
+  // anything but the bars' colour. Nothing where the window cannot be read, as when
+  // it lies partly off the screen.
+  std::optional<Box> picturebox() const {
+    XImage* image = XGetImage(x, window, 0, 0, static_cast<unsigned>(size.first),
+                              static_cast<unsigned>(size.second), AllPlanes, ZPixmap);
+    if (!image) return std::nullopt;
+    // Every frame is read: each row from both ends, where pixels are whole words.
+    std::optional<Box> box;
+    if (image->bits_per_pixel == 32) box = Box{};
+    for (int y = 0; box && y < size.second; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+      auto inpicture = [row](int column) { return (row[column] & 0xFFFFFF) != BAR; };
+      int left = 0, right = size.first - 1;
+      while (left <= right && !inpicture(left)) ++left;
+      if (left > right) continue;
+      while (!inpicture(right)) --right;
+      if (box->top < 0) *box = {left, y, right, y};
+      *box = {std::min(box->left, left), box->top, std::max(box->right, right), y};
+    }
+    XDestroyImage(image);
+    return box;
+  }
+
+  Size confirmedsize() const { return size; }
   bool candetectframes() const { return damageable; }
+  // The full-screen states the game asked for, each change in order: true for on.
+  const std::vector<bool>& fullscreenrequests() const { return requests; }
+  const std::vector<Shownframe>& readframes() const { return read; }
 
  private:
   bool handlenext(Clock::time_point deadline) {
     XEvent event;
     if (!server.nextevent(event, deadline)) return false;
-    if (event.type == MapNotify && event.xmap.window != window && isgame(event.xmap.window)) {
+    if (event.type == CreateNotify) {
+      // A window manager frames the window before it maps: its map is told to the
+      // window's own watchers, not to the root's.
+      XSelectInput(x, event.xcreatewindow.window, StructureNotifyMask);
+    } else if (event.type == MapNotify && event.xmap.window != window && isgame(event.xmap.window)) {
       watch(event.xmap.window);
     } else if (event.type == DestroyNotify && event.xdestroywindow.window == window) {
       // SDL makes the window again for an OpenGL renderer; the new one maps next.
       window = 0;
       shown = 0;
+    } else if (event.type == ReparentNotify && event.xreparent.window == window) {
+      inframe = event.xreparent.parent != DefaultRootWindow(x);
     } else if (event.type == ConfigureNotify && event.xconfigure.window == window) {
       size = {event.xconfigure.width, event.xconfigure.height};
+    } else if (event.type == ClientMessage && event.xclient.window == window &&
+               event.xclient.message_type == wmstate) {
+      const long* data = event.xclient.data.l;
+      const bool on = data[0] == 1;  // 1 adds the state, 0 removes it
+      // SDL may ask twice for the same.
+      if ((data[1] == static_cast<long>(wmfullscreen) || data[2] == static_cast<long>(wmfullscreen)) &&
+          (requests.empty() || requests.back() != on))
+        requests.push_back(on);
     } else if (event.type == damageevent + XDamageNotify) {
       const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
       if (damage.drawable != window) return true;
       // Cleared, so that the next frame reports anew.
       XDamageSubtract(x, damage.damage, None, None);
       ++shown;
+      if (reading) readback();
     }
     return true;
+  }
+
+  // The frame just reported, with the window's size as it is. The server waits
+  // meanwhile, so that the two belong together; a window whose size has changed since
+  // the frame was drawn no longer shows that frame.
+  void readback() {
+    XGrabServer(x);
+    Window root = 0;
+    int left = 0, top = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    const bool known = XGetGeometry(x, window, &root, &left, &top, &width, &height, &border, &depth);
+    const Size now{static_cast<int>(width), static_cast<int>(height)};
+    const std::optional<Box> picture = known && now == size ? picturebox() : std::nullopt;
+    if (picture) read.push_back({now, *picture});
+    XUngrabServer(x);
+    XFlush(x);
   }
 
   bool isgame(Window candidate) const {
@@ -167,11 +261,16 @@ class Gamewindow {
 
   const testsupport::Xserver& server;
   Display* x;
+  const Atom wmstate, wmfullscreen;
   bool damageable = false;
   int damageevent = 0;
   Window window = 0;
+  bool inframe = false;
   int shown = 0;
-  std::pair<int, int> size;
+  Size size;
+  std::vector<bool> requests;
+  bool reading = false;
+  std::vector<Shownframe> read;
 };
 
 // Whether the running program has an OpenGL library loaded.
@@ -181,72 +280,82 @@ bool usesopengl(pid_t program) {
   return text.find("/libGL") != std::string::npos;
 }
 
-// The share of the rows from top to bottom in which the column is not the bars' colour.
-double filled(const Picture& p, int column, int top, int bottom) {
-  int count = 0;
-  for (int y = top; y <= bottom; ++y) count += p.at(column, y) != BAR;
-  return static_cast<double>(count) / (bottom - top + 1);
+// F5 into full screen and out of it again, with the window's size that each should
+// settle at: the game must ask for each, and the window show frames in each. Every
+// frame from the first press on is read back.
+void switchfullscreen(Gamewindow& game, Size fullscreen) {
+  game.readeachframe(true);
+  for (const auto& [on, settled] : {std::pair{true, fullscreen}, std::pair{false, WINDOWED}}) {
+    SCOPED_TRACE(on ? "F5 into full screen" : "F5 back to a window");
+    game.press(XK_F5);
+    ASSERT_TRUE(game.ask(on)) << "the game did not ask the window system for that";
+    ASSERT_TRUE(game.settle(settled, AFTERINPUT)) << "the window did not settle, at " << game.confirmedsize().first
+                                                  << " x " << game.confirmedsize().second;
+  }
+  game.readeachframe(false);
 }
 
-// The share of pixels the two pictures of one size have alike.
-double alike(const Picture& a, const Picture& b) {
-  std::size_t same = 0;
-  for (std::size_t i = 0; i < a.rgb.size(); ++i) same += a.rgb[i] == b.rgb[i];
-  return a.rgb.empty() ? 0 : static_cast<double>(same) / static_cast<double>(a.rgb.size());
+// Every frame read back is the picture fitted to the window it was shown in, and the
+// frames read cover the windows of both sizes.
+void expecteachframefits(const Gamewindow& game, Size fullscreen) {
+  int fullscreenframes = 0, windowedframes = 0;
+  for (std::size_t i = 0; i < game.readframes().size(); ++i) {
+    const Shownframe& frame = game.readframes()[i];
+    EXPECT_EQ(frame.picture, centredfit(frame.window))
+        << "frame " << i << " in a window of " << frame.window.first << " x " << frame.window.second;
+    fullscreenframes += frame.window == fullscreen;
+    windowedframes += frame.window == WINDOWED;
+  }
+  EXPECT_GE(fullscreenframes, AFTERINPUT);
+  EXPECT_GE(windowedframes, AFTERINPUT);
 }
 
-// An 800 x 600 window holds the whole 384 x 240 picture 800 x 500, with bars of 50
-// rows above and below it, and the picture is the one the window showed before.
-void expectwholepicture(const Picture& p, const Picture& windowed) {
-  ASSERT_EQ(p.width, 800);
-  ASSERT_EQ(p.height, 600);
-  EXPECT_EQ(picturerows(p), (std::pair{50, 549})) << "the picture does not sit between bars";
-  EXPECT_GT(filled(p, 0, 50, 549), 0.9) << "the picture's left edge is not at the window's";
-  EXPECT_GT(filled(p, 799, 50, 549), 0.9) << "the picture's right edge is not at the window's";
-  EXPECT_GT(alike(p, windowed), 0.9) << "another picture than the window showed";
-}
-
-// The window made 800 x 600, then F5 twice: with no one to grant full screen the
-// window keeps its size, and both times the whole picture fits it.
-void fullscreenkeepsthewholepicture(const char* renderer, bool opengl) {
-  testsupport::Xserver server(1152, 720);
+// The window made 800 x 600, then F5 in and out: on a bare server, which keeps the
+// window's size, then once a window manager has taken the window, which gives it the
+// display's size. Every frame shown from each first F5 on fits the window it is in.
+void eachframefitsitswindow(const char* renderer, bool opengl, const std::vector<std::string>& usersettings) {
+  testsupport::Xserver server(DISPLAY.first, DISPLAY.second);
   if (!server.failure().empty()) GTEST_SKIP() << "no X server: " << server.failure();
   Gamewindow game(server);
   ASSERT_TRUE(game.candetectframes()) << "the X server has no damage extension";
-  testsupport::Childprocess program({QUANDREL_GAME}, {"DISPLAY=" + server.name(), "SDL_VIDEODRIVER=x11",
-                                                      "SDL_AUDIODRIVER=dummy",
-                                                      std::string("SDL_RENDER_DRIVER=") + renderer});
+  std::vector<std::string> environment{"DISPLAY=" + server.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                       std::string("SDL_RENDER_DRIVER=") + renderer};
+  environment.insert(environment.end(), usersettings.begin(), usersettings.end());
+  testsupport::Childprocess program({QUANDREL_GAME}, environment);
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(game.appear()) << "the game's window did not show the game";
   if (opengl && !usesopengl(program.id())) GTEST_SKIP() << "no OpenGL on this X server (Mesa's libgl1-mesa-dri?)";
-
-  ASSERT_TRUE(game.resize(800, 600));
+  ASSERT_TRUE(game.resize(WINDOWED));
   ASSERT_TRUE(game.frames(AFTERINPUT));
-  const Picture windowed = game.picture();
-  ASSERT_EQ(picturerows(windowed), (std::pair{50, 549})) << "the window does not show the picture fitted";
+  ASSERT_EQ(game.picturebox(), centredfit(WINDOWED)) << "the window does not show the picture fitted";
 
-  game.press(XK_F5);
-  ASSERT_TRUE(game.frames(AFTERINPUT)) << "no frame after F5";
-  EXPECT_EQ(game.confirmedsize(), (std::pair{800, 600}));
   {
-    SCOPED_TRACE("full screen asked for");
-    expectwholepicture(game.picture(), windowed);
+    SCOPED_TRACE("no window manager");
+    switchfullscreen(game, WINDOWED);
+    if (::testing::Test::HasFatalFailure()) return;
   }
-
-  game.press(XK_F5);
-  ASSERT_TRUE(game.frames(AFTERINPUT)) << "no frame after F5 again";
-  EXPECT_EQ(game.confirmedsize(), (std::pair{800, 600}));
-  SCOPED_TRACE("back to a window");
-  expectwholepicture(game.picture(), windowed);
+  const testsupport::Windowmanager manager(server);
+  ASSERT_EQ(manager.failure(), "");
+  ASSERT_TRUE(game.framed()) << "the window manager did not take the window";
+  ASSERT_TRUE(game.settle(WINDOWED, AFTERINPUT));
+  {
+    SCOPED_TRACE("a window manager");
+    switchfullscreen(game, DISPLAY);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_EQ(game.fullscreenrequests(), (std::vector<bool>{true, false, true, false}));
+  expecteachframefits(game, DISPLAY);
   EXPECT_TRUE(program.running());
 }
 
 }  // namespace
 
-TEST(Gfx, FullScreenThatTheXServerCannotGiveKeepsTheWholePicture) {
-  fullscreenkeepsthewholepicture("software", false);
+TEST(Gfx, FullScreenWithAndWithoutAWindowManagerFitsEveryFrameToItsWindow) {
+  // A user's own wish to have SDL show the software renderer's picture through OpenGL
+  // changes none of it.
+  eachframefitsitswindow("software", false, {"SDL_FRAMEBUFFER_ACCELERATION=1"});
 }
 
-TEST(Gfx, FullScreenThatTheXServerCannotGiveKeepsTheWholePictureWithOpenGL) {
-  fullscreenkeepsthewholepicture("opengl", true);
+TEST(Gfx, FullScreenWithAndWithoutAWindowManagerFitsEveryFrameToItsWindowWithOpenGL) {
+  eachframefitsitswindow("opengl", true, {});
 }

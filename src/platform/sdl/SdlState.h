@@ -35,8 +35,8 @@ struct SdlState {
   // The window's size before it went full screen.
   int windowedwidth = 0;
   int windowedheight = 0;
-  // The window's size as the window system shows it, where the video driver passes
-  // on the system's own word for it (X); 0 where SDL's size is all there is.
+  // The window's size as the window system last gave it, where it can be asked (X): the
+  // size the picture is fitted to when shown. 0 where SDL's size is all there is.
   int shownwidth = 0;
   int shownheight = 0;
 };
@@ -44,15 +44,14 @@ struct SdlState {
 SdlState& sdl();
 
 // The window as the display shows it. SDL takes a size for the window when it asks
-// for one, and full screen under X with no window manager is never granted: the
-// window keeps its size while SDL, and the renderer's output, take the display's.
-// Where the video driver passes on the window system's configure events, the size
-// they confirm is the window's; elsewhere SDL's is.
-// Starts following the open window, whose size the window system has as SDL made it.
-void followshownsize();
-// Takes the size of a configure event of the window system; true when it changed.
-bool takeshownsize(const SDL_Event& event);
-// The window's size as shown.
+// for one, and hears of the window system's answer only later: full screen under X
+// with no window manager is never granted, and the window keeps its size while SDL,
+// and the renderer's output, take the display's; with one, the window has grown or
+// shrunk before SDL hears of it. Where the window system can be asked (X), its word
+// is the window's size; elsewhere SDL's is.
+// Asks the window system for the window's size now and keeps it; true when it changed.
+bool askshownsize();
+// The window's size as shown, asked anew.
 int shownwidth();
 int shownheight();
 // The part of the renderer's output that the window shows, in output pixels.
