@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "support/Windowmanager.h"
 #include "support/Xserver.h"
 
 // Last: Xlib's macros would break the headers above.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -117,24 +117,11 @@ class Screenrun {
 
   bool candetectframes() const { return damageable; }
 
+  // Empty once openbox manages the screen, where the case asks for it; otherwise why not.
   std::string startwindowmanager() {
     if (!shape.windowmanager) return "";
-    windowmanager = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{"openbox"},
-                                                               std::vector<std::string>{"DISPLAY=" + server.name()});
-    return windowmanager->started() ? "" : "openbox cannot be run (is the openbox package installed?)";
-  }
-
-  // A window manager says it is there with this property on the root window.
-  bool managed() const {
-    const Atom check = XInternAtom(server.display(), "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* value = nullptr;
-    XGetWindowProperty(server.display(), DefaultRootWindow(server.display()), check, 0, 1, False, XA_WINDOW, &type,
-                       &format, &count, &after, &value);
-    if (value) XFree(value);
-    return count == 1;
+    windowmanager = std::make_unique<testsupport::Windowmanager>(server);
+    return windowmanager->failure();
   }
 
   void startgame() {
@@ -174,7 +161,8 @@ class Screenrun {
   testsupport::Xserver server;
 
  private:
-  std::unique_ptr<testsupport::Childprocess> windowmanager, game;
+  std::unique_ptr<testsupport::Windowmanager> windowmanager;
+  std::unique_ptr<testsupport::Childprocess> game;
   bool damageable = false;
   int damageevent = 0;
   Window window = 0;
@@ -207,8 +195,6 @@ TEST(Platform, TheWindowOpensWhollyOnTheScreenAtTheLargestSizeOfThePicturesShape
     ASSERT_EQ(screens.back()->startwindowmanager(), "");
   }
   const auto deadline = Clock::now() + STARTUP;
-  ASSERT_TRUE(waitfor(screens, deadline, [](Screenrun& s) { return !s.shape.windowmanager || s.managed(); }))
-      << "openbox did not take its screen";
   for (auto& screen : screens) screen->startgame();
   ASSERT_TRUE(waitfor(screens, deadline, [](Screenrun& s) { return s.shown(); })) << "a game did not show its window";
 
