@@ -74,8 +74,9 @@ struct Stretch {
 
 // The part of the n cells from `from` on that lie on a picture `size` long and,
 // the first landing at `to`, on a target `limit` long. Summed in 64 bits, so that
-// any ints whatever give the part that is really there.
-Stretch overlap(std::int64_t from, std::int64_t n, std::int64_t to, int size, int limit) {
+// any ints whatever give the part that is really there. Inline: every copy asks
+// twice, and a call would cost as much as the sums.
+inline Stretch overlap(std::int64_t from, std::int64_t n, std::int64_t to, int size, int limit) {
   const std::int64_t shift = to - from;
   const std::int64_t first = std::max({from, std::int64_t{0}, -shift});
   const std::int64_t end = std::min({from + n, std::int64_t{size}, limit - shift});
@@ -104,6 +105,25 @@ std::uint32_t* row(Pixels& picture, int y) { return picture.argb.data() + static
 const std::uint32_t* row(const Pixels& picture, int y) {
   return picture.argb.data() + static_cast<std::size_t>(y) * picture.width;
 }
+
+// Row j of a copy of the picture's pixels from (sx, sy) on into the target's box.
+// Where each row starts is worked out once: to the compiler, a pixel written might
+// change the pictures themselves, and each row would read them again.
+class Rows {
+ public:
+  Rows(Pixels& target, const Pixels& picture, Box box, int sx, int sy)
+      : source(row(picture, sy) + sx),
+        destination(row(target, box.y) + box.x),
+        sourcepitch(static_cast<std::size_t>(picture.width)),
+        destinationpitch(static_cast<std::size_t>(target.width)) {}
+  const std::uint32_t* from(int j) const { return source + static_cast<std::size_t>(j) * sourcepitch; }
+  std::uint32_t* to(int j) const { return destination + static_cast<std::size_t>(j) * destinationpitch; }
+
+ private:
+  const std::uint32_t* source;
+  std::uint32_t* destination;
+  std::size_t sourcepitch, destinationpitch;
+};
 
 // The position in the source of the step under the middle of destination pixel i
 // (0 <= i < destination), in 16.16 fixed point, steps being source / destination
@@ -178,9 +198,10 @@ void copyopaque(Pixels& target, const Pixels& picture, Box b, int sx, int sy, [[
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(OPAQUE));
 #endif
+  const Rows rows(target, picture, b, sx, sy);
   for (int j = 0; j < b.h; ++j) {
-    const std::uint32_t* from = row(picture, sy + j) + sx;
-    std::uint32_t* to = row(target, b.y + j) + b.x;
+    const std::uint32_t* from = rows.from(j);
+    std::uint32_t* to = rows.to(j);
     int i = 0;
 #if defined(__SSE2__)
     for (; i + 4 <= b.w; i += 4) {
@@ -236,9 +257,10 @@ void copy(Pixels& target, const Pixels& picture, Texels texels, Box source, int 
   const Box b{across.to, down.to, across.length, down.length};
   const int sx = across.from, sy = down.from;
   auto rows = [&](auto blend) {
+    const Rows each(target, picture, b, sx, sy);
     for (int j = 0; j < b.h; ++j) {
-      const std::uint32_t* from = row(picture, sy + j) + sx;
-      std::uint32_t* to = row(target, b.y + j) + b.x;
+      const std::uint32_t* from = each.from(j);
+      std::uint32_t* to = each.to(j);
       for (int i = 0; i < b.w; ++i) to[i] = blend(from[i], to[i]);
     }
   };
@@ -318,17 +340,6 @@ class Edge {
 // itself is asked which side the centre lies on; further off, rounding in the
 // crossing cannot carry it across.
 constexpr double NEAR = 1e-6;
-
-// Rounding up and down to a whole number by truncation, cheaper than std::ceil and
-// std::floor where the processor has no instruction for them; v is clamped small.
-int ceilint(double v) {
-  const int t = static_cast<int>(v);
-  return t < v ? t + 1 : t;
-}
-int floorint(double v) {
-  const int t = static_cast<int>(v);
-  return t > v ? t - 1 : t;
-}
 
 // The columns [first, last] of row y whose centres lie inside the convex polygon;
 // empty when first > last. Only the edges the row's centre line meets bound it.

@@ -47,6 +47,18 @@ void copyscaled(Pixels& target, const Pixels& picture, Box source, Box destinati
 // approximate.
 constexpr double FARTHEST = 1 << 24;
 
+// Rounding up and down to a whole number by truncation, cheaper than std::ceil and
+// std::floor where the processor has no instruction for them; v lies well within
+// an int's range.
+inline int ceilint(double v) {
+  const int t = static_cast<int>(v);
+  return t < v ? t + 1 : t;
+}
+inline int floorint(double v) {
+  const int t = static_cast<int>(v);
+  return t > v ? t - 1 : t;
+}
+
 // A triangle's corner on the target, with its position in the texture's pixels.
 struct Corner {
   double x = 0;

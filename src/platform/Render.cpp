@@ -19,10 +19,8 @@ std::uint32_t tocolour(std::uint32_t rgb, double alpha) {
 
 bool drawable(Point p) { return std::abs(p.x) < raster::FARTHEST && std::abs(p.y) < raster::FARTHEST; }
 
-bool whole(double v) { return v == std::floor(v); }
-
-// The first pixel whose centre lies at or after v.
-int firstcentre(double v) { return static_cast<int>(std::ceil(v - 0.5)); }
+// The first pixel whose centre lies at or after v, a drawable coordinate.
+int firstcentre(double v) { return raster::ceilint(v - 0.5); }
 
 // Notes a drawing for the loop: the window needs the stage again, and once the
 // screen has been drawn into, the stage is worth showing.
@@ -150,11 +148,12 @@ bool drawupright(const std::array<Vertex, 4>& c, const Matrix& matrix, Paint pai
   const Point from = c[0].texel, to = c[3].texel;
   const bool upright = c[1].texel.x == to.x && c[1].texel.y == from.y && c[2].texel.x == from.x &&
                        c[2].texel.y == to.y && a.x < b.x && a.y < b.y && from.x < to.x && from.y < to.y;
-  if (!picture || !upright || !whole(from.x) || !whole(from.y) || !whole(to.x) || !whole(to.y) || from.x < 0 ||
-      from.y < 0 || to.x > picture->width || to.y > picture->height)
+  if (!picture || !upright || !(from.x >= 0 && from.y >= 0 && to.x <= picture->width && to.y <= picture->height))
     return false;
-  const raster::Box source{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
-                           static_cast<int>(to.y - from.y)};
+  // On the picture, the texels convert to ints, and whole ones come back unchanged.
+  const int sx = static_cast<int>(from.x), sy = static_cast<int>(from.y);
+  const raster::Box source{sx, sy, static_cast<int>(to.x) - sx, static_cast<int>(to.y) - sy};
+  if (sx != from.x || sy != from.y || sx + source.w != to.x || sy + source.h != to.y) return false;
   const bool unscaled = box.w == source.w && box.h == source.h;
   // Smoothing changes nothing texel for pixel; scaled, it blends neighbours.
   if (smooth && !unscaled) return false;

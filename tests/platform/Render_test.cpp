@@ -43,6 +43,49 @@ TEST(Render, TexturedQuadScalesWithNearestSampling) {
     }
 }
 
+// An upright quad takes the short road to the rasteriser's copies and fills only
+// where that gives what its two triangles give: placed anywhere, partly off the
+// target, with centres on its edges, or with texels between whole ones.
+TEST(Render, UprightQuadsDrawAsTheirTwoTrianglesWould) {
+  ASSERT_TRUE(bootengine());
+  platform::Texture picture = platform::Texture::frompixels(
+      {4, 2, {RED, GREEN, BLUE, WHITE, 0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0}});
+  platform::Texture target = platform::Texture::rendertarget(8, 6);
+  struct Case {
+    const char* name;
+    platform::Point at, size, from, to;
+    const platform::Texture* texture;
+  };
+  const Case cases[] = {
+      {"whole texels between pixel centres", {1.3, 0.7}, {4, 2}, {0, 0}, {4, 2}, &picture},
+      {"whole texels partly off the target", {-1.2, -0.3}, {4, 2}, {0, 0}, {4, 2}, &picture},
+      {"whole texels, centres on the edges", {0.5, 1.5}, {4, 2}, {0, 0}, {4, 2}, &picture},
+      {"the far texel between whole ones", {1, 1}, {4, 2}, {0, 0}, {3.5, 2}, &picture},
+      {"the far texel below a whole one", {1, 1}, {4, 2}, {0, 0}, {4, 1.5}, &picture},
+      {"the near texel between whole ones", {1, 1}, {4, 2}, {1.5, 0}, {4, 2}, &picture},
+      {"one colour between pixel centres", {-0.7, 2.2}, {5.4, 3.1}, {}, {}, nullptr},
+      {"one colour, centres on the edges", {2.5, 0.5}, {3, 2}, {}, {}, nullptr},
+  };
+  platform::settarget(&target);
+  for (const Case& c : cases) {
+    const platform::Point a = c.at, b{c.at.x + c.size.x, c.at.y + c.size.y};
+    const std::array<platform::Vertex, 4> corners{
+        {{a, c.from}, {{b.x, a.y}, {c.to.x, c.from.y}}, {{a.x, b.y}, {c.from.x, c.to.y}}, {b, c.to}}};
+    platform::clear(0x000000, 1.0);
+    platform::drawquad(corners, {}, {}, c.texture);
+    const platform::Pixels quad = platform::readpixels(&target);
+    const std::array<platform::Vertex, 6> triangles{corners[0], corners[1], corners[2],
+                                                    corners[1], corners[3], corners[2]};
+    platform::clear(0x000000, 1.0);
+    platform::drawtriangles(triangles, {}, {}, c.texture);
+    const platform::Pixels both = platform::readpixels(&target);
+    EXPECT_NE(std::count(both.argb.begin(), both.argb.end(), 0xFF000000u), 48) << c.name;
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 8; ++x) EXPECT_EQ(quad.at(x, y), both.at(x, y)) << c.name << " at " << x << ", " << y;
+  }
+  platform::settarget(nullptr);
+}
+
 TEST(Render, QuarterTurnsTurnThePictureWhetherByMatrixOrByTexels) {
   ASSERT_TRUE(bootengine());
   platform::Texture picture = platform::Texture::frompixels(quartered());
