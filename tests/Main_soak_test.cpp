@@ -13,20 +13,27 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Invariants.h"
 #include "Scriptedgame.h"
 #include "corvane/Ent.h"
 #include "corvane/Obj.h"
+#include "corvane/Rand.h"
+#include "corvane/World.h"
 #include "gamecontrol/Game.h"
 #include "modernversion/AIDirector.h"
 #include "modernversion/Modern.h"
 #include "support/Reset.h"
+#include "vantor/Core.h"
 #include "vantor/Music.h"
+#include "vantor/Random.h"
 
 using gamecontrol::Game;
 using modernversion::AIDirector;
@@ -110,6 +117,74 @@ Way nextway(std::mt19937& draws) {
   return {randomkey(draws), 1};
 }
 
+// The seed's next way, played: each of its steps a key pressed, while `goon` holds.
+// `waydrawn` runs once the way is chosen, before its first key.
+void playway(Scriptedgame& game, std::mt19937& draws, const std::function<void()>& waydrawn,
+             const std::function<bool()>& goon) {
+  const Way way = nextway(draws);
+  waydrawn();
+  for (int step = 0; step < way.steps && goon(); ++step) {
+    game.press(way.key);
+    if (way.key == ESCAPE) game.press(SPACE);
+    if (step + 1 < way.steps) game.frameuntil(playing, 30);
+  }
+}
+
+// Numbers and texts folded into one number, FNV-1a byte by byte.
+class Fold {
+ public:
+  void add(std::int64_t value) {
+    for (int k = 0; k < 8; ++k) byte(static_cast<unsigned char>(static_cast<std::uint64_t>(value) >> (8 * k)));
+  }
+  void add(std::string_view text) {
+    for (const char c : text) byte(static_cast<unsigned char>(c));
+    byte(0);
+  }
+  std::uint64_t value() const { return folded; }
+
+ private:
+  void byte(unsigned char c) { folded = (folded ^ c) * 1099511628211u; }
+  std::uint64_t folded = 14695981039346656037u;
+};
+
+// The game's state after an update: both generators, the engine's clock (which
+// scrolls the backdrops), where the run is, and every entity record and map cell.
+std::uint64_t fingerprint() {
+  Fold fold;
+  fold.add(vantor::Random::seed);
+  fold.add(corvane::Rand::seed);
+  fold.add(static_cast<std::int64_t>(vantor::Core::time() * 1000));
+  const invariants::Moment now = invariants::Moment::now();
+  for (const std::int64_t value : {now.gamestate, now.health, now.timestop, now.closing, now.worldx, now.worldy,
+                                   std::int32_t{now.outside}, std::int32_t{now.glitchmode}, AIDirector::floor})
+    fold.add(value);
+  fold.add(now.turn);
+  fold.add(now.closingaction);
+  for (const invariants::Record& r : now.records) {
+    for (const std::int64_t value : {std::int32_t{r.active}, std::int32_t{r.collidable}, r.xp, r.yp, r.state})
+      fold.add(value);
+    fold.add(r.rule);
+    fold.add(r.type);
+  }
+  for (std::int32_t y = 0; y < corvane::World::mapheight; ++y)
+    for (std::int32_t x = 0; x < corvane::World::mapwidth; ++x) fold.add(corvane::World::at(x, y));
+  return fold.value();
+}
+
+// The fingerprint after each of a seed's first `updates` updates, played as the soak
+// plays it from the reset point.
+std::vector<std::uint64_t> fingerprints(int seed, int updates) {
+  testsupport::resetmodules();
+  Scriptedgame game;
+  std::vector<std::uint64_t> out;
+  game.afterupdate = [&] {
+    if (game.updates <= updates) out.push_back(fingerprint());
+  };
+  std::mt19937 draws(static_cast<std::uint32_t>(seed));
+  while (game.updates < updates) playway(game, draws, [] {}, [&] { return game.updates < updates; });
+  return out;
+}
+
 struct Milestone {
   const char* name;
   std::function<bool()> now;
@@ -152,14 +227,8 @@ TEST(Main, SoakOfRandomKeysAndHooksThroughTheWholeGame) {
     };
     std::mt19937 draws(static_cast<std::uint32_t>(seed));
     while (game.updates < updates && !breach) {
-      const Way way = nextway(draws);
-      // The hooks wrote the state directly; the rules answer for what follows.
-      watch.rebase();
-      for (int step = 0; step < way.steps && !breach; ++step) {
-        game.press(way.key);
-        if (way.key == ESCAPE) game.press(SPACE);
-        if (step + 1 < way.steps) game.frameuntil(playing, 30);
-      }
+      // The hooks write the state directly; the rules answer for what follows.
+      playway(game, draws, [&] { watch.rebase(); }, [&] { return !breach; });
       lefttitle |= Game::gamestate != Game::TITLEMODE;
       for (Milestone& m : milestones) m.reached |= m.now();
     }
@@ -171,4 +240,24 @@ TEST(Main, SoakOfRandomKeysAndHooksThroughTheWholeGame) {
   }
   if (!milestonesdue) return;
   for (const Milestone& m : milestones) EXPECT_TRUE(m.reached) << m.name;
+}
+
+// A broken rule names the command that replays its seed alone, in a process of its
+// own: a seed must play the same whatever ran before it in the process. Each seed is
+// played first, then again in the reverse order: the last straight after itself, the
+// others after a different seed and after seeds played in between.
+TEST(Main, ASoakSeedPlaysTheSameWhateverRanBeforeIt) {
+  // Seeds that reach a screen of stars early, whose draws once depended on what ran
+  // before.
+  constexpr int UPDATES = 300;
+  constexpr std::array<int, 3> SEEDS{11, 13, 30};
+  std::map<int, std::vector<std::uint64_t>> first;
+  for (const int seed : SEEDS) first[seed] = fingerprints(seed, UPDATES);
+  for (const int seed : SEEDS | std::views::reverse) {
+    const std::vector<std::uint64_t> again = fingerprints(seed, UPDATES);
+    ASSERT_EQ(again.size(), first[seed].size()) << "seed " << seed;
+    const auto [before, after] = std::ranges::mismatch(first[seed], again);
+    EXPECT_TRUE(before == first[seed].end())
+        << "seed " << seed << " played again differs first at update " << before - first[seed].begin() + 1;
+  }
 }

@@ -31,16 +31,17 @@ using corvane::World;
 using gamecontrol::Game;
 using gamecontrol::Localworld;
 
-bool Scriptedgame::registerassets() {
+bool Scriptedgame::beforeboot() {
   platform::assets::registerlibrary(DefaultAssetLibrary().assets());
   vantor::Data::initassets();
+  platform::setsystemrandom([] { return 0.37; });
   return true;
 }
 
 Scriptedgame::Scriptedgame(const std::string& folder) : root(folder) {
-  platform::setsystemrandom([] { return 0.37; });
-  vantor::Scene::init();
+  // Seeded before the scene starts, for what its start-up draws (the title's stars).
   vantor::Random::setseed(12345);
+  vantor::Scene::init();
   // The first update is due one frame from now, and the frames come exactly a
   // thirtieth of a second apart, so each frame runs one update and draws it.
   vantor::Core::_target3 = START * 3 + vantor::Core::_rate3;

@@ -26,16 +26,18 @@ struct Scriptedgame {
 
   // The game's own tree, or another holding a data/ folder.
   testsupport::ScopedAssets root;
-  // Registered before the engine boots, so its start-up finds the game's assets.
-  bool registered = registerassets();
-  bool booted = bootengine();
+  // Before the engine boots, so that its start-up finds the game's assets and draws
+  // from the fixed system source, not the clock-seeded one.
+  bool prepared = beforeboot();
+  // Set before the engine boots, whose start-up reads the time.
   testsupport::Fakeclock clock{START};
+  bool booted = bootengine();
   int updates = 0;
   // Runs after every frame's update, when set.
   std::function<void()> afterupdate;
 
   explicit Scriptedgame(const std::string& folder = QUANDREL_TEST_DIR "/..");
-  static bool registerassets();
+  static bool beforeboot();
   void frame();
   // Held for two updates, released for one.
   void press(std::string_view key);
