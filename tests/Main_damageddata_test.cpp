@@ -31,7 +31,9 @@ struct Damage {
   std::function<void(const fs::path& data)> apply;
   // What the one line about it says.
   std::string says;
-  // Times R is pressed after the walk: each restart asks for the restart sound.
+  // Times R is pressed after the walk: each asks for the restart sound, and two show a
+  // line written at every asking. Each adds a line to the on-screen log, which every
+  // later frame draws, so no more than that.
   int restarts = 0;
 };
 
@@ -52,9 +54,9 @@ const Damage DAMAGES[] = {
                           (data / "graphics" / "colorterminal.png").string());
      },
      "but there are only 1 tiles in tileset \"colorterminal\""},
-    {"restart.ogg missing", [](const fs::path& data) { removefile(data, "sounds/restart.ogg"); }, MISSINGRESTART, 20},
+    {"restart.ogg missing", [](const fs::path& data) { removefile(data, "sounds/restart.ogg"); }, MISSINGRESTART, 2},
     {"restart.ogg no sound", [](const fs::path& data) { spoilfile(data, "sounds/restart.ogg"); },
-     "ERROR: In loadsound, cannot decode \"data/sounds/restart.ogg\": ", 20},
+     "ERROR: In loadsound, cannot decode \"data/sounds/restart.ogg\": ", 2},
     {"a font page no picture",
      [](const fs::path& data) { spoilfile(data, "graphics/fonts/fffhomepage/fffhomepage.png"); },
      "ERROR: Bitmap font \"fffhomepage\" cannot read its page "

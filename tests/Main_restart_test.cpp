@@ -31,7 +31,6 @@
 #include "modernversion/Modern.h"
 #include "support/Reset.h"
 #include "vantor/Random.h"
-#include "vantor/Text.h"
 
 using corvane::ent;
 using corvane::Obj;
@@ -94,6 +93,7 @@ constexpr const char* ITEMEFFECTS = "a working value of the item effects";
 constexpr const char* CELLDRAWN = "the cell being drawn";
 constexpr const char* CELLLOOKEDUP = "left by the cell last looked up";
 constexpr const char* MAPDRAWING = "placed by every map drawing";
+constexpr const char* ALIGNING = "worked out by every alignment of a coordinate to the screen";
 
 // Written before anything reads them, so what they held last never shows.
 const Reason SCRATCH[] = {
@@ -125,6 +125,10 @@ const Reason SCRATCH[] = {
     field("Draw::frontcolour", CELLDRAWN),
     field("Draw::frontcolour_wallshade", CELLDRAWN),
     field("Render::texty", "placed by every drawing of the status bar"),
+    field("Text::fontmatrix", "set afresh by every drawing of text"),
+    field("Text::t1", ALIGNING),
+    field("Text::t2", ALIGNING),
+    field("Text::t3", ALIGNING),
     field("Localworld::light", CELLLOOKEDUP),
     field("Localworld::fog", CELLLOOKEDUP),
     field("Localworld::highlight", CELLLOOKEDUP),
@@ -147,6 +151,7 @@ const Reason SCRATCH[] = {
 constexpr const char* GLOW = "glow counters, moving every update";
 constexpr const char* SOUNDING = "the plays of the sounds still sounding, not which sounds";
 constexpr const char* KEYBOARD = "the keyboard as the player holds it";
+constexpr const char* TYPEFACES = "the typefaces, each made at the first use of its font at its size and kept";
 
 // Not the run's state.
 const Reason ASIDE[] = {
@@ -161,9 +166,8 @@ const Reason ASIDE[] = {
     field("Help::tenseconds", GLOW),
     module("Profiler", "the frame timer"),
     module("Gfx", "the drawing state"),
-    module("Text",
-           "the text drawing's settings, not the run's: the game never turns text, and every screen sets the "
-           "alignment it draws with before it draws"),
+    field("Text::typeface", TYPEFACES),
+    field("Text::typefaceindex", TYPEFACES),
     module("Fontlibrary", "the fonts loaded"),
     field("Music::musicchan", SOUNDING),
     field("Music::musicchannel", SOUNDING),
@@ -293,15 +297,14 @@ bool listed(const std::string& field) {
 constexpr std::int32_t RANDOMSEED = 4242;
 
 // What a road may leave behind at the moment the new run begins: a pop-up open, a
-// shop's at a price no shop asks, a fade-out under way to another room, and text
-// turned and aligned as no screen leaves it.
+// shop's at a price no shop asks, and a fade-out under way to another room. Not the
+// text's alignment or turn: the restart leaves the drawing's settings alone, and every
+// road's last drawing leaves them as a fresh start has them.
 void leavebehind() {
   Modern::popup("shopkeeper", Modern::currentitem);
   Modern::keygemrate = 999;
   Draw::fadeout("changeroom");
   Obj::activedoor = Obj::activedoordest = "rooftop";
-  vantor::Text::rotation(90, vantor::Text::CENTER, vantor::Text::CENTER);
-  vantor::Text::align(vantor::Text::RIGHT);
 }
 
 // Frames until the closing's next step runs its action; then, after what the road
