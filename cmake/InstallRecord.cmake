@@ -5,10 +5,10 @@
 # with it. Otherwise the record of this install takes the place of the last one's at
 # once, and every file the install writes is added to it as each install step ends,
 # failing or not: an install that fails part way leaves the record of what it wrote,
-# and the uninstall never reaches an earlier install. cmake/Uninstall.cmake reads this record alone, so it removes only these
-# files, only from there, and only while they are still the ones installed. Given by
-# the install rule: RECORD_FOLDER, the build folder the record goes to, and OWNED, the
-# game's own folder below the prefix.
+# and the uninstall never reaches an earlier install. cmake/Uninstall.cmake reads this
+# record alone, so it removes only these files, only from there, and only while they
+# are still the ones installed. Given by the install rule: RECORD_FOLDER, the build
+# folder the record goes to, and OWNED, the game's own folder below the prefix.
 #
 # The record, UTF-8, one tab-separated line each:
 #   destdir <TAB> the DESTDIR, absolute, or nothing

@@ -74,19 +74,11 @@ std::vector<Window> children(Display* x, Window parent) {
   return result;
 }
 
-bool isgame(Display* x, Window candidate) {
-  XTextProperty name{};
-  if (!XGetWMName(x, candidate, &name) || !name.value) return false;
-  const std::string title(reinterpret_cast<const char*>(name.value), name.nitems);
-  XFree(name.value);
-  return title == "Quandrel";
-}
-
 // The game's window below the given one, where a window manager may have put it in a
 // frame of its own; 0 while there is none.
 Window findgame(Display* x, Window below, int depth = 3) {
   for (Window child : children(x, below)) {
-    if (isgame(x, child)) return child;
+    if (testsupport::isgamewindow(x, child)) return child;
     if (depth > 1)
       if (Window found = findgame(x, child, depth - 1)) return found;
   }

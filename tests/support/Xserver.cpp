@@ -1,6 +1,7 @@
 #include "support/Xserver.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -129,6 +130,14 @@ bool Xserver::nextevent(XEvent& event, Clock::time_point deadline) const {
   }
   XNextEvent(connection, &event);
   return true;
+}
+
+bool isgamewindow(Display* x, unsigned long window) {
+  XTextProperty name{};
+  if (!XGetWMName(x, window, &name) || !name.value) return false;
+  const std::string title(reinterpret_cast<const char*>(name.value), name.nitems);
+  XFree(name.value);
+  return title == "Quandrel";
 }
 
 }  // namespace testsupport

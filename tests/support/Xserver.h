@@ -62,4 +62,7 @@ class Xserver {
   Display* connection = nullptr;
 };
 
+// Whether an X window (an XID) is the game's: it carries the game's title.
+bool isgamewindow(Display* x, unsigned long window);
+
 }  // namespace testsupport

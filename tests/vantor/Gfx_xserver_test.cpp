@@ -194,7 +194,7 @@ class Gamewindow {
       // A window manager frames the window before it maps: its map is told to the
       // window's own watchers, not to the root's.
       XSelectInput(x, event.xcreatewindow.window, StructureNotifyMask);
-    } else if (event.type == MapNotify && event.xmap.window != window && isgame(event.xmap.window)) {
+    } else if (event.type == MapNotify && event.xmap.window != window && testsupport::isgamewindow(x, event.xmap.window)) {
       watch(event.xmap.window);
     } else if (event.type == DestroyNotify && event.xdestroywindow.window == window) {
       // SDL makes the window again for an OpenGL renderer; the new one maps next.
@@ -237,14 +237,6 @@ class Gamewindow {
     if (picture) read.push_back({now, *picture});
     XUngrabServer(x);
     XFlush(x);
-  }
-
-  bool isgame(Window candidate) const {
-    XTextProperty name{};
-    if (!XGetWMName(x, candidate, &name) || !name.value) return false;
-    const std::string title(reinterpret_cast<const char*>(name.value), name.nitems);
-    XFree(name.value);
-    return title == "Quandrel";
   }
 
   void watch(Window mapped) {
