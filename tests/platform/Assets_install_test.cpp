@@ -303,6 +303,10 @@ TEST(Assets, APrefixOrDestdirTheRecordCannotCarryIsRefusedOnOneLineBeforeAnythin
       {"jos\xe9", nullptr, "the prefix is not valid UTF-8, which the install record is written in"},
       {"prefix", "stage;d", "the DESTDIR holds a ';', where CMake would split the list of installed files"},
   };
+  // A good install before, whose record a refused install must not leave for the
+  // uninstall to take.
+  TempFolder earlier;
+  install({}, earlier.path(), earlier.path(), {"game"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     TempFolder work, notes;
