@@ -6,10 +6,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 extern char** environ;
@@ -20,7 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The test's environment with each NAME=value given replacing its namesake.
+// The test's environment with each NAME=value given replacing its namesake, and each
+// bare NAME taken out.
 std::vector<std::string> environmentwith(const std::vector<std::string>& changes) {
   std::vector<std::string> result;
   auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
@@ -29,7 +33,8 @@ std::vector<std::string> environmentwith(const std::vector<std::string>& changes
     for (const std::string& change : changes) replaced = replaced || name(change) == name(*entry);
     if (!replaced) result.emplace_back(*entry);
   }
-  result.insert(result.end(), changes.begin(), changes.end());
+  std::copy_if(changes.begin(), changes.end(), std::back_inserter(result),
+               [](const std::string& change) { return change.find('=') != std::string::npos; });
   return result;
 }
 
@@ -62,12 +67,20 @@ int ignoreerror(Display*, XErrorEvent*) { return 0; }
 }  // namespace
 
 Childprocess::Childprocess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                           int keptfd) {
+                           int keptfd, Childoutput output) {
   std::vector<std::string> argv = arguments, envp = environmentwith(environment);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  // Kept output goes to a file in memory, which a program writing much never blocks on
+  // as it would on a pipe nobody reads.
+  if (output == Childoutput::kept) outputfd = memfd_create("childoutput", MFD_CLOEXEC);
+  if (outputfd != -1) {
+    posix_spawn_file_actions_adddup2(&actions, outputfd, 1);
+    posix_spawn_file_actions_adddup2(&actions, outputfd, 2);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
   if (keptfd != -1) posix_spawn_file_actions_adddup2(&actions, keptfd, 3);
   if (posix_spawnp(&pid, argv.front().c_str(), &actions, nullptr, pointers(argv).data(), pointers(envp).data()) != 0)
     pid = -1;
@@ -75,20 +88,39 @@ Childprocess::Childprocess(const std::vector<std::string>& arguments, const std:
 }
 
 Childprocess::~Childprocess() {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
-  while (waitpid(pid, nullptr, WNOHANG) == 0) {
-    if (Clock::now() > deadline) {
+  if (pid > 0 && !reap(false)) {
+    kill(pid, SIGTERM);
+    if (!waitforexit(Clock::now() + std::chrono::seconds(5))) {
       kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-      return;
+      reap(true);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  if (outputfd != -1) close(outputfd);
 }
 
-bool Childprocess::running() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
+bool Childprocess::reap(bool wait) const {
+  if (status) return true;
+  int raw = 0;
+  if (waitpid(pid, &raw, wait ? 0 : WNOHANG) != pid) return false;
+  status = WIFSIGNALED(raw) ? -WTERMSIG(raw) : WEXITSTATUS(raw);
+  return true;
+}
+
+bool Childprocess::running() const { return pid > 0 && !reap(false); }
+
+std::optional<int> Childprocess::waitforexit(Clock::time_point deadline) const {
+  while (running() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return status;
+}
+
+std::string Childprocess::output() const {
+  std::string text;
+  char block[4096];
+  ssize_t got = 0;
+  for (off_t at = 0; outputfd != -1 && (got = pread(outputfd, block, sizeof block, at)) > 0; at += got)
+    text.append(block, static_cast<std::size_t>(got));
+  return text;
+}
 
 Xserver::Xserver(int width, int height) {
   int ends[2];

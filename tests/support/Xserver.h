@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,16 @@ typedef union _XEvent XEvent;
 
 namespace testsupport {
 
-// A program run with the test's environment plus the given variables, its output
-// dropped; killed and waited for when the object goes.
+// What becomes of a program's standard output and error.
+enum class Childoutput { dropped, kept };
+
+// A program run with the test's environment changed as given: "NAME=value" sets a
+// variable, a bare "NAME" takes it out. Killed and waited for when the object goes.
 class Childprocess {
  public:
   // keptfd, when not -1, is handed to the program as its descriptor 3.
   Childprocess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-               int keptfd = -1);
+               int keptfd = -1, Childoutput output = Childoutput::dropped);
   ~Childprocess();
   Childprocess(const Childprocess&) = delete;
   Childprocess& operator=(const Childprocess&) = delete;
@@ -32,9 +36,19 @@ class Childprocess {
   pid_t id() const { return pid; }
   // True while the program has not ended.
   bool running() const;
+  // Waits for the program to end, until the deadline: its exit status, or minus the
+  // signal that ended it; no value while it still runs.
+  std::optional<int> waitforexit(std::chrono::steady_clock::time_point deadline) const;
+  // Everything the program has written to its standard output and error, where kept.
+  std::string output() const;
 
  private:
+  // Reaps the program if it has ended, waiting for that where asked; true once ended.
+  bool reap(bool wait) const;
+
   pid_t pid = -1;
+  int outputfd = -1;
+  mutable std::optional<int> status;
 };
 
 class Xserver {
