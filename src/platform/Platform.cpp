@@ -16,6 +16,7 @@
 
 #include "platform/Render.h"
 #include "platform/Windowfit.h"
+#include "platform/Xerrors.h"
 #include "SdlState.h"
 
 namespace platform {
@@ -109,6 +110,7 @@ SdlState& sdl() {
 bool openwindow(const WindowSettings& settings) {
   auto& s = sdl();
   if (s.window) return true;
+  watchxerrors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::printf("platform: cannot start video: %s\n", SDL_GetError());
     return false;
@@ -276,6 +278,7 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
   std::uint64_t nextframe = SDL_GetPerformanceCounter();
   while (!exitrequested) {
     pollevents(onevent);
+    answerxerrors();
     if (exitrequested) break;
     std::uint64_t now = SDL_GetPerformanceCounter();
     if (now < nextframe) {

@@ -151,8 +151,14 @@ Xserver::Xserver(int width, int height) {
 }
 
 Xserver::~Xserver() {
-  if (connection) XCloseDisplay(connection);
+  stop();
   XSetErrorHandler(nullptr);
+}
+
+void Xserver::stop() {
+  if (connection) XCloseDisplay(connection);
+  connection = nullptr;
+  server.reset();
 }
 
 bool Xserver::nextevent(XEvent& event, Clock::time_point deadline) const {

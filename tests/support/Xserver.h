@@ -69,6 +69,10 @@ class Xserver {
   // none came by then.
   bool nextevent(XEvent& event, std::chrono::steady_clock::time_point deadline) const;
 
+  // Stops the server under the programs it serves, the test's own connection closed
+  // first: Xlib ends a process whose connection is lost.
+  void stop();
+
  private:
   std::string whynot;
   std::string displayname;
