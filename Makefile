@@ -97,16 +97,32 @@ test-clang: deps
 	cmake --build build/test-clang -j $(JOBS)
 	cd build/test-clang && ctest --output-on-failure -j $(JOBS)
 
-# Installs the game below PREFIX, DESTDIR honoured: bin/quandrel, its data in
-# share/quandrel/, a desktop entry and its icon. The installed game finds its data
-# from its own folder. `make uninstall` removes what the last install wrote, from
-# where it wrote it: it takes neither PREFIX nor DESTDIR.
-PREFIX ?= /usr/local
-install: build/release/quandrel
-	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+# Installs the game below PREFIX (default /usr/local), DESTDIR honoured: bin/quandrel,
+# its data in share/quandrel/, a desktop entry and its icon, from the build folder
+# INSTALL_FROM (build/release, built first; the suite installs its own build). The
+# installed game finds its data from its own folder. The build folder keeps a record
+# for each destination, DESTDIR and prefix, of what the installs there wrote.
+# `make uninstall` removes what the last install attempted wrote, from where it wrote
+# it; `make uninstall PREFIX=... DESTDIR=...` what the installs into that destination
+# wrote. Only values given on make's command line name one: never a DESTDIR left in the
+# environment. PREFIX and DESTDIR reach CMake as they are written, through the
+# environment: make never expands them, not even to hand them to a recipe's
+# environment itself, and the shell takes each whole.
+DEFAULT_PREFIX := /usr/local
+INSTALL_FROM ?= build/release
+given = $(filter command line,$(origin $(1)))
+unexport PREFIX DESTDIR
 
+install: export QUANDREL_PREFIX := $(if $(filter undefined,$(origin PREFIX)),$(DEFAULT_PREFIX),$(value PREFIX))
+install: export QUANDREL_DESTDIR := $(value DESTDIR)
+install: $(INSTALL_FROM)/quandrel
+	DESTDIR="$$QUANDREL_DESTDIR" cmake --install '$(INSTALL_FROM)' --prefix "$$QUANDREL_PREFIX"
+
+uninstall: export QUANDREL_PREFIX := $(if $(call given,PREFIX),$(value PREFIX),$(DEFAULT_PREFIX))
+uninstall: export QUANDREL_DESTDIR := $(if $(call given,DESTDIR),$(value DESTDIR))
+uninstalled = $(if $(call given,PREFIX)$(call given,DESTDIR),-DPREFIX="$$QUANDREL_PREFIX" -DDESTDIR="$$QUANDREL_DESTDIR")
 uninstall:
-	cmake --build build/release --target uninstall
+	cmake -DRECORDS='$(INSTALL_FROM)/install_records' $(uninstalled) -P cmake/Uninstall.cmake
 
 # Remakes the compiled-in noise table and prints how close it comes to the figures it
 # aims at. Never part of a build: the table is committed data and its test pins it.

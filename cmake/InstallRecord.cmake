@@ -1,30 +1,24 @@
 # Runs first in every `cmake --install` of this build (cmake/Install.cmake), whichever
-# components it takes. A DESTDIR or prefix that CMake or the record cannot carry is
-# refused before anything is written, and the last install's record is dropped:
-# QUANDREL_INSTALL_REFUSED says why, and the rule after this script stops the install
-# with it. Otherwise the record of this install takes the place of the last one's at
-# once, and every file the install writes is added to it as each install step ends,
-# failing or not: an install that fails part way leaves the record of what it wrote,
-# and the uninstall never reaches an earlier install. cmake/Uninstall.cmake reads this
-# record alone, so it removes only these files, only from there, and only while they
-# are still the ones installed. Given by the install rule: RECORD_FOLDER, the build
-# folder the record goes to, and OWNED, the game's own folder below the prefix.
-#
-# The record, UTF-8, one tab-separated line each:
-#   destdir <TAB> the DESTDIR, absolute, or nothing
-#   prefix  <TAB> the prefix, absolute
-#   owned   <TAB> the game's own folder, relative to the prefix
-#   file    <TAB> size <TAB> SHA-256 <TAB> the installed path, without the DESTDIR
+# components it takes. It notes where the install goes as the last install attempted.
+# A DESTDIR or prefix that CMake or the record cannot carry is refused before anything
+# is written: QUANDREL_INSTALL_REFUSED says why, and the rule after this script stops
+# the install with it. Otherwise every file the install writes joins the record of its
+# destination (cmake/InstallRecords.cmake) as each install step ends, failing or not,
+# and again as CMake is done with it (quandrel_settle), beside the files an earlier
+# install there wrote and this one has not written again:
+# whatever fails, every file installed there stays reachable to the uninstall, and no
+# install touches another destination's record. cmake/Uninstall.cmake reads a record
+# alone, so it removes only those files, only from there, and only while they are still
+# the ones installed. Given by the install rule: RECORDS, the folder of the records, and
+# OWNED, the game's own folder below the prefix.
 
-# file(INSTALL) takes a relative DESTDIR or prefix from the folder the install runs
-# in, which is this script's current folder; the record holds them absolute.
+cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/InstallRecords.cmake")
+
 set(QUANDREL_DESTDIR "$ENV{DESTDIR}")
-if(NOT QUANDREL_DESTDIR STREQUAL "")
-  cmake_path(ABSOLUTE_PATH QUANDREL_DESTDIR NORMALIZE)
-  string(REGEX REPLACE "/+$" "" QUANDREL_DESTDIR "${QUANDREL_DESTDIR}")
-endif()
 set(QUANDREL_PREFIX "${CMAKE_INSTALL_PREFIX}")
-cmake_path(ABSOLUTE_PATH QUANDREL_PREFIX NORMALIZE)
+quandrel_destination(QUANDREL_DESTDIR QUANDREL_PREFIX)
+quandrel_recordof("${RECORDS}" "${QUANDREL_DESTDIR}" "${QUANDREL_PREFIX}" QUANDREL_RECORD)
 
 # Refuses the install when CMake's lists or the record could not carry the paths below
 # this folder, saying why in QUANDREL_INSTALL_REFUSED. The list of installed files is
@@ -51,52 +45,125 @@ function(quandrel_refuse_uncarried named folder)
   set(QUANDREL_INSTALL_REFUSED "Refusing to install: the ${named} ${why}" PARENT_SCOPE)
 endfunction()
 
-# Named as cmake names its own manifest, one for each component installed alone.
-if(CMAKE_INSTALL_COMPONENT)
-  set(QUANDREL_RECORD "${RECORD_FOLDER}/install_record_${CMAKE_INSTALL_COMPONENT}.txt")
-else()
-  set(QUANDREL_RECORD "${RECORD_FOLDER}/install_record.txt")
-endif()
+# A refused install is the last one attempted too: a plain uninstall then finds nothing
+# of it to remove, rather than reaching an install before it.
+quandrel_lastnote("${RECORDS}" note)
+get_filename_component(recordname "${QUANDREL_RECORD}" NAME)
+file(WRITE "${note}" "${recordname}\n")
 
-# A refused install is still the last one attempted: its record goes, so that the
-# uninstall finds nothing to remove rather than an earlier install.
 unset(QUANDREL_INSTALL_REFUSED)
 quandrel_refuse_uncarried(prefix "${QUANDREL_PREFIX}")
 if(NOT QUANDREL_INSTALL_REFUSED)
   quandrel_refuse_uncarried(DESTDIR "${QUANDREL_DESTDIR}")
 endif()
 if(QUANDREL_INSTALL_REFUSED)
-  file(REMOVE "${QUANDREL_RECORD}")
   return()
 endif()
 
-file(WRITE "${QUANDREL_RECORD}" "destdir\t${QUANDREL_DESTDIR}\nprefix\t${QUANDREL_PREFIX}\nowned\t${OWNED}\n")
-set_property(GLOBAL PROPERTY QUANDREL_RECORDED 0)
+# The earlier record's lines but its head, which this install writes anew; a line the
+# uninstall would not trust stays too, so that the uninstall still refuses the record.
+set(earlier)
+if(EXISTS "${QUANDREL_RECORD}")
+  quandrel_readrecord("${QUANDREL_RECORD}" lines)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^(destdir|prefix|owned)\t")
+      list(APPEND earlier "${line}")
+    endif()
+  endforeach()
+endif()
+set_property(GLOBAL PROPERTY QUANDREL_EARLIER "${earlier}")
+# This install's files in the order written, and those of its last step, which CMake
+# may still change once they are copied: it strips the program, or rewrites its run path.
+set_property(GLOBAL PROPERTY QUANDREL_WRITTEN "")
+set_property(GLOBAL PROPERTY QUANDREL_SETTLING "")
+set_property(GLOBAL PROPERTY QUANDREL_LISTED 0)
+
+# The record's line for an installed file as it lies now, or nothing when no file lies
+# there: a file named but never written is no file of this install.
+function(quandrel_takefile file)
+  set(installed "${QUANDREL_DESTDIR}${file}")
+  set(line "")
+  if(EXISTS "${installed}" AND NOT IS_DIRECTORY "${installed}")
+    file(SIZE "${installed}" size)
+    file(SHA256 "${installed}" checksum)
+    set(line "file\t${size}\t${checksum}\t${file}")
+  endif()
+  set_property(GLOBAL PROPERTY "QUANDREL_LINE ${file}" "${line}")
+endfunction()
+
+# Writes the record: the earlier install's files not written again, then this install's.
+function(quandrel_writeout)
+  get_property(earlier GLOBAL PROPERTY QUANDREL_EARLIER)
+  get_property(written GLOBAL PROPERTY QUANDREL_WRITTEN)
+  set(lines)
+  foreach(line IN LISTS earlier)
+    if(line MATCHES "^file\t[^\t]*\t[^\t]*\t(.*)$")
+      if(CMAKE_MATCH_1 IN_LIST written)
+        continue()
+      endif()
+    endif()
+    list(APPEND lines "${line}")
+  endforeach()
+  foreach(file IN LISTS written)
+    get_property(line GLOBAL PROPERTY "QUANDREL_LINE ${file}")
+    if(NOT line STREQUAL "")
+      list(APPEND lines "${line}")
+    endif()
+  endforeach()
+  quandrel_writerecord("${QUANDREL_RECORD}" "${QUANDREL_DESTDIR}" "${QUANDREL_PREFIX}" "${OWNED}" "${lines}")
+endfunction()
+
+# The last step's files taken again, now that CMake is done with them, as the next
+# step ends.
+function(quandrel_settle)
+  get_property(settling GLOBAL PROPERTY QUANDREL_SETTLING)
+  foreach(file IN LISTS settling)
+    quandrel_takefile("${file}")
+  endforeach()
+  set_property(GLOBAL PROPERTY QUANDREL_SETTLING "")
+endfunction()
+
+# The same for the last step of all, by the rule after it.
+function(quandrel_recordsettled)
+  get_property(settling GLOBAL PROPERTY QUANDREL_SETTLING)
+  if(NOT settling STREQUAL "")
+    quandrel_settle()
+    quandrel_writeout()
+  endif()
+endfunction()
 
 # Each install step hands cmake its files as it ends, those of a step that failed
-# included: the files not yet in the record are added, as they lie now. A file named
-# but never written is no file of this install.
+# included: they join the record as they lie now, and so do the last step's again.
 function(quandrel_record variable access manifest)
   if(NOT access STREQUAL "MODIFIED_ACCESS")
     return()
   endif()
-  get_property(recorded GLOBAL PROPERTY QUANDREL_RECORDED)
-  list(LENGTH manifest listed)
-  if(listed EQUAL recorded)
+  get_property(listed GLOBAL PROPERTY QUANDREL_LISTED)
+  list(LENGTH manifest count)
+  if(count EQUAL listed)
     return()
   endif()
-  list(SUBLIST manifest ${recorded} -1 written)
-  set(lines "")
-  foreach(file IN LISTS written)
-    set(installed "${QUANDREL_DESTDIR}${file}")
-    if(NOT EXISTS "${installed}" OR IS_DIRECTORY "${installed}")
-      continue()
+  quandrel_settle()
+  list(SUBLIST manifest ${listed} -1 step)
+  get_property(written GLOBAL PROPERTY QUANDREL_WRITTEN)
+  set(settling)
+  foreach(file IN LISTS step)
+    # Named plainly, as the uninstall reads it. A folder standing where a file goes
+    # receives the file under its own name, as no rule here renames one.
+    cmake_path(NORMAL_PATH file)
+    if(IS_DIRECTORY "${QUANDREL_DESTDIR}${file}")
+      cmake_path(GET file FILENAME name)
+      cmake_path(APPEND file "${name}")
     endif()
-    file(SIZE "${installed}" size)
-    file(SHA256 "${installed}" checksum)
-    string(APPEND lines "file\t${size}\t${checksum}\t${file}\n")
+    quandrel_takefile("${file}")
+    list(APPEND settling "${file}")
+    if(NOT file IN_LIST written)
+      list(APPEND written "${file}")
+    endif()
   endforeach()
-  file(APPEND "${QUANDREL_RECORD}" "${lines}")
-  set_property(GLOBAL PROPERTY QUANDREL_RECORDED ${listed})
+  set_property(GLOBAL PROPERTY QUANDREL_WRITTEN "${written}")
+  set_property(GLOBAL PROPERTY QUANDREL_SETTLING "${settling}")
+  set_property(GLOBAL PROPERTY QUANDREL_LISTED ${count})
+  quandrel_writeout()
 endfunction()
 variable_watch(CMAKE_INSTALL_MANIFEST_FILES quandrel_record)
