@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/Render.h"
+#include "platform/Startupwatch.h"
 #include "platform/Windowfit.h"
 #include "SdlState.h"
 
@@ -109,6 +110,7 @@ SdlState& sdl() {
 bool openwindow(const WindowSettings& settings) {
   auto& s = sdl();
   if (s.window) return true;
+  const Startupwatch watch;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::printf("platform: cannot start video: %s\n", SDL_GetError());
     return false;
@@ -257,6 +259,7 @@ void pollevents(const EventHandler& onevent) {
     Event event;
     if (translate(raw, event)) handle(event, onevent);
   }
+  if (quitsignalled()) handle(Event{EventType::Quit}, onevent);
   // A handler may queue more; those wait for the next poll.
   std::deque<Event> events;
   events.swap(queued());
