@@ -42,8 +42,9 @@ struct Event {
 };
 
 // Opens the window (and the renderer behind it). Returns false, after writing the
-// reason to the trace output, when the video system or the window cannot start.
-// Where the window system never shows it, the process ends with a line.
+// reason to the trace output, when the video system or the window cannot start;
+// after writing the game's one line to standard error, when there is no display to
+// show it on. Where the window system never shows it, the process ends with a line.
 bool openwindow(const WindowSettings& settings);
 void closewindow();
 bool windowopen();

@@ -1,13 +1,14 @@
-// The start-up where the window system never shows the window, or shows it late. On
-// each screen a small X client of the test's own is the window manager: it takes the
-// game's request to show its window and holds the window back, for good or for a
-// while. Every game runs at once, on a server of its own, so the test waits for one
-// start-up.
+// The start-up where the window system never shows the window, shows it late, or is
+// not there at all. On each screen a small X client of the test's own is the window
+// manager: it takes the game's request to show its window and holds the window back,
+// for good or for a while. Every game runs at once, on a server of its own, so the
+// test waits for one start-up.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,6 +116,15 @@ bool said(const testsupport::Childprocess& program, const std::string& line) {
   return program.output().find(line + "\n") != std::string::npos;
 }
 
+// A display number no X server holds.
+std::string unhelddisplay() {
+  int number = 199;
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
+         std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+    ++number;
+  return ":" + std::to_string(number);
+}
+
 }  // namespace
 
 // A window manager that never shows the window: the game stops once its limit has
@@ -158,5 +168,33 @@ TEST(Platform, TheStartUpEndsWhereTheWindowIsNeverShownAndGoesOnWhereItIsShownLa
     EXPECT_TRUE(waitfor(screens, Clock::now() + PROMPTLY, [&] { return !slow.program().running(); }))
         << "the game plays on after TERM";
     EXPECT_EQ(slow.program().waitforexit(Clock::now()), 0) << slow.program().output();
+  }
+}
+
+// No display to reach, and no video driver asked for: SDL would fall back on one that
+// draws into memory, and the game would run where nobody sees it.
+TEST(Platform, WithoutADisplayTheGameStopsWithALineSayingWhy) {
+  struct Nodisplay {
+    std::string display;  // a bare name takes it out
+    std::string line;
+  };
+  const std::string unheld = unhelddisplay();
+  const std::vector<Nodisplay> cases{
+      {"DISPLAY", "Quandrel cannot start: no display to open a window on (DISPLAY is not set)"},
+      {"DISPLAY=" + unheld, "Quandrel cannot start: cannot reach the display " + unheld},
+  };
+  std::vector<std::unique_ptr<testsupport::Childprocess>> games;
+  for (const Nodisplay& nodisplay : cases)
+    games.push_back(std::make_unique<testsupport::Childprocess>(
+        std::vector<std::string>{QUANDREL_GAME},
+        // Without its run-time folder no Wayland session is found either.
+        std::vector<std::string>{nodisplay.display, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER",
+                                 "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"},
+        -1, testsupport::Childoutput::kept));
+  const auto deadline = Clock::now() + STARTUP;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].display);
+    EXPECT_EQ(games[i]->waitforexit(deadline), 1) << "the game runs unseen";
+    EXPECT_TRUE(said(*games[i], cases[i].line)) << games[i]->output();
   }
 }
