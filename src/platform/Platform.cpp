@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,10 +10,11 @@
 #include <filesystem>
 #include <optional>
 #include <random>
-#include <string_view>
 #include <utility>
 
 #include "platform/Render.h"
+#include "platform/Screenless.h"
+#include "platform/Startupwatch.h"
 #include "platform/Windowfit.h"
 #include "platform/Xerrors.h"
 #include "SdlState.h"
@@ -68,18 +68,11 @@ int framesbeforeexit() {
 // The display a centred window opens on.
 constexpr int FIRSTDISPLAY = 0;
 
-// Video drivers that draw into memory alone: their display is a made-up one that
-// nobody sees, and a window there keeps the size asked for.
-constexpr std::array<std::string_view, 2> SCREENLESS{"offscreen", "dummy"};
-
 // The part of the display that windows may take, panels and docks left out; none
 // where no screen shows the window.
 std::optional<Area> usablearea(int display) {
-  const char* driver = SDL_GetCurrentVideoDriver();
   SDL_Rect usable{};
-  if (!driver || std::ranges::find(SCREENLESS, driver) != SCREENLESS.end() ||
-      SDL_GetDisplayUsableBounds(display, &usable) != 0)
-    return std::nullopt;
+  if (screenless() || SDL_GetDisplayUsableBounds(display, &usable) != 0) return std::nullopt;
   return Area{usable.x, usable.y, usable.w, usable.h};
 }
 
@@ -110,9 +103,14 @@ SdlState& sdl() {
 bool openwindow(const WindowSettings& settings) {
   auto& s = sdl();
   if (s.window) return true;
+  const Startupwatch watch;
   watchxerrors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::printf("platform: cannot start video: %s\n", SDL_GetError());
+    return false;
+  }
+  if (const auto refusal = nodisplay()) {
+    std::fprintf(stderr, "%s\n", refusal->c_str());
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -259,6 +257,7 @@ void pollevents(const EventHandler& onevent) {
     Event event;
     if (translate(raw, event)) handle(event, onevent);
   }
+  if (quitsignalled()) handle(Event{EventType::Quit}, onevent);
   // A handler may queue more; those wait for the next poll.
   std::deque<Event> events;
   events.swap(queued());

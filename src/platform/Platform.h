@@ -20,7 +20,7 @@ struct WindowSettings {
 };
 
 enum class EventType {
-  Quit,        // the window was closed
+  Quit,        // the window was closed, or the game told to end (TERM, Ctrl-C)
   KeyDown,     // keycode and charcode; repeats arrive as further KeyDowns
   KeyUp,
   FocusLost,   // the window lost the keyboard
@@ -42,7 +42,9 @@ struct Event {
 };
 
 // Opens the window (and the renderer behind it). Returns false, after writing the
-// reason to the trace output, when the video system or the window cannot start.
+// reason to the trace output, when the video system or the window cannot start;
+// after writing the game's one line to standard error, when there is no display to
+// show it on. Where the window system never shows it, the process ends with a line.
 bool openwindow(const WindowSettings& settings);
 void closewindow();
 bool windowopen();

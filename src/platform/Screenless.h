@@ -1,0 +1,19 @@
+#pragma once
+// Video drivers that draw into memory alone: their display is a made-up one that
+// nobody sees, and a window there keeps the size asked for. Tests and tools ask for
+// one by name; SDL falls back on one by itself where it reaches no display.
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Whether SDL's video runs on such a driver; false before it starts.
+bool screenless();
+
+// The one line the game stops on when SDL, asked for no driver by name, has fallen
+// back on a screenless one: the game would run where nobody can see it. No value
+// where it runs on a display, or on the driver asked for.
+std::optional<std::string> nodisplay();
+
+}  // namespace platform

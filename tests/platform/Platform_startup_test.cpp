@@ -1,0 +1,200 @@
+// The start-up where the window system never shows the window, shows it late, or is
+// not there at all. On each screen a small X client of the test's own is the window
+// manager: it takes the game's request to show its window and holds the window back,
+// for good or for a while. Every game runs at once, on a server of its own, so the
+// test waits for one start-up.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/Xserver.h"
+
+// Last: Xlib's macros would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Ample for a sanitised game to start, several at once.
+constexpr auto STARTUP = std::chrono::seconds(30);
+// Ample for a sanitised game to end once it should, its leak check included.
+constexpr auto PROMPTLY = std::chrono::seconds(10);
+constexpr auto POLL = std::chrono::milliseconds(20);
+// A window manager slow to show the window, and the limits the games are given: the
+// slow one's well above its delay, the other short, so that the test waits little.
+constexpr auto SLOW = std::chrono::seconds(2);
+constexpr int SLOWLIMIT = 4, SHORTLIMIT = 2;
+
+const std::string NEVERSHOWN = "Quandrel cannot start: the window system never showed its window";
+
+// A screen of its own whose window manager, the test's connection, shows a window
+// only once the delay has passed since the window asked for it; never, without one.
+// The game runs on it, its output kept, with the limit in seconds given (0: its own).
+class Heldscreen {
+ public:
+  Heldscreen(std::optional<Clock::duration> delay, int limit) : delay(delay), limit(limit), server(800, 600) {
+    if (!server.failure().empty()) return;
+    int error = 0;
+    if (!XDamageQueryExtension(server.display(), &damageevent, &error)) whynot = "the X server has no damage extension";
+    XSelectInput(server.display(), DefaultRootWindow(server.display()), SubstructureRedirectMask);
+    XSync(server.display(), False);
+  }
+
+  std::string failure() const { return server.failure().empty() ? whynot : "no X server: " + server.failure(); }
+
+  void startgame() {
+    std::vector<std::string> environment{"DISPLAY=" + server.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                         "SDL_RENDER_DRIVER=software"};
+    if (limit) environment.push_back("QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(limit));
+    game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME}, environment, -1,
+                                                       testsupport::Childoutput::kept);
+  }
+
+  // Takes up what the server has reported: the window's request to be shown, the
+  // frames it shows once shown; shows it once its delay is over.
+  void serve() {
+    Display* x = server.display();
+    while (XPending(x) > 0) {
+      XEvent event;
+      XNextEvent(x, &event);
+      if (event.type == MapRequest && !askedat) {
+        window = event.xmaprequest.window;
+        askedat = Clock::now();
+      }
+      drawn = drawn || event.type == damageevent + XDamageNotify;
+    }
+    if (askedat && delay && !mapped && Clock::now() >= *askedat + *delay) {
+      XDamageCreate(x, window, XDamageReportNonEmpty);
+      XMapWindow(x, window);
+      XFlush(x);
+      mapped = true;
+    }
+  }
+
+  // When the game asked for its window to be shown, once it has: its start-up began
+  // before that.
+  std::optional<Clock::time_point> asked() const { return askedat; }
+  bool shown() const { return drawn; }
+  const testsupport::Childprocess& program() const { return *game; }
+  void send(int signal) const { kill(game->id(), signal); }
+
+ private:
+  const std::optional<Clock::duration> delay;
+  const int limit;
+  testsupport::Xserver server;
+  std::string whynot;
+  int damageevent = 0;
+  std::unique_ptr<testsupport::Childprocess> game;
+  unsigned long window = 0;
+  std::optional<Clock::time_point> askedat;
+  bool mapped = false;
+  bool drawn = false;
+};
+
+// Serves every screen until the check holds, or the deadline; false at the deadline.
+bool waitfor(const std::vector<Heldscreen*>& screens, Clock::time_point deadline, const std::function<bool()>& check) {
+  for (;;) {
+    for (Heldscreen* screen : screens) screen->serve();
+    if (check()) return true;
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(POLL);
+  }
+}
+
+bool said(const testsupport::Childprocess& program, const std::string& line) {
+  return program.output().find(line + "\n") != std::string::npos;
+}
+
+// A display number no X server holds.
+std::string unhelddisplay() {
+  int number = 199;
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
+         std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+    ++number;
+  return ":" + std::to_string(number);
+}
+
+}  // namespace
+
+// A window manager that never shows the window: the game stops once its limit has
+// passed, with its line, and TERM ends it in the meantime. One that shows it late, but
+// within the limit, lets the game start and play on past the limit, and TERM then
+// quits the game as closing its window does.
+TEST(Platform, TheStartUpEndsWhereTheWindowIsNeverShownAndGoesOnWhereItIsShownLate) {
+  Heldscreen nevershown(std::nullopt, SHORTLIMIT), terminated(std::nullopt, 0), slow(SLOW, SLOWLIMIT);
+  const std::vector<Heldscreen*> screens{&nevershown, &terminated, &slow};
+  for (Heldscreen* screen : screens) {
+    if (!screen->failure().empty()) GTEST_SKIP() << screen->failure();
+  }
+  for (Heldscreen* screen : screens) screen->startgame();
+  ASSERT_TRUE(waitfor(screens, Clock::now() + STARTUP, [&] {
+    return nevershown.asked() && terminated.asked() && slow.asked();
+  })) << "a game did not ask for its window to be shown";
+
+  {
+    SCOPED_TRACE("TERM while the window is held back");
+    terminated.send(SIGTERM);
+    EXPECT_TRUE(waitfor(screens, Clock::now() + PROMPTLY, [&] { return !terminated.program().running(); }))
+        << "the game goes on waiting for its window after TERM";
+    EXPECT_EQ(terminated.program().waitforexit(Clock::now()), -SIGTERM);
+  }
+  {
+    SCOPED_TRACE("the window never shown");
+    EXPECT_TRUE(waitfor(screens, *nevershown.asked() + std::chrono::seconds(SHORTLIMIT) + PROMPTLY,
+                        [&] { return !nevershown.program().running(); }))
+        << "the game still waits for its window well after its limit";
+    EXPECT_EQ(nevershown.program().waitforexit(Clock::now()), 1);
+    EXPECT_TRUE(said(nevershown.program(), NEVERSHOWN)) << nevershown.program().output();
+  }
+  {
+    SCOPED_TRACE("the window shown late");
+    // Its start-up began before it asked, so its limit has passed by then.
+    const auto pastlimit = *slow.asked() + std::chrono::seconds(SLOWLIMIT) + std::chrono::milliseconds(500);
+    EXPECT_TRUE(waitfor(screens, pastlimit + STARTUP, [&] { return slow.shown() && Clock::now() >= pastlimit; }))
+        << "the window shown late shows no frame";
+    ASSERT_TRUE(slow.program().running()) << slow.program().output();
+    slow.send(SIGTERM);
+    EXPECT_TRUE(waitfor(screens, Clock::now() + PROMPTLY, [&] { return !slow.program().running(); }))
+        << "the game plays on after TERM";
+    EXPECT_EQ(slow.program().waitforexit(Clock::now()), 0) << slow.program().output();
+  }
+}
+
+// No display to reach, and no video driver asked for: SDL would fall back on one that
+// draws into memory, and the game would run where nobody sees it.
+TEST(Platform, WithoutADisplayTheGameStopsWithALineSayingWhy) {
+  struct Nodisplay {
+    std::string display;  // a bare name takes it out
+    std::string line;
+  };
+  const std::string unheld = unhelddisplay();
+  const std::vector<Nodisplay> cases{
+      {"DISPLAY", "Quandrel cannot start: no display to open a window on (DISPLAY is not set)"},
+      {"DISPLAY=" + unheld, "Quandrel cannot start: cannot reach the display " + unheld},
+  };
+  std::vector<std::unique_ptr<testsupport::Childprocess>> games;
+  for (const Nodisplay& nodisplay : cases)
+    games.push_back(std::make_unique<testsupport::Childprocess>(
+        std::vector<std::string>{QUANDREL_GAME},
+        // Without its run-time folder no Wayland session is found either.
+        std::vector<std::string>{nodisplay.display, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER",
+                                 "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"},
+        -1, testsupport::Childoutput::kept));
+  const auto deadline = Clock::now() + STARTUP;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].display);
+    EXPECT_EQ(games[i]->waitforexit(deadline), 1) << "the game runs unseen";
+    EXPECT_TRUE(said(*games[i], cases[i].line)) << games[i]->output();
+  }
+}
