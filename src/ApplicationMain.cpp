@@ -91,8 +91,9 @@ void ApplicationMain::start() {
   }
   platform::Event resize;
   resize.type = platform::EventType::Resize;
-  resize.width = platform::windowwidth();
-  resize.height = platform::windowheight();
+  const platform::Size window = platform::windowsize();
+  resize.width = window.width;
+  resize.height = window.height;
   vantor::Stage::dispatch(resize);
   if (failure) platform::exitprocess(-1);
 }

@@ -151,8 +151,9 @@ bool openwindow(const WindowSettings& settings) {
   s.background = settings.background;
   s.picturechanged = true;
   // Until the game sets up its screen the stage is the window itself.
-  s.stagewidth = windowwidth();
-  s.stageheight = windowheight();
+  const Size window = windowsize();
+  s.stagewidth = window.width;
+  s.stageheight = window.height;
   s.viewport = {0, 0, static_cast<double>(s.stagewidth), static_cast<double>(s.stageheight)};
   setframerate(settings.framerate);
   return true;
@@ -176,8 +177,7 @@ std::string renderername() {
   return info.name;
 }
 
-int windowwidth() { return shownwidth(); }
-int windowheight() { return shownheight(); }
+Size windowsize() { return shownsize(); }
 
 void setframerate(int fps) { displayfps = fps > 0 ? fps : 1; }
 int framerate() { return displayfps; }

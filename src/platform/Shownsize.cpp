@@ -14,7 +14,7 @@ namespace {
 
 // The window's size as the window system has it now, where it can be asked: one round
 // trip to the X server. A window manager may have changed it since SDL last heard.
-std::optional<SDL_Point> askedsize() {
+std::optional<Size> askedsize() {
 #ifdef SDL_VIDEO_DRIVER_X11
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -25,15 +25,15 @@ std::optional<SDL_Point> askedsize() {
   unsigned width = 0, height = 0, border = 0, depth = 0;
   if (!XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth))
     return std::nullopt;
-  return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
+  return Size{static_cast<int>(width), static_cast<int>(height)};
 #else
   return std::nullopt;
 #endif
 }
 
-SDL_Point outputsize() {
-  SDL_Point size{0, 0};
-  if (sdl().renderer) SDL_GetRendererOutputSize(sdl().renderer, &size.x, &size.y);
+Size outputsize() {
+  Size size;
+  if (sdl().renderer) SDL_GetRendererOutputSize(sdl().renderer, &size.width, &size.height);
   return size;
 }
 
@@ -50,21 +50,20 @@ bool showsbottomrows() {
 
 bool askshownsize() {
   auto& s = sdl();
-  const SDL_Point now = askedsize().value_or(SDL_Point{0, 0});
-  if (now.x == s.shownwidth && now.y == s.shownheight) return false;
-  s.shownwidth = now.x;
-  s.shownheight = now.y;
+  const Size now = askedsize().value_or(Size{});
+  if (now.width == s.shownwidth && now.height == s.shownheight) return false;
+  s.shownwidth = now.width;
+  s.shownheight = now.height;
   return true;
 }
 
-int shownwidth() { return askedsize().value_or(outputsize()).x; }
-int shownheight() { return askedsize().value_or(outputsize()).y; }
+Size shownsize() { return askedsize().value_or(outputsize()); }
 
 SDL_Rect shownarea() {
-  const SDL_Point output = outputsize();
-  if (sdl().shownwidth <= 0) return {0, 0, output.x, output.y};
-  const int width = std::min(output.x, sdl().shownwidth), height = std::min(output.y, sdl().shownheight);
-  return {0, showsbottomrows() ? output.y - height : 0, width, height};
+  const Size output = outputsize();
+  if (sdl().shownwidth <= 0) return {0, 0, output.width, output.height};
+  const int width = std::min(output.width, sdl().shownwidth), height = std::min(output.height, sdl().shownheight);
+  return {0, showsbottomrows() ? output.height - height : 0, width, height};
 }
 
 }  // namespace platform

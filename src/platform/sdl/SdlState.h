@@ -52,8 +52,7 @@ SdlState& sdl();
 // Asks the window system for the window's size now and keeps it; true when it changed.
 bool askshownsize();
 // The window's size as shown, asked anew.
-int shownwidth();
-int shownheight();
+Size shownsize();
 // The part of the renderer's output that the window shows, in output pixels.
 SDL_Rect shownarea();
 
