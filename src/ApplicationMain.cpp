@@ -21,6 +21,7 @@ ApplicationMain::Config buildconfig() {
   platform::WindowSettings window;
   window.width = 1152;
   window.height = 720;
+  window.picture = {384, 240};
   window.resizable = true;
   window.vsync = true;
   window.background = 0;

@@ -14,6 +14,9 @@ namespace platform {
 struct WindowSettings {
   int width = 1152;
   int height = 720;
+  // The picture the game draws, which the window shows scaled: a screen with no room
+  // for the window's size gets a smaller window, but never one smaller than this.
+  Size picture{384, 240};
   bool resizable = true;
   bool vsync = true;
   std::string title = "Quandrel";

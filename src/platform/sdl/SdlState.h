@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -53,6 +54,13 @@ SdlState& sdl();
 bool askshownsize();
 // The window's size as shown, asked anew.
 Size shownsize();
+// The corner of the window's picture on the display, asked anew where the window
+// system can be asked, as SDL last heard elsewhere.
+SDL_Point shownposition();
+// Waits, within the limit, until the window manager has said how thick the frame it
+// drew around the window is, where it promises to say (X); SDL has heard it when this
+// returns.
+void awaitframe(std::chrono::milliseconds limit);
 // The part of the renderer's output that the window shows, in output pixels.
 SDL_Rect shownarea();
 
