@@ -1,13 +1,19 @@
 # Set-up, build and run in two commands on a fresh Debian machine (as root).
-PACKAGES := g++ make cmake pkg-config libgtest-dev libbenchmark-dev \
+# What the game needs to be built and run.
+PACKAGES := g++ make cmake pkg-config \
             libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-            libpugixml-dev nlohmann-json3-dev \
-            xvfb libx11-dev libxtst-dev libxdamage-dev libgl1-mesa-dri strace openbox
+            libpugixml-dev nlohmann-json3-dev libx11-dev
+# What only the tests need besides: GoogleTest; X servers of their own with two
+# window managers, whose windows they drive and read through the servers' test and
+# damage extensions; Mesa's OpenGL for the renderer test; strace for the install test.
+TEST_PACKAGES := libgtest-dev xvfb libxtst-dev libxdamage-dev openbox fluxbox libgl1-mesa-dri strace
+# What only the benchmarks and the floor sweep need besides.
+BENCH_PACKAGES := libbenchmark-dev
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
-.PHONY: run test soak bench fuzz deps assets build clean noise floor-catalog floor-sweep test-clang install uninstall
+.PHONY: run test soak bench fuzz deps test-deps bench-deps assets build clean noise floor-catalog floor-sweep test-clang install uninstall
 
 # Installs whichever of the given Debian packages are missing (as root), or says how.
 define install-missing
@@ -25,6 +31,12 @@ endef
 deps:
 	$(call install-missing,$(PACKAGES))
 
+test-deps: deps
+	$(call install-missing,$(TEST_PACKAGES))
+
+bench-deps: deps
+	$(call install-missing,$(BENCH_PACKAGES))
+
 # Only `make assets` needs these: the asset generator and its sources.
 ASSET_PACKAGES := g++ zlib1g-dev console-setup-linux fonts-dejavu-core vorbis-tools
 
@@ -39,7 +51,7 @@ build/release/quandrel: deps FORCE
 run: build/release/quandrel
 	./build/release/quandrel
 
-test: deps
+test: test-deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
@@ -47,18 +59,18 @@ test: deps
 # The soak of random keys at length: 100 seeds of 10,000 updates each (10^6 in all),
 # on the sanitizer build of `make test`, over JOBS processes, with the game's rules
 # checked after every update and every part of the game asked to be reached.
-soak: deps
+soak: test-deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
 	cmake --build build/test -j $(JOBS) --target quandrel_tests
 	$(HEADLESS) tools/soak.sh build/test/quandrel_tests 100 10000 $(JOBS)
 
-bench: deps
+bench: bench-deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUANDREL_TESTS=OFF -DQUANDREL_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target quandrel_bench
 	$(HEADLESS) ./build/bench/quandrel_bench
 
 # Rewrites the checked-in catalog of built floors, when a change to them is meant.
-floor-catalog: deps
+floor-catalog: test-deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
 	cmake --build build/test -j $(JOBS) --target quandrel_tests
 	cd build/test && QUANDREL_REGENERATE=1 $(HEADLESS) ./quandrel_tests --gtest_filter='Modern.FloorCatalog*'
@@ -66,7 +78,7 @@ floor-catalog: deps
 # Builds every floor of seeds 1 to SWEEP_SEEDS and reports the most attempts and
 # rebuilds against their caps. Not part of the tests: it takes some twenty minutes.
 SWEEP_SEEDS ?= 100000
-floor-sweep: deps
+floor-sweep: bench-deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUANDREL_TESTS=OFF -DQUANDREL_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target quandrel_floorsweep
 	$(HEADLESS) ./build/bench/quandrel_floorsweep 1 $(SWEEP_SEEDS)
@@ -91,7 +103,7 @@ fuzz: deps
 	done
 
 # The suite built with clang as well, with the same sanitizers, in a folder of its own.
-test-clang: deps
+test-clang: test-deps
 	$(call install-missing,$(CLANG_PACKAGES))
 	cmake -S . -B build/test-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
 	cmake --build build/test-clang -j $(JOBS)

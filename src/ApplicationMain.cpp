@@ -21,6 +21,7 @@ ApplicationMain::Config buildconfig() {
   platform::WindowSettings window;
   window.width = 1152;
   window.height = 720;
+  window.picture = {384, 240};
   window.resizable = true;
   window.vsync = true;
   window.background = 0;
@@ -91,8 +92,9 @@ void ApplicationMain::start() {
   }
   platform::Event resize;
   resize.type = platform::EventType::Resize;
-  resize.width = platform::windowwidth();
-  resize.height = platform::windowheight();
+  const platform::Size window = platform::windowsize();
+  resize.width = window.width;
+  resize.height = window.height;
   vantor::Stage::dispatch(resize);
   if (failure) platform::exitprocess(-1);
 }

@@ -37,6 +37,7 @@ TEST(ApplicationMain, TheGameOpensOneResizableWindowOfItsSizeNameAndRate) {
   const platform::WindowSettings window = ApplicationMain::settings();
   EXPECT_EQ(window.width, 1152);
   EXPECT_EQ(window.height, 720);
+  EXPECT_EQ(window.picture, (platform::Size{384, 240}));
   EXPECT_EQ(window.title, "Quandrel");
   EXPECT_EQ(window.framerate, 30);
   EXPECT_TRUE(window.resizable);

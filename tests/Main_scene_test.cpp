@@ -68,8 +68,8 @@ Point portplace() { return {platform::viewport().x, platform::viewport().y}; }
 
 // The window as the process keeps it, fitted again after a test moved it.
 struct Window {
-  Window() { Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight()); }
-  ~Window() { Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight()); }
+  Window() { testsupport::fitviewport(); }
+  ~Window() { testsupport::fitviewport(); }
 };
 
 // The offsets the next shake of n updates draws, x then y, leaving the generator

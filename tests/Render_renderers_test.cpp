@@ -13,6 +13,7 @@
 #include "Renderfixture.h"
 #include "platform/Platform.h"
 #include "platform/Render.h"
+#include "support/Engine.h"
 #include "vantor/Gfx.h"
 
 namespace {
@@ -26,7 +27,7 @@ bool reopen(const char* renderer, int width, int height) {
   settings.width = width;
   settings.height = height;
   const bool made = platform::openwindow(settings) && platform::renderername() == renderer;
-  vantor::Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
+  testsupport::fitviewport();
   return made;
 }
 
@@ -43,7 +44,7 @@ struct Restored {
     else
       unsetenv("SDL_RENDER_DRIVER");
     platform::openwindow(ApplicationMain::settings());
-    vantor::Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
+    testsupport::fitviewport();
   }
 };
 

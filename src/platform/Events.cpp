@@ -41,8 +41,9 @@ bool translate(const SDL_Event& in, Event& out) {
       }
       if (in.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         out.type = EventType::Resize;
-        out.width = windowwidth();
-        out.height = windowheight();
+        const Size size = windowsize();
+        out.width = size.width;
+        out.height = size.height;
         return true;
       }
       return false;

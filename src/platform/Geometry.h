@@ -1,6 +1,6 @@
 #pragma once
 // Plain 2-D geometry shared by the drawing calls: points, rectangles and the
-// affine matrix every draw is placed with.
+// affine matrix every draw is placed with; and the whole-pixel size of a window.
 
 #include <cmath>
 
@@ -16,6 +16,12 @@ struct Rect {
   double y = 0;
   double width = 0;
   double height = 0;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
 };
 
 // x' = a x + c y + tx, y' = b x + d y + ty. translate, scale, rotate and concat

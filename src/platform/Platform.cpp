@@ -68,26 +68,34 @@ int framesbeforeexit() {
 // The display a centred window opens on.
 constexpr int FIRSTDISPLAY = 0;
 
-// The part of the display that windows may take, panels and docks left out; none
-// where no screen shows the window.
-std::optional<Area> usablearea(int display) {
-  SDL_Rect usable{};
-  if (screenless() || SDL_GetDisplayUsableBounds(display, &usable) != 0) return std::nullopt;
-  return Area{usable.x, usable.y, usable.w, usable.h};
+// How long a window manager that promises to say how thick its frame is may take to
+// say it once it has shown the window: far longer than any takes, a few milliseconds
+// and more on a busy machine.
+constexpr std::chrono::milliseconds FRAMESAYING{1000};
+
+// The display and the part of it that windows may take, panels and docks left out;
+// none where no screen shows the window.
+std::optional<Screen> screenof(int display) {
+  SDL_Rect bounds{}, usable{};
+  if (screenless() || SDL_GetDisplayBounds(display, &bounds) != 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0)
+    return std::nullopt;
+  return Screen{{bounds.x, bounds.y, bounds.w, bounds.h}, {usable.x, usable.y, usable.w, usable.h}};
 }
 
 // A window manager frames the window when it shows it, and says how thick the frame
-// is only then. Where the framed window does not lie in the usable area, it is made
-// smaller, as the frame needs, and placed again.
-void fitframe(SDL_Window* window, const Area& usable, const WindowSettings& settings) {
-  SDL_PumpEvents();
+// is only then or, as fluxbox does, a moment after: SDL has seen the window shown by
+// then, and one look would find no frame. Where the framed window, where the server
+// has it now, does not lie in the usable area, it is made smaller, as the frame
+// needs, and placed again.
+void fitframe(SDL_Window* window, const Screen& screen, const WindowSettings& settings) {
+  awaitframe(FRAMESAYING);
   Frame frame;
   if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
-  Area shown;
-  SDL_GetWindowPosition(window, &shown.x, &shown.y);
-  SDL_GetWindowSize(window, &shown.width, &shown.height);
-  if (liesin(shown, frame, usable)) return;
-  const Area placed = fitwindow(usable, settings.width, settings.height, frame);
+  const SDL_Point at = shownposition();
+  const Size size = shownsize();
+  const Area shown{at.x, at.y, size.width, size.height};
+  if (liesin(shown, frame, screen.usable)) return;
+  const Area placed = fitwindow(screen, {settings.width, settings.height}, settings.picture, frame);
   if (placed.width != shown.width || placed.height != shown.height)
     SDL_SetWindowSize(window, placed.width, placed.height);
   SDL_SetWindowPosition(window, placed.x, placed.y);
@@ -126,9 +134,9 @@ bool openwindow(const WindowSettings& settings) {
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   // A window larger than the screen would show only part of the picture, and without
   // a window manager nothing would ever bring the rest on screen.
-  const std::optional<Area> usable = usablearea(FIRSTDISPLAY);
+  const std::optional<Screen> screen = screenof(FIRSTDISPLAY);
   const Area placed =
-      usable ? fitwindow(*usable, settings.width, settings.height, {})
+      screen ? fitwindow(*screen, {settings.width, settings.height}, settings.picture, {})
              : Area{static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(FIRSTDISPLAY)),
                     static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(FIRSTDISPLAY)), settings.width, settings.height};
   s.window = SDL_CreateWindow(settings.title.c_str(), placed.x, placed.y, placed.width, placed.height, flags);
@@ -146,13 +154,14 @@ bool openwindow(const WindowSettings& settings) {
     return false;
   }
   // Only now: an OpenGL renderer makes the window anew, unframed.
-  if (usable) fitframe(s.window, *usable, settings);
+  if (screen) fitframe(s.window, *screen, settings);
   askshownsize();
   s.background = settings.background;
   s.picturechanged = true;
   // Until the game sets up its screen the stage is the window itself.
-  s.stagewidth = windowwidth();
-  s.stageheight = windowheight();
+  const Size window = windowsize();
+  s.stagewidth = window.width;
+  s.stageheight = window.height;
   s.viewport = {0, 0, static_cast<double>(s.stagewidth), static_cast<double>(s.stageheight)};
   setframerate(settings.framerate);
   return true;
@@ -176,8 +185,7 @@ std::string renderername() {
   return info.name;
 }
 
-int windowwidth() { return shownwidth(); }
-int windowheight() { return shownheight(); }
+Size windowsize() { return shownsize(); }
 
 void setframerate(int fps) { displayfps = fps > 0 ? fps : 1; }
 int framerate() { return displayfps; }

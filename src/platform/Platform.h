@@ -7,11 +7,16 @@
 #include <functional>
 #include <string>
 
+#include "platform/Geometry.h"
+
 namespace platform {
 
 struct WindowSettings {
   int width = 1152;
   int height = 720;
+  // The picture the game draws, which the window shows scaled: a screen with no room
+  // for the window's size gets a smaller window, but never one smaller than this.
+  Size picture{384, 240};
   bool resizable = true;
   bool vsync = true;
   std::string title = "Quandrel";
@@ -28,7 +33,7 @@ enum class EventType {
   MouseUp,
   MouseWheel,  // wheel: positive away from the user
   MouseMove,   // x, y in window pixels
-  Resize,      // width, height: the window's new size as shown (windowwidth, windowheight)
+  Resize,      // width, height: the window's new size as shown (windowsize)
 };
 
 struct Event {
@@ -52,9 +57,9 @@ bool windowopen();
 // empty without a window.
 std::string renderername();
 // The window's drawable size in pixels, as the display shows it: where full screen
-// is asked for and not granted, the window's own and not the display's.
-int windowwidth();
-int windowheight();
+// is asked for and not granted, the window's own and not the display's. Both at
+// once, from one asking: a resize between two would give a size it never had.
+Size windowsize();
 
 using FrameHandler = std::function<void()>;
 using EventHandler = std::function<void(const Event&)>;

@@ -1,39 +1,75 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <vector>
 
 #include "SdlState.h"
 
 // Last: Xlib's macros would break the headers above.
 #include <SDL2/SDL_syswm.h>
+#ifdef SDL_VIDEO_DRIVER_X11
+#include <X11/Xatom.h>
+#endif
 
 namespace platform {
 
 namespace {
 
-// The window's size as the window system has it now, where it can be asked: one round
-// trip to the X server. A window manager may have changed it since SDL last heard.
-std::optional<SDL_Point> askedsize() {
 #ifdef SDL_VIDEO_DRIVER_X11
+struct Xwindow {
+  Display* display = nullptr;
+  Window window = 0;
+};
+
+// The game's window on its X server; none where SDL shows it some other way.
+std::optional<Xwindow> xwindow() {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!sdl().window || !SDL_GetWindowWMInfo(sdl().window, &info) || info.subsystem != SDL_SYSWM_X11)
     return std::nullopt;
+  return Xwindow{info.info.x11.display, info.info.x11.window};
+}
+
+// The values of a window's property of that type, 32-bit ones (Xlib hands each over
+// as a long); none where the window has no such property.
+std::optional<std::vector<unsigned long>> propertyof(Display* display, Window window, Atom name, Atom type) {
+  Atom actualtype = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::optional<std::vector<unsigned long>> values;
+  if (XGetWindowProperty(display, window, name, 0, 1024, False, type, &actualtype, &format, &count, &after, &data) ==
+          Success &&
+      actualtype == type && format == 32) {
+    const auto* first = reinterpret_cast<const unsigned long*>(data);
+    values.emplace(first, first + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+#endif
+
+// The window's size as the window system has it now, where it can be asked: one round
+// trip to the X server. A window manager may have changed it since SDL last heard.
+std::optional<Size> askedsize() {
+#ifdef SDL_VIDEO_DRIVER_X11
+  const std::optional<Xwindow> x = xwindow();
   Window root = 0;
-  int x = 0, y = 0;
+  int left = 0, top = 0;
   unsigned width = 0, height = 0, border = 0, depth = 0;
-  if (!XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth))
+  if (!x || !XGetGeometry(x->display, x->window, &root, &left, &top, &width, &height, &border, &depth))
     return std::nullopt;
-  return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
+  return Size{static_cast<int>(width), static_cast<int>(height)};
 #else
   return std::nullopt;
 #endif
 }
 
-SDL_Point outputsize() {
-  SDL_Point size{0, 0};
-  if (sdl().renderer) SDL_GetRendererOutputSize(sdl().renderer, &size.x, &size.y);
+Size outputsize() {
+  Size size;
+  if (sdl().renderer) SDL_GetRendererOutputSize(sdl().renderer, &size.width, &size.height);
   return size;
 }
 
@@ -50,21 +86,57 @@ bool showsbottomrows() {
 
 bool askshownsize() {
   auto& s = sdl();
-  const SDL_Point now = askedsize().value_or(SDL_Point{0, 0});
-  if (now.x == s.shownwidth && now.y == s.shownheight) return false;
-  s.shownwidth = now.x;
-  s.shownheight = now.y;
+  const Size now = askedsize().value_or(Size{});
+  if (now.width == s.shownwidth && now.height == s.shownheight) return false;
+  s.shownwidth = now.width;
+  s.shownheight = now.height;
   return true;
 }
 
-int shownwidth() { return askedsize().value_or(outputsize()).x; }
-int shownheight() { return askedsize().value_or(outputsize()).y; }
+Size shownsize() { return askedsize().value_or(outputsize()); }
+
+SDL_Point shownposition() {
+  SDL_Point at{0, 0};
+#ifdef SDL_VIDEO_DRIVER_X11
+  Window child = 0;
+  if (const std::optional<Xwindow> x = xwindow();
+      x && XTranslateCoordinates(x->display, x->window, DefaultRootWindow(x->display), 0, 0, &at.x, &at.y, &child))
+    return at;
+#endif
+  if (sdl().window) SDL_GetWindowPosition(sdl().window, &at.x, &at.y);
+  return at;
+}
+
+void awaitframe(std::chrono::milliseconds limit) {
+  SDL_PumpEvents();
+#ifdef SDL_VIDEO_DRIVER_X11
+  const std::optional<Xwindow> x = xwindow();
+  if (!x) return;
+  // A window manager that keeps to the desktop standards and lists the frame's
+  // extents among what it supports sets them on every window it frames; where none
+  // lists them there is nothing to wait for.
+  const Atom extents = XInternAtom(x->display, "_NET_FRAME_EXTENTS", False);
+  const std::vector<unsigned long> supported =
+      propertyof(x->display, DefaultRootWindow(x->display), XInternAtom(x->display, "_NET_SUPPORTED", False), XA_ATOM)
+          .value_or(std::vector<unsigned long>{});
+  if (std::ranges::find(supported, extents) == supported.end()) return;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    // The answer comes after every event sent before it, the frame's own among them,
+    // and the pump then hands those to SDL.
+    const bool said = propertyof(x->display, x->window, extents, XA_CARDINAL).has_value();
+    SDL_PumpEvents();
+    if (said || std::chrono::steady_clock::now() >= deadline) return;
+    SDL_Delay(1);
+  }
+#endif
+}
 
 SDL_Rect shownarea() {
-  const SDL_Point output = outputsize();
-  if (sdl().shownwidth <= 0) return {0, 0, output.x, output.y};
-  const int width = std::min(output.x, sdl().shownwidth), height = std::min(output.y, sdl().shownheight);
-  return {0, showsbottomrows() ? output.y - height : 0, width, height};
+  const Size output = outputsize();
+  if (sdl().shownwidth <= 0) return {0, 0, output.width, output.height};
+  const int width = std::min(output.width, sdl().shownwidth), height = std::min(output.height, sdl().shownheight);
+  return {0, showsbottomrows() ? output.height - height : 0, width, height};
 }
 
 }  // namespace platform

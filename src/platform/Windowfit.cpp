@@ -19,18 +19,23 @@ std::pair<int, int> largestofshape(int width, int height, int roomwidth, int roo
   const int steps = std::min(roomwidth / stepwidth, roomheight / stepheight);
   if (steps > 0) return {steps * stepwidth, steps * stepheight};
   if (std::int64_t{roomwidth} * height <= std::int64_t{roomheight} * width)
-    return {std::max(1, roomwidth), std::max<int>(1, std::int64_t{roomwidth} * height / width)};
-  return {std::max<int>(1, std::int64_t{roomheight} * width / height), std::max(1, roomheight)};
+    return {roomwidth, static_cast<int>(std::int64_t{roomwidth} * height / width)};
+  return {static_cast<int>(std::int64_t{roomheight} * width / height), roomheight};
 }
 
 }  // namespace
 
-Area fitwindow(const Area& usable, int width, int height, const Frame& frame) {
+Area fitwindow(const Screen& screen, Size wanted, Size smallest, const Frame& frame) {
+  const Area& usable = screen.usable;
   const int roomwidth = usable.width - frame.left - frame.right;
   const int roomheight = usable.height - frame.top - frame.bottom;
-  Area window{0, 0, width, height};
-  if (width > roomwidth || height > roomheight)
-    std::tie(window.width, window.height) = largestofshape(width, height, roomwidth, roomheight);
+  Area window{0, 0, wanted.width, wanted.height};
+  if (wanted.width > roomwidth || wanted.height > roomheight)
+    std::tie(window.width, window.height) = largestofshape(wanted.width, wanted.height, roomwidth, roomheight);
+  // Any smaller and the picture would lose rows and columns: shown whole from the
+  // display's corner, it is at least all there where the screen does reach.
+  if (window.width < smallest.width || window.height < smallest.height)
+    return {screen.display.x, screen.display.y, smallest.width, smallest.height};
   window.x = usable.x + frame.left + (roomwidth - window.width) / 2;
   window.y = usable.y + frame.top + (roomheight - window.height) / 2;
   return window;

@@ -31,7 +31,8 @@ void Gfx::resizescreen(double width, double height) {
   initgfx(toint(width), toint(height));
   Text::init();
   // The window's own size, so that a second call fits the view port as the first did.
-  updategraphicsmode(platform::windowwidth(), platform::windowheight());
+  const platform::Size window = platform::windowsize();
+  updategraphicsmode(window.width, window.height);
 }
 
 void Gfx::initgfx(std::int32_t width, std::int32_t height) {
@@ -81,7 +82,7 @@ bool Gfx::setfullscreen(bool value) {
 void Gfx::fittowindow() {
   // Not every window system grows the window to the display in full screen; one that
   // keeps its size raises no resize, and the picture would be cut at its edges.
-  const int width = platform::windowwidth(), height = platform::windowheight();
+  const auto [width, height] = platform::windowsize();
   if (width > 0 && height > 0 && (width != devicexres || height != deviceyres)) updategraphicsmode(width, height);
 }
 

@@ -1,17 +1,23 @@
 // The window on screens of real X servers, with and without a window manager: the
 // game runs on servers of the test's own, and the test reads where each server put
 // its window, and the window manager's frame around it, once the game shows its
-// picture. Every screen starts at once, so the test waits for one start-up.
+// picture. A window manager may show the window before it says how thick its frame
+// is, and the game then places it again, so the test waits, until its deadline, for
+// each window to lie as it should. Every screen starts at once, so the test waits
+// for one start-up.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <chrono>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/Latewindowmanager.h"
 #include "support/Windowmanager.h"
 #include "support/Xserver.h"
 
@@ -26,22 +32,37 @@ using Clock = std::chrono::steady_clock;
 
 // Ample for a sanitised game to start, several at once.
 constexpr auto STARTUP = std::chrono::seconds(40);
+// How long after showing the window the test's own window manager says how thick
+// its frame is: longer than a game takes to look, well within what it waits.
+constexpr auto LATENESS = std::chrono::milliseconds(300);
 constexpr auto POLL = std::chrono::milliseconds(20);
 // The picture's size and the smallest step of its shape (1152 : 720 = 8 : 5).
 constexpr int WIDTH = 1152, HEIGHT = 720;
 constexpr int STEPWIDTH = 8, STEPHEIGHT = 5;
 
+using Program = testsupport::Windowmanager::Program;
+
 struct Screencase {
   const char* name;
   int width, height;
-  bool windowmanager;
-  bool roomy;  // the window fits at its full size, frame and all
+  std::optional<Program> windowmanager;
+  bool lateframe;  // the test's own window manager instead, which says its frame late
+  bool roomy;      // the window fits at its full size, frame and all
 };
 
+// fluxbox says how thick its frame is only after it has shown the window, and keeps
+// the bottom of the screen for its own toolbar. How much after depends on the
+// machine's load; the test's own window manager always says it late, and tells the
+// window where its frame put it only when asked to move it.
 constexpr Screencase CASES[] = {
-    {"1024 x 768, no window manager", 1024, 768, false, false},
-    {"1024 x 768, openbox", 1024, 768, true, false},
-    {"1920 x 1080, openbox", 1920, 1080, true, true},
+    {"1024 x 768, no window manager", 1024, 768, std::nullopt, false, false},
+    {"1024 x 768, openbox", 1024, 768, Program::Openbox, false, false},
+    {"1920 x 1080, openbox", 1920, 1080, Program::Openbox, false, true},
+    {"1024 x 768, fluxbox", 1024, 768, Program::Fluxbox, false, false},
+    {"1024 x 768, the frame said late", 1024, 768, std::nullopt, true, false},
+    // Room for the picture's size and the frame, with a pixel or two to spare: placed
+    // where it asked, the frame's corner shifts the window off the screen.
+    {"1154 x 764, the frame said late", 1154, 764, std::nullopt, true, true},
 };
 
 struct Box {
@@ -98,23 +119,28 @@ Window outermost(Display* x, Window window) {
   }
 }
 
-// A screen of its own with, where the case asks, openbox managing it, and the game
-// on it.
+// A screen of its own with, where the case asks, a window manager managing it, and
+// the game on it.
 class Screenrun {
  public:
+  // Starts the server and the window manager, and waits until that manages the screen.
   explicit Screenrun(const Screencase& shape) : shape(shape), server(shape.width, shape.height) {
+    if (!server.failure().empty()) return;
     int error = 0;
-    damageable = server.failure().empty() && XDamageQueryExtension(server.display(), &damageevent, &error);
+    damageable = XDamageQueryExtension(server.display(), &damageevent, &error);
+    if (shape.lateframe) {
+      lateframer = std::make_unique<testsupport::Latewindowmanager>(server, LATENESS);
+      managerfailure = lateframer->failure();
+    } else if (shape.windowmanager) {
+      windowmanager = std::make_unique<testsupport::Windowmanager>(server, *shape.windowmanager);
+      managerfailure = windowmanager->failure();
+    }
   }
 
   bool candetectframes() const { return damageable; }
-
-  // Empty once openbox manages the screen, where the case asks for it; otherwise why not.
-  std::string startwindowmanager() {
-    if (!shape.windowmanager) return "";
-    windowmanager = std::make_unique<testsupport::Windowmanager>(server);
-    return windowmanager->failure();
-  }
+  // Empty once the window manager manages the screen, where the case asks for one;
+  // otherwise why not.
+  const std::string& windowmanagerfailure() const { return managerfailure; }
 
   void startgame() {
     game = std::make_unique<testsupport::Childprocess>(
@@ -153,7 +179,9 @@ class Screenrun {
   testsupport::Xserver server;
 
  private:
+  std::string managerfailure;
   std::unique_ptr<testsupport::Windowmanager> windowmanager;
+  std::unique_ptr<testsupport::Latewindowmanager> lateframer;
   std::unique_ptr<testsupport::Childprocess> game;
   bool damageable = false;
   int damageevent = 0;
@@ -173,39 +201,49 @@ bool waitfor(std::vector<std::unique_ptr<Screenrun>>& screens, Clock::time_point
   }
 }
 
+// What is wrong with where the window lies, framed, on its screen: nothing where it
+// keeps the picture's size where the screen has room for it, frame and all, and is
+// otherwise the largest of the picture's shape that does fit, and either way the
+// whole of it, frame and all, lies on the screen.
+std::vector<std::string> misplacements(const Screenrun& screen) {
+  const Screencase& shape = screen.shape;
+  const Box client = screen.client(), framed = screen.framed();
+  std::vector<std::string> wrong;
+  if (framed.x < 0 || framed.y < 0 || framed.x + framed.width > shape.width || framed.y + framed.height > shape.height)
+    wrong.emplace_back("the window does not lie wholly on the screen");
+  if (client.width * HEIGHT != client.height * WIDTH) wrong.emplace_back("not the picture's shape");
+  if (shape.roomy && (client.width != WIDTH || client.height != HEIGHT)) wrong.emplace_back("not the picture's size");
+  if (!shape.roomy && framed.width + STEPWIDTH <= shape.width && framed.height + STEPHEIGHT <= shape.height)
+    wrong.emplace_back("a larger window of the picture's shape would fit");
+  return wrong;
+}
+
 }  // namespace
 
-// The window keeps the picture's size where the screen has room for it, frame and
-// all, and is otherwise the largest of the picture's shape that does fit; either way
-// the whole of it, frame and all, lies on the screen.
 TEST(Platform, TheWindowOpensWhollyOnTheScreenAtTheLargestSizeOfThePicturesShapeThatFits) {
+  // Every server and window manager starts at once too: fluxbox takes a second.
+  std::vector<std::future<std::unique_ptr<Screenrun>>> starting;
+  for (const Screencase& shape : CASES)
+    starting.push_back(std::async(std::launch::async, [&shape] { return std::make_unique<Screenrun>(shape); }));
   std::vector<std::unique_ptr<Screenrun>> screens;
-  for (const Screencase& shape : CASES) {
-    screens.push_back(std::make_unique<Screenrun>(shape));
-    if (!screens.back()->server.failure().empty()) GTEST_SKIP() << "no X server: " << screens.back()->server.failure();
-    ASSERT_TRUE(screens.back()->candetectframes()) << "the X server has no damage extension";
-    ASSERT_EQ(screens.back()->startwindowmanager(), "");
+  for (auto& started : starting) screens.push_back(started.get());
+  for (const auto& screen : screens) {
+    if (!screen->server.failure().empty()) GTEST_SKIP() << "no X server: " << screen->server.failure();
+    ASSERT_TRUE(screen->candetectframes()) << "the X server has no damage extension";
+    ASSERT_EQ(screen->windowmanagerfailure(), "");
   }
   const auto deadline = Clock::now() + STARTUP;
   for (auto& screen : screens) screen->startgame();
-  ASSERT_TRUE(waitfor(screens, deadline, [](Screenrun& s) { return s.shown(); })) << "a game did not show its window";
+  waitfor(screens, deadline, [](Screenrun& s) { return s.shown() && misplacements(s).empty(); });
 
   for (auto& screen : screens) {
-    const Screencase& shape = screen->shape;
-    SCOPED_TRACE(shape.name);
-    const Box client = screen->client(), framed = screen->framed();
-    SCOPED_TRACE("window " + describe(client) + ", framed " + describe(framed));
-    EXPECT_TRUE(framed.x >= 0 && framed.y >= 0 && framed.x + framed.width <= shape.width &&
-                framed.y + framed.height <= shape.height)
-        << "the window does not lie wholly on the screen";
-    EXPECT_EQ(client.width * HEIGHT, client.height * WIDTH) << "not the picture's shape";
-    if (shape.roomy) {
-      EXPECT_EQ(client.width, WIDTH);
-      EXPECT_EQ(client.height, HEIGHT);
-    } else {
-      EXPECT_TRUE(framed.width + STEPWIDTH > shape.width || framed.height + STEPHEIGHT > shape.height)
-          << "a larger window of the picture's shape would fit";
+    SCOPED_TRACE(screen->shape.name);
+    if (!screen->shown()) {
+      ADD_FAILURE() << "the game did not show its window";
+      continue;
     }
+    EXPECT_EQ(misplacements(*screen), std::vector<std::string>{})
+        << "window " << describe(screen->client()) << ", framed " << describe(screen->framed());
   }
   for (auto& screen : screens) screen->endgame();
 }

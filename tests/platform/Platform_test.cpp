@@ -11,8 +11,7 @@
 
 TEST(Platform, RunCallsFramesAtTheFrameRateUntilExitIsRequested) {
   ASSERT_TRUE(platform::openwindow(platform::WindowSettings{}));
-  EXPECT_EQ(platform::windowwidth(), 1152);
-  EXPECT_EQ(platform::windowheight(), 720);
+  EXPECT_EQ(platform::windowsize(), (platform::Size{1152, 720}));
   int frames = 0;
   std::int32_t start = platform::gettimer();
   int code = platform::run(

@@ -45,7 +45,7 @@ TEST(Render, TexturedQuadScalesWithNearestSampling) {
 
 // An upright quad takes the short road to the rasteriser's copies and fills only
 // where that gives what its two triangles give: placed anywhere, partly off the
-// target, with centres on its edges, or with texels between whole ones.
+// target, scaled, with centres on its edges, or with texels between whole ones.
 TEST(Render, UprightQuadsDrawAsTheirTwoTrianglesWould) {
   ASSERT_TRUE(bootengine());
   platform::Texture picture = platform::Texture::frompixels(
@@ -63,6 +63,8 @@ TEST(Render, UprightQuadsDrawAsTheirTwoTrianglesWould) {
       {"the far texel between whole ones", {1, 1}, {4, 2}, {0, 0}, {3.5, 2}, &picture},
       {"the far texel below a whole one", {1, 1}, {4, 2}, {0, 0}, {4, 1.5}, &picture},
       {"the near texel between whole ones", {1, 1}, {4, 2}, {1.5, 0}, {4, 2}, &picture},
+      {"the near row between whole ones", {1, 1}, {4, 4}, {0, 0.5}, {4, 2}, &picture},
+      {"whole texels scaled, partly off the target", {-0.7, -0.6}, {3, 3}, {0, 0}, {2, 2}, &picture},
       {"one colour between pixel centres", {-0.7, 2.2}, {5.4, 3.1}, {}, {}, nullptr},
       {"one colour, centres on the edges", {2.5, 0.5}, {3, 2}, {}, {}, nullptr},
   };

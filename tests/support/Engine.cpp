@@ -3,6 +3,7 @@
 #include "ApplicationMain.h"
 #include "DocumentClass.h"
 #include "vantor/Debug.h"
+#include "platform/Platform.h"
 #include "support/Reset.h"
 #include "vantor/Gfx.h"
 
@@ -32,5 +33,10 @@ bool bootengine() {
 namespace testsupport {
 
 void forgetengine() { running = false; }
+
+void fitviewport() {
+  const auto [width, height] = platform::windowsize();
+  vantor::Gfx::updategraphicsmode(width, height);
+}
 
 }  // namespace testsupport

@@ -15,4 +15,8 @@ namespace testsupport {
 // the next bootengine starts the engine again on the open window.
 void forgetengine();
 
+// Fits the engine's view port to the window as it is now, as the window's resize does:
+// for a test that moved it, or opened the window anew.
+void fitviewport();
+
 }  // namespace testsupport

@@ -297,7 +297,7 @@ TEST(Gfx, WindowSizesFitTheViewPortAndMapBackToTheScreen) {
     EXPECT_EQ(Gfx::getscreenx(f.wx), f.sx);
     EXPECT_EQ(Gfx::getscreeny(f.wy), f.sy);
   }
-  Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
+  testsupport::fitviewport();
 }
 
 namespace {
@@ -323,7 +323,7 @@ TEST(Gfx, ResizeEventsRefitTheViewPort) {
   vantor::Stage::dispatch(resize);
   EXPECT_EQ(platform::viewport().x, 64);
   EXPECT_EQ(platform::viewport().width, 1152);
-  Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
+  testsupport::fitviewport();
 }
 
 TEST(Gfx, FullScreenSwitchesOnAndOffWithoutDrifting) {
@@ -344,7 +344,7 @@ TEST(Gfx, FullScreenSwitchesOnAndOffWithoutDrifting) {
   EXPECT_FALSE(platform::fullscreen());
   // The window's resize fits the picture back into the window.
   settle();
-  EXPECT_EQ(platform::windowwidth(), 1152);
+  EXPECT_EQ(platform::windowsize().width, 1152);
   EXPECT_EQ(platform::viewport().x, 0);
   EXPECT_EQ(platform::viewport().y, 0);
   EXPECT_EQ(platform::viewport().width, 1152);
@@ -371,7 +371,7 @@ TEST(Gfx, FullScreenFitsTheWindowItReallyHas) {
   Gfx::devicexres = 1920;
   Gfx::deviceyres = 1080;
   Gfx::setfullscreen(true);
-  const int width = platform::windowwidth(), height = platform::windowheight();
+  const auto [width, height] = platform::windowsize();
   ASSERT_NE(width, 1920);
   const double scale = std::min(width / 384.0, height / 240.0);
   const platform::Rect on = platform::viewport();
@@ -428,7 +428,7 @@ TEST(Gfx, PresentingScalesTheBufferIntoTheViewPortWithBars) {
     std::uint32_t seen = window.at(x, 300);
     EXPECT_TRUE(seen == buffer.at(sx, sy) || seen == buffer.at(std::min(sx + 1, 383), sy)) << x;
   }
-  Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
+  testsupport::fitviewport();
 }
 
 // A view port that no window could have is presented without a number of it wrapping
@@ -452,7 +452,7 @@ TEST(Gfx, AViewPortOfAnyNumberPresentsOnlyTheBackgroundAndThePicture) {
       for (std::uint32_t pixel : window.argb) foreign += pixel != OPAQUEBLACK && pixel != OPAQUEWHITE;
       EXPECT_EQ(foreign, 0) << name << " " << odd;
     }
-  Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
+  testsupport::fitviewport();
 }
 
 // The window shows see-through parts of the buffer blended over its background,
@@ -468,7 +468,7 @@ TEST(Gfx, PresentingBlendsSeeThroughPixelsAtAnyScale) {
   Gfx::updategraphicsmode(1000, 700);  // 1000 x 625 at y 37
   platform::drawstage();
   EXPECT_TRUE(matchesgolden(platform::readpixels(nullptr), "vantor", "stage"));
-  Gfx::updategraphicsmode(platform::windowwidth(), platform::windowheight());
+  testsupport::fitviewport();
 }
 
 // Long lines at every angle, thin and thick, opaque and see-through, and a long

@@ -326,7 +326,7 @@ void eachframefitsitswindow(const char* renderer, bool opengl, const std::vector
     switchfullscreen(game, WINDOWED);
     if (::testing::Test::HasFatalFailure()) return;
   }
-  const testsupport::Windowmanager manager(server);
+  const testsupport::Windowmanager manager(server, testsupport::Windowmanager::Program::Openbox);
   ASSERT_EQ(manager.failure(), "");
   ASSERT_TRUE(game.framed()) << "the window manager did not take the window";
   ASSERT_TRUE(game.settle(WINDOWED, AFTERINPUT));

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -52,8 +53,14 @@ SdlState& sdl();
 // Asks the window system for the window's size now and keeps it; true when it changed.
 bool askshownsize();
 // The window's size as shown, asked anew.
-int shownwidth();
-int shownheight();
+Size shownsize();
+// The corner of the window's picture on the display, asked anew where the window
+// system can be asked, as SDL last heard elsewhere.
+SDL_Point shownposition();
+// Waits, within the limit, until the window manager has said how thick the frame it
+// drew around the window is, where it promises to say (X); SDL has heard it when this
+// returns.
+void awaitframe(std::chrono::milliseconds limit);
 // The part of the renderer's output that the window shows, in output pixels.
 SDL_Rect shownarea();
 
