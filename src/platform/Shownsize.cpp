@@ -7,23 +7,14 @@
 
 #include "SdlState.h"
 
-// Last: Xlib's macros would break the headers above.
-#include <SDL2/SDL_syswm.h>
+#include "Xwindow.h"
 #ifdef SDL_VIDEO_DRIVER_X11
 #include <X11/Xatom.h>
 #endif
 
 namespace platform {
 
-namespace {
-
 #ifdef SDL_VIDEO_DRIVER_X11
-struct Xwindow {
-  Display* display = nullptr;
-  Window window = 0;
-};
-
-// The game's window on its X server; none where SDL shows it some other way.
 std::optional<Xwindow> xwindow() {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -31,7 +22,11 @@ std::optional<Xwindow> xwindow() {
     return std::nullopt;
   return Xwindow{info.info.x11.display, info.info.x11.window};
 }
+#endif
 
+namespace {
+
+#ifdef SDL_VIDEO_DRIVER_X11
 // The values of a window's property of that type, 32-bit ones (Xlib hands each over
 // as a long); none where the window has no such property.
 std::optional<std::vector<unsigned long>> propertyof(Display* display, Window window, Atom name, Atom type) {

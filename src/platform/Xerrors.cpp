@@ -14,8 +14,7 @@
 #include "platform/Platform.h"
 #include "SdlState.h"
 
-// Last: Xlib's macros would break the headers above.
-#include <SDL2/SDL_syswm.h>
+#include "Xwindow.h"
 #include <X11/Xlib.h>
 
 namespace platform {
@@ -56,16 +55,11 @@ int lostdisplay(Display* display) {
   _exit(1);
 }
 
-// The game's window as the X server knows it now; 0 without one. SDL makes the window
-// anew for an OpenGL renderer, so an error may name an earlier one.
+// The game's window as the X server knows it now; 0 without one. An error may name an
+// earlier one, made before SDL made the window anew.
 XID gamewindow() {
-#ifdef SDL_VIDEO_DRIVER_X11
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (sdl().window && SDL_GetWindowWMInfo(sdl().window, &info) && info.subsystem == SDL_SYSWM_X11)
-    return info.info.x11.window;
-#endif
-  return 0;
+  const std::optional<Xwindow> x = xwindow();
+  return x ? x->window : 0;
 }
 
 // Such as "BadMatch (invalid parameter attributes) in X_SetInputFocus". Xlib's database
