@@ -64,6 +64,11 @@ std::string readline(int fd, Clock::time_point deadline) {
 // just gone is no fault of the test, and Xlib's own handler would end the process.
 int ignoreerror(Display*, XErrorEvent*) { return 0; }
 
+// Xlib has one error handler for the whole process: the test's stands while any of its
+// servers runs, and the one from before comes back after the last.
+int liveservers = 0;
+XErrorHandler handlerbefore = nullptr;
+
 }  // namespace
 
 Childprocess::Childprocess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
@@ -123,6 +128,7 @@ std::string Childprocess::output() const {
 }
 
 Xserver::Xserver(int width, int height) {
+  if (liveservers++ == 0) handlerbefore = XSetErrorHandler(ignoreerror);
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) {
     whynot = std::string("no pipe for the X server: ") + std::strerror(errno);
@@ -147,12 +153,11 @@ Xserver::Xserver(int width, int height) {
   displayname = ":" + number;
   connection = XOpenDisplay(displayname.c_str());
   if (!connection) whynot = "no connection to the X server on " + displayname;
-  XSetErrorHandler(ignoreerror);
 }
 
 Xserver::~Xserver() {
   stop();
-  XSetErrorHandler(nullptr);
+  if (--liveservers == 0) XSetErrorHandler(handlerbefore);
 }
 
 void Xserver::stop() {
