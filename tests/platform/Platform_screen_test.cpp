@@ -143,10 +143,8 @@ class Screenrun {
   const std::string& windowmanagerfailure() const { return managerfailure; }
 
   void startgame() {
-    game = std::make_unique<testsupport::Childprocess>(
-        std::vector<std::string>{QUANDREL_GAME},
-        std::vector<std::string>{"DISPLAY=" + server.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                 "SDL_RENDER_DRIVER=software"});
+    game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME},
+                                                       server.gameenvironment());
   }
 
   // True once the game's window has shown a frame: the window is placed and sized

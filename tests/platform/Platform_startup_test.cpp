@@ -54,8 +54,7 @@ class Heldscreen {
   std::string failure() const { return server.failure().empty() ? whynot : "no X server: " + server.failure(); }
 
   void startgame() {
-    std::vector<std::string> environment{"DISPLAY=" + server.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                         "SDL_RENDER_DRIVER=software"};
+    std::vector<std::string> environment = server.gameenvironment();
     if (limit) environment.push_back("QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(limit));
     game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME}, environment, -1,
                                                        testsupport::Childoutput::kept);

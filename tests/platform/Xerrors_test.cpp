@@ -69,11 +69,9 @@ class Gamerun {
   std::string start() {
     if (!server.failure().empty()) return "no X server: " + server.failure();
     if (!damageable) return "the X server has no damage extension";
-    game = std::make_unique<testsupport::Childprocess>(
-        std::vector<std::string>{QUANDREL_GAME},
-        std::vector<std::string>{"DISPLAY=" + server.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                 "SDL_RENDER_DRIVER=" + renderer},
-        -1, testsupport::Childoutput::kept);
+    game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME},
+                                                       server.gameenvironment(renderer), -1,
+                                                       testsupport::Childoutput::kept);
     return game->started() ? "" : "the game cannot be run";
   }
 

@@ -166,6 +166,10 @@ void Xserver::stop() {
   server.reset();
 }
 
+std::vector<std::string> Xserver::gameenvironment(const std::string& renderer) const {
+  return {"DISPLAY=" + displayname, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=" + renderer};
+}
+
 bool Xserver::nextevent(XEvent& event, Clock::time_point deadline) const {
   pollfd readable{ConnectionNumber(connection), POLLIN, 0};
   while (XPending(connection) == 0) {

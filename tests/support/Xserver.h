@@ -63,6 +63,9 @@ class Xserver {
   const std::string& failure() const { return whynot; }
   // The DISPLAY value of the server, such as ":3".
   const std::string& name() const { return displayname; }
+  // The environment that runs the game on this server, through SDL's X driver with the
+  // renderer named, and silent.
+  std::vector<std::string> gameenvironment(const std::string& renderer = "software") const;
   Display* display() const { return connection; }
 
   // The next event of the connection, waiting for it until the deadline; false when

@@ -310,8 +310,7 @@ void eachframefitsitswindow(const char* renderer, bool opengl, const std::vector
   if (!server.failure().empty()) GTEST_SKIP() << "no X server: " << server.failure();
   Gamewindow game(server);
   ASSERT_TRUE(game.candetectframes()) << "the X server has no damage extension";
-  std::vector<std::string> environment{"DISPLAY=" + server.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                       std::string("SDL_RENDER_DRIVER=") + renderer};
+  std::vector<std::string> environment = server.gameenvironment(renderer);
   environment.insert(environment.end(), usersettings.begin(), usersettings.end());
   testsupport::Childprocess program({QUANDREL_GAME}, environment);
   ASSERT_TRUE(program.started());
