@@ -164,6 +164,15 @@ class Screenrun {
     return drawn;
   }
 
+  // Holds the game still once its window lies as it should: it would only draw on,
+  // taking the processor from the games still starting, and its window, kept, still
+  // shows whether anything moves it after.
+  void holdgame() {
+    if (held || !game || !game->started()) return;
+    kill(game->id(), SIGSTOP);
+    held = true;
+  }
+
   // Ends the game at once and does not wait for it, so that the games of all the
   // screens end together rather than one after another.
   void endgame() const {
@@ -185,6 +194,7 @@ class Screenrun {
   int damageevent = 0;
   Window window = 0;
   bool drawn = false;
+  bool held = false;
 };
 
 // Polls until every screen passes the check or the deadline; false at the deadline.
@@ -232,7 +242,11 @@ TEST(Platform, TheWindowOpensWhollyOnTheScreenAtTheLargestSizeOfThePicturesShape
   }
   const auto deadline = Clock::now() + STARTUP;
   for (auto& screen : screens) screen->startgame();
-  waitfor(screens, deadline, [](Screenrun& s) { return s.shown() && misplacements(s).empty(); });
+  waitfor(screens, deadline, [](Screenrun& s) {
+    const bool placed = s.shown() && misplacements(s).empty();
+    if (placed) s.holdgame();
+    return placed;
+  });
 
   for (auto& screen : screens) {
     SCOPED_TRACE(screen->shape.name);
