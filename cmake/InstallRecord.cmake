@@ -78,17 +78,31 @@ set_property(GLOBAL PROPERTY QUANDREL_WRITTEN "")
 set_property(GLOBAL PROPERTY QUANDREL_SETTLING "")
 set_property(GLOBAL PROPERTY QUANDREL_LISTED 0)
 
+# When an installed file was last written, to the microsecond, with its size; nothing
+# when no file lies there.
+function(quandrel_stamp installed stampvariable)
+  set(stamp "")
+  if(EXISTS "${installed}" AND NOT IS_DIRECTORY "${installed}")
+    file(SIZE "${installed}" size)
+    file(TIMESTAMP "${installed}" written "%s.%f" UTC)
+    set(stamp "${size} ${written}")
+  endif()
+  set(${stampvariable} "${stamp}" PARENT_SCOPE)
+endfunction()
+
 # The record's line for an installed file as it lies now, or nothing when no file lies
 # there: a file named but never written is no file of this install.
 function(quandrel_takefile file)
   set(installed "${QUANDREL_DESTDIR}${file}")
+  quandrel_stamp("${installed}" stamp)
   set(line "")
-  if(EXISTS "${installed}" AND NOT IS_DIRECTORY "${installed}")
+  if(NOT stamp STREQUAL "")
     file(SIZE "${installed}" size)
     file(SHA256 "${installed}" checksum)
     set(line "file\t${size}\t${checksum}\t${file}")
   endif()
   set_property(GLOBAL PROPERTY "QUANDREL_LINE ${file}" "${line}")
+  set_property(GLOBAL PROPERTY "QUANDREL_STAMP ${file}" "${stamp}")
 endfunction()
 
 # Writes the record: the earlier install's files not written again, then this install's.
@@ -114,11 +128,16 @@ function(quandrel_writeout)
 endfunction()
 
 # The last step's files taken again, now that CMake is done with them, as the next
-# step ends.
+# step ends: those it has written since (stripped, run path rewritten). The others,
+# the data above all, are not read twice.
 function(quandrel_settle)
   get_property(settling GLOBAL PROPERTY QUANDREL_SETTLING)
   foreach(file IN LISTS settling)
-    quandrel_takefile("${file}")
+    get_property(taken GLOBAL PROPERTY "QUANDREL_STAMP ${file}")
+    quandrel_stamp("${QUANDREL_DESTDIR}${file}" now)
+    if(NOT now STREQUAL taken)
+      quandrel_takefile("${file}")
+    endif()
   endforeach()
   set_property(GLOBAL PROPERTY QUANDREL_SETTLING "")
 endfunction()
