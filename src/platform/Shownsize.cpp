@@ -44,6 +44,41 @@ std::optional<std::vector<unsigned long>> propertyof(Display* display, Window wi
   if (data) XFree(data);
   return values;
 }
+
+// The window that a window's _NET_SUPPORTING_WM_CHECK names; none where it names none.
+std::optional<Window> checkwindowof(Display* display, Window window) {
+  const std::optional<std::vector<unsigned long>> named =
+      propertyof(display, window, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), XA_WINDOW);
+  if (!named || named->size() != 1) return std::nullopt;
+  return named->front();
+}
+
+// Whether the window is a child of the root, asked without naming it: the X server
+// refuses a request about a window that is gone.
+bool childofroot(Display* display, Window window) {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+  const bool found = std::find(children, children + count, window) != children + count;
+  if (children) XFree(children);
+  return found;
+}
+
+// Whether a running window manager promises to say how thick the frames it draws are.
+// One that keeps to the desktop standards lists what it supports on the root window,
+// and names there a child of the root of its own that names itself. One that died
+// leaves the root's word behind, naming a window that is gone or by now another
+// program's: it frames nothing, and would never say.
+bool framepromised(Display* display) {
+  const Window root = DefaultRootWindow(display);
+  const std::vector<unsigned long> supported =
+      propertyof(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM)
+          .value_or(std::vector<unsigned long>{});
+  if (std::ranges::find(supported, XInternAtom(display, "_NET_FRAME_EXTENTS", False)) == supported.end())
+    return false;
+  const std::optional<Window> check = checkwindowof(display, root);
+  return check && childofroot(display, *check) && checkwindowof(display, *check) == check;
+}
 #endif
 
 // The window's size as the window system has it now, where it can be asked: one round
@@ -107,14 +142,10 @@ void awaitframe(std::chrono::milliseconds limit) {
 #ifdef SDL_VIDEO_DRIVER_X11
   const std::optional<Xwindow> x = xwindow();
   if (!x) return;
-  // A window manager that keeps to the desktop standards and lists the frame's
-  // extents among what it supports sets them on every window it frames; where none
-  // lists them there is nothing to wait for.
+  // A running window manager that lists the frame's extents among what it supports
+  // sets them on every window it frames; elsewhere there is nothing to wait for.
+  if (!framepromised(x->display)) return;
   const Atom extents = XInternAtom(x->display, "_NET_FRAME_EXTENTS", False);
-  const std::vector<unsigned long> supported =
-      propertyof(x->display, DefaultRootWindow(x->display), XInternAtom(x->display, "_NET_SUPPORTED", False), XA_ATOM)
-          .value_or(std::vector<unsigned long>{});
-  if (std::ranges::find(supported, extents) == supported.end()) return;
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
     // The answer comes after every event sent before it, the frame's own among them,
