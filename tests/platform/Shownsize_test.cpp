@@ -2,7 +2,8 @@
 // real X servers whose root windows say that a window manager runs and says it: one
 // that does run, and what one that died leaves there. The games run at once, on
 // servers of the test's own, and leave after their first frame; each server takes down
-// when the game read its window's frame, which it does again and again while it waits.
+// every read of the game's window's frame, which the game repeats for as long as it
+// waits.
 
 #include <gtest/gtest.h>
 
