@@ -6,6 +6,7 @@
 #include "DefaultAssetLibrary.h"
 #include "DocumentClass.h"
 #include "platform/Assets.h"
+#include "platform/Output.h"
 #include "vantor/Core.h"
 #include "vantor/Lang.h"
 #include "vantor/Stage.h"
@@ -53,6 +54,7 @@ std::optional<std::string> ApplicationMain::nodatafolder() {
 }
 
 int ApplicationMain::main() {
+  platform::setupoutput();
   config = buildconfig();
   return create();
 }

@@ -48,8 +48,8 @@ struct ApplicationMain {
   // The same for this program, which searches from its own folder; when the system
   // cannot name that folder, the line says what failed.
   static std::optional<std::string> nodatafolder();
-  // Builds config and runs the game; the process exit code: 1, before any window,
-  // without a data folder, else the event loop's.
+  // Sets up the output as the log, builds config and runs the game; the process exit
+  // code: 1, before any window, without a data folder, else the event loop's.
   static int main();
   // Opens the window, registers the game's asset library, preloads and runs the
   // event loop until the window closes.

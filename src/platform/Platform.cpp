@@ -101,6 +101,22 @@ void fitframe(SDL_Window* window, const Screen& screen, const WindowSettings& se
   SDL_SetWindowPosition(window, placed.x, placed.y);
 }
 
+// Why the game cannot start, on the error output as its other such lines are: what
+// the player can do, then SDL's own word on it.
+void cannotstart(const std::string& why) {
+  std::fprintf(stderr, "Quandrel cannot start: %s (%s)\n", why.c_str(), SDL_GetError());
+}
+
+// The video system would not start: on the driver SDL_VIDEODRIVER asks for, or, asked
+// for none, on any.
+std::string novideo() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked && *asked)
+    return "SDL_VIDEODRIVER=" + std::string(asked) +
+           " asks for a video driver that cannot run here; unset it to let the game choose";
+  return "no video driver can run here; start the game in a desktop session";
+}
+
 }  // namespace
 
 SdlState& sdl() {
@@ -114,7 +130,7 @@ bool openwindow(const WindowSettings& settings) {
   const Startupwatch watch;
   watchxerrors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-    std::printf("platform: cannot start video: %s\n", SDL_GetError());
+    cannotstart(novideo());
     return false;
   }
   if (const auto refusal = nodisplay()) {
@@ -141,14 +157,15 @@ bool openwindow(const WindowSettings& settings) {
                     static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(FIRSTDISPLAY)), settings.width, settings.height};
   s.window = SDL_CreateWindow(settings.title.c_str(), placed.x, placed.y, placed.width, placed.height, flags);
   if (!s.window) {
-    std::printf("platform: cannot open the window: %s\n", SDL_GetError());
+    cannotstart("the window system would not open its window; try again, or on another display");
     return false;
   }
   Uint32 rendererflags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   if (graphicsdevice()) s.renderer = SDL_CreateRenderer(s.window, -1, rendererflags | SDL_RENDERER_ACCELERATED);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) {
-    std::printf("platform: cannot create a renderer: %s\n", SDL_GetError());
+    cannotstart("it finds no way to draw into a window on this display; one of fewer than 16 bits of colour needs "
+                "setting to 24");
     SDL_DestroyWindow(s.window);
     s.window = nullptr;
     return false;

@@ -50,7 +50,7 @@ void takequitsignals() {
   taken.sa_handler = onquitsignal;
   sigemptyset(&taken.sa_mask);
   taken.sa_flags = SA_RESTART;
-  for (int number : {SIGTERM, SIGINT}) {
+  for (int number : {SIGTERM, SIGINT, SIGHUP}) {
     struct sigaction before {};
     sigaction(number, nullptr, &before);
     if (before.sa_handler != SIG_IGN) sigaction(number, &taken, nullptr);

@@ -1,10 +1,11 @@
 #pragma once
-// The start-up against a window system that never shows the window, and TERM and
-// Ctrl-C (INT) at every point of it. SDL waits for the window to be shown with no
-// time limit, and nothing wakes it from that wait: so while a watch lasts, a thread
-// of its own ends the process with a line once the limit has passed, and TERM and
-// INT end it as they end a program that takes no signals. Outside a watch they are
-// the quit that closing the window is, which the event loop takes up.
+// The start-up against a window system that never shows the window, and TERM,
+// Ctrl-C (INT) and a closed terminal (HUP) at every point of it. SDL waits for the
+// window to be shown with no time limit, and nothing wakes it from that wait: so while
+// a watch lasts, a thread of its own ends the process with a line once the limit has
+// passed, and TERM, INT and HUP end it as they end a program that takes no signals.
+// Outside a watch they are the quit that closing the window is, which the event loop
+// takes up.
 
 #include <condition_variable>
 #include <mutex>
@@ -29,7 +30,7 @@ class Startupwatch {
   std::thread watchdog;
 };
 
-// Whether TERM or INT has come outside a watch since the last call.
+// Whether TERM, INT or HUP has come outside a watch since the last call.
 bool quitsignalled();
 
 }  // namespace platform

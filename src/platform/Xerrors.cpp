@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "SdlState.h"
 
 #include "Xwindow.h"
 #include <X11/Xlib.h>
@@ -58,8 +57,12 @@ int lostdisplay(Display* display) {
 // The game's window as the X server knows it now; 0 without one. An error may name an
 // earlier one, made before SDL made the window anew.
 XID gamewindow() {
+#ifdef SDL_VIDEO_DRIVER_X11
   const std::optional<Xwindow> x = xwindow();
   return x ? x->window : 0;
+#else
+  return 0;
+#endif
 }
 
 // Such as "BadMatch (invalid parameter attributes) in X_SetInputFocus". Xlib's database

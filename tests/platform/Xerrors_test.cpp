@@ -226,7 +226,7 @@ TEST(Xerrors, AFocusTheServerRefusesIsWrittenOnceAndTheGamePlaysOn) {
     Gamerun& run = *runs[i];
     const bool written =
         run.waitfor(Clock::now() + STARTUP, [&] { return run.output().find(line) != std::string::npos; });
-    if (!written && run.output().find("platform: cannot create a renderer") != std::string::npos)
+    if (!written && run.output().find("Quandrel cannot start: it finds no way to draw") != std::string::npos)
       GTEST_SKIP() << "no OpenGL on this X server (Mesa's libgl1-mesa-dri?)";
     ASSERT_TRUE(written) << "the game wrote:\n" << run.output();
     run.showframes();

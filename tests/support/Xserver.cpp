@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -51,23 +54,45 @@ int millisecondsto(Clock::time_point deadline) {
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
-// A line that the descriptor gives before the deadline, without its end.
-std::string readline(int fd, Clock::time_point deadline) {
+// A line that the descriptor gives before the deadline, without its end; none where
+// the deadline or the end of what it gives comes first.
+std::optional<std::string> readline(int fd, Clock::time_point deadline) {
   std::string line;
   pollfd readable{fd, POLLIN, 0};
   char c = 0;
-  while (poll(&readable, 1, millisecondsto(deadline)) > 0 && read(fd, &c, 1) == 1 && c != '\n') line += c;
-  return line;
+  while (poll(&readable, 1, millisecondsto(deadline)) > 0 && read(fd, &c, 1) == 1) {
+    if (c == '\n') return line;
+    line += c;
+  }
+  return std::nullopt;
 }
 
 // The test's connection outlives windows it watches; a request about one that has
 // just gone is no fault of the test, and Xlib's own handler would end the process.
 int ignoreerror(Display*, XErrorEvent*) { return 0; }
 
-// Xlib has one error handler for the whole process: the test's stands while any of its
-// servers runs, and the one from before comes back after the last.
-int liveservers = 0;
-XErrorHandler handlerbefore = nullptr;
+// A server the test stopped on purpose closes the test's connection first; one that
+// dies under it ends only that connection, and the test then fails on what it sees.
+// Xlib's own handlers, or the game's that a test opening a window in this process
+// leaves behind, would end the whole process with everything else it runs.
+int lostserver(Display* display) {
+  std::fprintf(stderr, "the test's X server %s went away\n", DisplayString(display));
+  return 0;
+}
+
+void keeprunning(Display*, void*) {}
+
+// Xlib has one error handler and one for a lost connection for the whole process: the
+// test's stand while any of its servers runs, on whichever thread, and those from
+// before come back after the last.
+struct Handlers {
+  int liveservers = 0;
+  XErrorHandler errorsbefore = nullptr;
+  XIOErrorHandler lossbefore = nullptr;
+};
+
+std::mutex handlersguard;
+Handlers handlers;
 
 }  // namespace
 
@@ -78,18 +103,33 @@ Childprocess::Childprocess(const std::vector<std::string>& arguments, const std:
   posix_spawn_file_actions_init(&actions);
   // Kept output goes to a file in memory, which a program writing much never blocks on
   // as it would on a pipe nobody reads.
-  if (output == Childoutput::kept) outputfd = memfd_create("childoutput", MFD_CLOEXEC);
-  if (outputfd != -1) {
-    posix_spawn_file_actions_adddup2(&actions, outputfd, 1);
-    posix_spawn_file_actions_adddup2(&actions, outputfd, 2);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (output != Childoutput::dropped) outputfd = memfd_create("childoutput", MFD_CLOEXEC);
+  int pipeends[2] = {-1, -1};
+  if (output == Childoutput::piped && pipe2(pipeends, O_CLOEXEC) == 0) pipefd = pipeends[0];
+  const int standardoutput = output == Childoutput::piped ? pipeends[1] : outputfd;
+  for (const auto& [from, to] : {std::pair{standardoutput, 1}, std::pair{outputfd, 2}}) {
+    if (from != -1)
+      posix_spawn_file_actions_adddup2(&actions, from, to);
+    else
+      posix_spawn_file_actions_addopen(&actions, to, "/dev/null", O_WRONLY, 0);
   }
   if (keptfd != -1) posix_spawn_file_actions_adddup2(&actions, keptfd, 3);
-  if (posix_spawnp(&pid, argv.front().c_str(), &actions, nullptr, pointers(argv).data(), pointers(envp).data()) != 0)
+  // A runner that ignores HUP or PIPE (nohup, some CI services) would hand that on, and
+  // the program's own answer to them would go untried.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t every, none;
+  sigfillset(&every);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &every);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  if (posix_spawnp(&pid, argv.front().c_str(), &actions, &attributes, pointers(argv).data(),
+                   pointers(envp).data()) != 0)
     pid = -1;
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
+  if (pipeends[1] != -1) close(pipeends[1]);
 }
 
 Childprocess::~Childprocess() {
@@ -101,6 +141,7 @@ Childprocess::~Childprocess() {
     }
   }
   if (outputfd != -1) close(outputfd);
+  if (pipefd != -1) close(pipefd);
 }
 
 bool Childprocess::reap(bool wait) const {
@@ -127,8 +168,24 @@ std::string Childprocess::output() const {
   return text;
 }
 
-Xserver::Xserver(int width, int height) {
-  if (liveservers++ == 0) handlerbefore = XSetErrorHandler(ignoreerror);
+std::optional<std::string> Childprocess::nextline(Clock::time_point deadline) const {
+  if (pipefd == -1) return std::nullopt;
+  return readline(pipefd, deadline);
+}
+
+void Childprocess::closeoutput() {
+  if (pipefd != -1) close(pipefd);
+  pipefd = -1;
+}
+
+Xserver::Xserver(int width, int height, int depth) {
+  {
+    const std::lock_guard lock(handlersguard);
+    if (handlers.liveservers++ == 0) {
+      handlers.errorsbefore = XSetErrorHandler(ignoreerror);
+      handlers.lossbefore = XSetIOErrorHandler(lostserver);
+    }
+  }
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) {
     whynot = std::string("no pipe for the X server: ") + std::strerror(errno);
@@ -137,10 +194,11 @@ Xserver::Xserver(int width, int height) {
   // The server picks a free display number itself and writes it once it listens.
   server = std::make_unique<Childprocess>(
       std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
-                               std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+                               std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth),
+                               "-nolisten", "tcp"},
       std::vector<std::string>{}, ends[1]);
   close(ends[1]);
-  const std::string number = server->started() ? readline(ends[0], Clock::now() + std::chrono::seconds(10)) : "";
+  const std::string number = server->started() ? readline(ends[0], Clock::now() + std::chrono::seconds(10)).value_or("") : "";
   close(ends[0]);
   if (!server->started()) {
     whynot = "Xvfb cannot be run (is the xvfb package installed?)";
@@ -152,18 +210,31 @@ Xserver::Xserver(int width, int height) {
   }
   displayname = ":" + number;
   connection = XOpenDisplay(displayname.c_str());
-  if (!connection) whynot = "no connection to the X server on " + displayname;
+  if (!connection) {
+    whynot = "no connection to the X server on " + displayname;
+    return;
+  }
+  XSetIOErrorExitHandler(connection, keeprunning, nullptr);
 }
 
 Xserver::~Xserver() {
   stop();
-  if (--liveservers == 0) XSetErrorHandler(handlerbefore);
+  const std::lock_guard lock(handlersguard);
+  if (--handlers.liveservers > 0) return;
+  XSetErrorHandler(handlers.errorsbefore);
+  XSetIOErrorHandler(handlers.lossbefore);
 }
 
 void Xserver::stop() {
   if (connection) XCloseDisplay(connection);
   connection = nullptr;
   server.reset();
+}
+
+void Xserver::crash() {
+  if (!server) return;
+  kill(server->id(), SIGKILL);
+  server->waitforexit(Clock::now() + std::chrono::seconds(10));
 }
 
 std::vector<std::string> Xserver::gameenvironment(const std::string& renderer) const {

@@ -18,11 +18,15 @@ typedef union _XEvent XEvent;
 
 namespace testsupport {
 
-// What becomes of a program's standard output and error.
-enum class Childoutput { dropped, kept };
+// What becomes of a program's standard output and error: dropped, both kept together,
+// or the output a pipe the test reads line by line as the program writes, or closes,
+// with the error output kept.
+enum class Childoutput { dropped, kept, piped };
 
 // A program run with the test's environment changed as given: "NAME=value" sets a
-// variable, a bare "NAME" takes it out. Killed and waited for when the object goes.
+// variable, a bare "NAME" takes it out. It starts with every signal's default action,
+// as from a terminal, whatever the test's own runner ignores. Killed and waited for
+// when the object goes.
 class Childprocess {
  public:
   // keptfd, when not -1, is handed to the program as its descriptor 3.
@@ -39,8 +43,14 @@ class Childprocess {
   // Waits for the program to end, until the deadline: its exit status, or minus the
   // signal that ended it; no value while it still runs.
   std::optional<int> waitforexit(std::chrono::steady_clock::time_point deadline) const;
-  // Everything the program has written to its standard output and error, where kept.
+  // Everything the program has written to its standard output and error, where kept;
+  // to its error output alone, where its output is piped.
   std::string output() const;
+  // The next line the piped output gives before the deadline, without its end; none
+  // once the deadline has passed or the output has ended.
+  std::optional<std::string> nextline(std::chrono::steady_clock::time_point deadline) const;
+  // The test stops reading the piped output, as a reader that has gone away.
+  void closeoutput();
 
  private:
   // Reaps the program if it has ended, waiting for that where asked; true once ended.
@@ -48,13 +58,15 @@ class Childprocess {
 
   pid_t pid = -1;
   int outputfd = -1;
+  // The test's end of the pipe; -1 where the output is not piped, or once closed.
+  int pipefd = -1;
   mutable std::optional<int> status;
 };
 
 class Xserver {
  public:
-  // A screen of width x height in 24-bit colour.
-  Xserver(int width, int height);
+  // A screen of width x height with that many bits of colour a pixel.
+  Xserver(int width, int height, int depth = 24);
   ~Xserver();
   Xserver(const Xserver&) = delete;
   Xserver& operator=(const Xserver&) = delete;
@@ -75,6 +87,9 @@ class Xserver {
   // Stops the server under the programs it serves, the test's own connection closed
   // first: Xlib ends a process whose connection is lost.
   void stop();
+  // Ends the server as a crash would, under the test's connection too, which is then
+  // lost: the test goes on without it.
+  void crash();
 
  private:
   std::string whynot;
