@@ -1,12 +1,14 @@
 #include "platform/SaveStore.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -63,25 +65,125 @@ json tojson(const Value& value) {
       value);
 }
 
-// Writes the text to a temporary file beside the target, flushes it to the disk, then
-// renames it over the target: readers see the old store or the new one, never a mix.
-bool replacefile(const fs::path& file, const std::string& content) {
-  std::error_code failed;
-  fs::create_directories(file.parent_path(), failed);
-  if (failed) return false;
-  fs::path temporary = file;
-  temporary += ".tmp";
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (!out) return false;
-  bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size() && std::fflush(out) == 0 &&
-                 ::fsync(fileno(out)) == 0;
-  written = std::fclose(out) == 0 && written;
-  if (written) fs::rename(temporary, file, failed);
-  if (!written || failed) {
-    fs::remove(temporary, failed);
-    return false;
+Entries parsed(const std::string& content) {
+  Entries entries;
+  json stored = json::parse(content, nullptr, false);
+  if (!stored.is_object()) return entries;
+  for (const auto& [key, value] : stored.items())
+    if (auto v = fromjson(value)) entries.emplace(key, *v);
+  return entries;
+}
+
+std::optional<std::string> serialised(const Entries& entries) {
+  try {
+    json stored = json::object();
+    for (const auto& [key, value] : entries) stored[key] = tojson(value);
+    return stored.dump(1, '\t');
+  } catch (const std::exception&) {
+    return std::nullopt;  // a value JSON cannot hold, such as text that is not UTF-8
+  }
+}
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd(fd) {}
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd; }
+  bool open() const { return fd >= 0; }
+
+ private:
+  int fd;
+};
+
+// The pairs in the store's file; an absent file is an empty store. No value when
+// anything but a regular file is at the path, or it cannot be read. The open never
+// waits: a fifo there would otherwise hold it until some writer came.
+std::optional<Entries> readfile(const fs::path& file) {
+  Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!in.open()) return errno == ENOENT ? std::optional<Entries>(Entries{}) : std::nullopt;
+  struct stat about {};
+  if (::fstat(in.get(), &about) != 0 || !S_ISREG(about.st_mode)) return std::nullopt;
+  std::string content;
+  char chunk[16384];
+  for (;;) {
+    ssize_t got = ::read(in.get(), chunk, sizeof chunk);
+    if (got == 0) return parsed(content);
+    if (got > 0)
+      content.append(chunk, static_cast<std::size_t>(got));
+    else if (errno != EINTR)
+      return std::nullopt;
+  }
+}
+
+bool writeall(int fd, const std::string& content) {
+  for (std::size_t done = 0; done < content.size();) {
+    ssize_t put = ::write(fd, content.data() + done, content.size() - done);
+    if (put > 0)
+      done += static_cast<std::size_t>(put);
+    else if (put < 0 && errno != EINTR)
+      return false;
   }
   return true;
+}
+
+// Writes the text to a temporary file of this writer's own beside the target, flushes
+// it to the disk, then renames it over the target: readers see the old store or the
+// new one, never a mix, however many processes write. The leading dot keeps a
+// temporary that a killed writer leaves out of sight.
+bool replacefile(const fs::path& file, const std::string& content) {
+  std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  int out = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (out < 0) return false;
+  bool written = writeall(out, content) && ::fsync(out) == 0;
+  written = ::close(out) == 0 && written;
+  written = written && ::rename(temporary.c_str(), file.c_str()) == 0;
+  if (!written) ::unlink(temporary.c_str());
+  return written;
+}
+
+// Holds the lock of the stores' folder while it lives. Every writer of a store takes
+// it, so that reading the store, changing it and replacing its file is one step that
+// no other process cuts into. The lock is the folder's own, so that the folder holds
+// nothing but the stores.
+class Folderlock {
+ public:
+  explicit Folderlock(const fs::path& path) : folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (!folder.open()) return;
+    int result;
+    do result = ::flock(folder.get(), LOCK_EX);
+    while (result != 0 && errno == EINTR);
+    held = result == 0;
+  }
+  bool locked() const { return held; }
+
+ private:
+  Descriptor folder;
+  bool held = false;
+};
+
+// Reads the store under the lock, changes its pairs and writes them back; the pairs
+// written, or no value when any step fails.
+template <class Change>
+std::optional<Entries> rewrite(const std::string& name, Change change) {
+  auto file = filefor(name);
+  if (!file) return std::nullopt;
+  const fs::path folder = fs::path(*file).parent_path();
+  std::error_code failed;
+  fs::create_directories(folder, failed);
+  if (failed) return std::nullopt;
+  Folderlock lock(folder);
+  if (!lock.locked()) return std::nullopt;
+  auto entries = readfile(*file);
+  if (!entries) return std::nullopt;
+  change(*entries);
+  auto content = serialised(*entries);
+  if (!content || !replacefile(*file, *content)) return std::nullopt;
+  return entries;
 }
 
 }  // namespace
@@ -93,34 +195,29 @@ std::optional<std::string> filefor(const std::string& name) {
 }
 
 Entries read(const std::string& name) {
-  Entries entries;
   auto file = filefor(name);
-  if (!file) return entries;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return entries;
-  json stored = json::parse(in, nullptr, false);
-  if (!stored.is_object()) return entries;
-  for (const auto& [key, value] : stored.items())
-    if (auto v = fromjson(value)) entries.emplace(key, *v);
-  return entries;
+  if (!file) return {};
+  return readfile(*file).value_or(Entries{});
 }
 
 bool write(const std::string& name, const Entries& entries) {
-  auto file = filefor(name);
-  if (!file) return false;
-  try {
-    json stored = json::object();
-    for (const auto& [key, value] : entries) stored[key] = tojson(value);
-    return replacefile(*file, stored.dump(1, '\t'));
-  } catch (const std::exception&) {
-    return false;  // a value JSON cannot hold, such as text that is not UTF-8
-  }
+  return rewrite(name, [&](Entries& stored) { stored = entries; }).has_value();
+}
+
+std::optional<Entries> update(const std::string& name, const Entries& changes) {
+  return rewrite(name, [&](Entries& stored) {
+    for (const auto& [key, value] : changes) stored.insert_or_assign(key, value);
+  });
 }
 
 bool erase(const std::string& name) {
   auto file = filefor(name);
   if (!file) return false;
+  const fs::path folder = fs::path(*file).parent_path();
   std::error_code failed;
+  if (!fs::exists(folder, failed)) return !failed;  // no folder, no store
+  Folderlock lock(folder);
+  if (!lock.locked()) return false;
   fs::remove(*file, failed);
   return !failed;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Named local stores of key-value pairs that outlive the process. Each store is one
 // file under the user's data folder ($XDG_DATA_HOME, else ~/.local/share), replaced
-// whole on every write so that a crash mid-write never leaves half a save.
+// whole on every write so that a crash mid-write never leaves half a save. Writers
+// take turns: processes writing into one store at once each keep what the others
+// wrote.
 
 #include <cstdint>
 #include <map>
@@ -19,10 +21,16 @@ using Entries = std::map<std::string, Value>;
 // '.' (a name must not reach outside the folder), or is "." or "..".
 std::optional<std::string> filefor(const std::string& name);
 
+// Only a regular file at the store's path is a store; anything else there (a folder,
+// a fifo) is never waited on, read or replaced.
+
 // The stored pairs; a store never written, or whose file cannot be read, is empty.
 Entries read(const std::string& name);
 // Replaces the store's file with these pairs; false when that fails.
 bool write(const std::string& name, const Entries& entries);
+// Sets these pairs over the store as its file holds it now, keeping the others, and
+// gives all the pairs written; no value when that fails.
+std::optional<Entries> update(const std::string& name, const Entries& changes);
 // Removes the store's file; true when no file remains.
 bool erase(const std::string& name);
 

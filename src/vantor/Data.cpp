@@ -15,6 +15,7 @@ std::vector<std::string> Data::embeddedassets_original;
 std::vector<std::string> Data::embeddedassets;
 std::string Data::_savefile;
 std::optional<savestore::Entries> Data::so;
+savestore::Entries Data::unsaved;
 
 namespace {
 
@@ -84,6 +85,7 @@ std::vector<std::vector<std::int32_t>> Data::blank2darray(std::int32_t width, st
 void Data::openstore(const std::string& name) {
   _savefile = name;
   so = savestore::read(name);
+  unsaved.clear();
 }
 
 void Data::opendefaultstore() {
@@ -99,7 +101,14 @@ void Data::changesavefile(const std::string& name) { openstore(name); }
 void Data::save(const std::string& key, const SaveValue& value) {
   opendefaultstore();
   (*so)[key] = value;
-  if (!savestore::write(_savefile, *so)) Debug::log("Error: Unable to save \"" + key + "\".");
+  unsaved[key] = value;
+  auto stored = savestore::update(_savefile, unsaved);
+  if (!stored) {
+    Debug::log("Error: Unable to save \"" + key + "\".");
+    return;
+  }
+  so = std::move(*stored);
+  unsaved.clear();
 }
 
 std::optional<Data::SaveValue> Data::load(const std::string& key) {
@@ -117,6 +126,7 @@ void Data::deletesave(const std::string& name) {
   if (name == _savefile) {
     if (!so) return;  // no store is open, so there is nothing to clear
     so->clear();
+    unsaved.clear();
   }
   savestore::erase(name);
 }

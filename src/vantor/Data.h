@@ -24,6 +24,9 @@ struct Data {
   static std::string _savefile;
   // The open save store's pairs, as held in memory; its name is _savefile.
   static std::optional<platform::savestore::Entries> so;
+  // The pairs set since the open store was last written: each save writes them over
+  // the store as it is on disk then, so that another process's pairs stay.
+  static platform::savestore::Entries unsaved;
 
   static void initassets();
   // The game's root, the folder holding data/; the game's own files are read below it.

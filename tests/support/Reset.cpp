@@ -127,7 +127,7 @@ const Freshstate& freshengine() {
                vantor::Core::_fps, vantor::Core::_showstats, vantor::Core::timer);
     // Data
     KEEPFIELDS(f, vantor::Data::embeddedassets_original, vantor::Data::embeddedassets, vantor::Data::_savefile,
-               vantor::Data::so);
+               vantor::Data::so, vantor::Data::unsaved);
     // Debug
     KEEPFIELDS(f, vantor::Debug::debuglog, vantor::Debug::showtest, vantor::Debug::traced);
     // Gfx
