@@ -158,7 +158,7 @@ Outcome makeuninstall(const Destination& to, const Workfolder& work, const std::
 }
 
 // Every entry below a folder, as paths relative to it, folders ending in "/", with
-// each file's content; nothing when there is no folder.
+// each file's content, or its size where it is long; nothing when there is no folder.
 std::map<std::string, std::string> treebelow(const fs::path& folder) {
   std::map<std::string, std::string> tree;
   std::error_code none;
@@ -167,8 +167,10 @@ std::map<std::string, std::string> treebelow(const fs::path& folder) {
     const std::string name = fs::relative(entry->path(), folder).string();
     if (entry->is_directory())
       tree[name + "/"] = "";
+    else if (const std::string content = readfile(entry->path()); content.size() < 256)
+      tree[name] = content;
     else
-      tree[name] = readfile(entry->path());
+      tree[name] = std::to_string(content.size()) + " bytes";
   }
   return tree;
 }
