@@ -134,9 +134,9 @@ install: export QUANDREL_PREFIX := $(call taken,PREFIX,$(DEFAULT_PREFIX))
 install: export QUANDREL_DESTDIR := $(value DESTDIR)
 install: export QUANDREL_COMPONENT := $(value COMPONENT)
 install: export QUANDREL_STRIP := $(value STRIP)
+install: export QUANDREL_JOBS := $(JOBS)
 install: $(if $(filter undefined,$(origin INSTALL_FROM)),deps)
 	$(if $(filter undefined,$(origin INSTALL_FROM)),[ -f $(DEFAULT_INSTALL_FROM)/CMakeCache.txt ] || $(CONFIGURE_RELEASE))
-	$(CLEARED_MAKE) cmake --build "$$QUANDREL_FROM" -j $(JOBS) --target quandrel
 	$(CLEARED_MAKE) bash dist/install.sh install
 
 uninstall: export QUANDREL_PREFIX := $(if $(call given,PREFIX),$(value PREFIX),$(DEFAULT_PREFIX))

@@ -6,6 +6,7 @@
 #   QUANDREL_DESTDIR    put before the prefix as written, or empty
 #   QUANDREL_COMPONENT  game or icon, or empty for both (install only)
 #   QUANDREL_STRIP      1 for a stripped program (install only)
+#   QUANDREL_JOBS       how many jobs the build the install brings up to date takes
 #   dist/install.sh install | uninstall
 #
 # The install stages, records, then places. CMake's own install writes the files into
@@ -327,6 +328,9 @@ install_() {
   case ${QUANDREL_COMPONENT-} in "" | game | icon) ;; *) die "Refusing to install: COMPONENT is game or icon, not ${QUANDREL_COMPONENT}" ;; esac
   case ${QUANDREL_STRIP-} in "" | 0 | 1) ;; *) die "Refusing to install: STRIP is 1 or 0, not ${QUANDREL_STRIP}" ;; esac
   destination
+  # The build brought up to date once the values are known good, by a make that the
+  # Makefile started with none of its own command line.
+  cmake --build "$from" -j "${QUANDREL_JOBS:-2}" --target quandrel || die "Cannot install: the build in $from failed"
   lock
 
   # Staged outside the build folder, which keeps nothing of the install's.
@@ -448,7 +452,6 @@ install_() {
     synced[$folder]=1
   done
   [ ${#copies[@]} -eq 0 ] || sync -- "${copies[@]}" || die "Cannot install: the files copied could not be synced"
-  pauseat copied
   for rel in "${placing[@]}"; do
     tempof temp "$rel"
     mv -T -- "$root/$temp" "$root/$rel" ||

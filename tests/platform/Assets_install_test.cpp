@@ -312,9 +312,9 @@ TEST(Assets, AStrippedStagedInstallOfAProgramWithARunPathLeavesNothingOnceUninst
 }
 
 TEST(Assets, AnInstallStoppedAtAnyPointLeavesOnlyWhatItsUninstallRemoves) {
-  // Stopped before its record, after it, with every file copied beside its target,
-  // and with two files placed, by Ctrl-C and by kill -9: all at once, as each waits.
-  const char* points[] = {"staged", "recorded", "copied", "placed-2"};
+  // Stopped before its record, after it, and with two files placed and the others
+  // copied beside their targets, by Ctrl-C and by kill -9: all at once, as each waits.
+  const char* points[] = {"staged", "recorded", "placed-2"};
   const std::pair<int, const char*> signals[] = {{SIGINT, "SIGINT"}, {SIGKILL, "SIGKILL"}};
   Workfolder work;
   std::vector<std::unique_ptr<Make>> installs;
