@@ -250,22 +250,40 @@ writerecord() {
 
 # Holds the destination's lock until the script ends. The lock file lies outside the
 # destination, named by the destination as the system resolves it, in a folder every
-# user shares. It is opened without creating it first: where the system protects files
-# in shared folders, another user's file cannot be opened for creation.
+# user shares, and goes as the script ends. It is opened without creating it first:
+# where the system protects files in shared folders, another user's file cannot be
+# opened for creation. A lock taken on a file that another run removed meanwhile is
+# taken again on the file now there.
+lockfile=
 lock() {
-  local folder=/tmp key lockfile
+  local folder=/tmp key
   [ "$(stat -c %a /run/lock 2>/dev/null)" = 1777 ] && folder=/run/lock
   key=$(printf '%s' "$root" | sha256sum)
   lockfile=$folder/quandrel-install-${key%% *}.lock
-  if ! { exec {lockfd}<"$lockfile"; } 2>/dev/null; then
-    (umask 022 && : >>"$lockfile") 2>/dev/null
-    exec {lockfd}<"$lockfile" || die "Cannot $action: cannot open the lock file $lockfile"
-  fi
-  if ! flock -n "$lockfd"; then
-    echo "Waiting for another install or uninstall at $root to end"
+  local waited='' tries
+  for ((tries = 0; tries < 10; tries++)); do
+    if ! { exec {lockfd}<"$lockfile"; } 2>/dev/null; then
+      (umask 022 && : >>"$lockfile") 2>/dev/null
+      { exec {lockfd}<"$lockfile"; } 2>/dev/null || continue
+    fi
+    if [ -z "$waited" ] && ! flock -n "$lockfd"; then
+      echo "Waiting for another install or uninstall at $root to end"
+      waited=1
+    fi
     flock "$lockfd"
-  fi
+    [ "/proc/$$/fd/$lockfd" -ef "$lockfile" ] && return 0
+    exec {lockfd}<&-
+  done
+  die "Cannot $action: cannot take the lock $lockfile"
 }
+
+# What the script leaves behind on any exit: nothing of its stage, nor its lock file.
+stage=
+cleanup() {
+  [ -z "$stage" ] || rm -rf -- "$stage"
+  [ -z "$lockfile" ] || rm -f -- "$lockfile" 2>/dev/null
+}
+trap cleanup EXIT
 
 # The destination as the system resolves it now: the record is read and written, and
 # the files placed and removed, below this one path.
@@ -335,7 +353,6 @@ install_() {
 
   # Staged outside the build folder, which keeps nothing of the install's.
   stage=$(mktemp -d "${TMPDIR:-/tmp}/quandrel-stage.XXXXXX") || die "Cannot install: no staging folder"
-  trap 'rm -rf -- "$stage"' EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
   trap 'exit 129' HUP
