@@ -44,8 +44,10 @@ assets:
 	$(call install-missing,$(ASSET_PACKAGES))
 	sh tools/make-assets.sh
 
+CONFIGURE_RELEASE := cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANDREL_TESTS=OFF
+
 build/release/quandrel: deps FORCE
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANDREL_TESTS=OFF
+	$(CONFIGURE_RELEASE)
 	cmake --build build/release -j $(JOBS) --target quandrel
 
 run: build/release/quandrel
@@ -111,30 +113,36 @@ test-clang: test-deps
 
 # Installs the game below PREFIX (default /usr/local), DESTDIR honoured: bin/quandrel,
 # its data in share/quandrel/, a desktop entry and its icon, from the build folder
-# INSTALL_FROM (build/release, built first; the suite installs its own build). The
-# installed game finds its data from its own folder. The build folder keeps a record
-# for each destination, DESTDIR and prefix, of what the installs there wrote.
-# `make uninstall` removes what the last install attempted wrote, from where it wrote
-# it; `make uninstall PREFIX=... DESTDIR=...` what the installs into that destination
-# wrote. Only values given on make's command line name one: never a DESTDIR left in the
-# environment. PREFIX and DESTDIR reach CMake as they are written, through the
-# environment: make never expands them, not even to hand them to a recipe's
-# environment itself, and the shell takes each whole.
+# INSTALL_FROM (build/release by default, configured when it is not yet; the build is
+# brought up to date first). COMPONENT=game or COMPONENT=icon installs one component,
+# STRIP=1 a stripped program. dist/install.sh stages, records and places: the record
+# lies in the destination, at share/quandrel/install-record. `make uninstall` removes
+# the install at PREFIX (default /usr/local) and DESTDIR, as its record lists it; only
+# a DESTDIR given on make's command line names one, never one left in the environment.
+# Every value reaches the script as written, through the environment: make never
+# expands one, and no sub-make sees one (MAKEFLAGS carries make's command line).
 DEFAULT_PREFIX := /usr/local
-INSTALL_FROM ?= build/release
+DEFAULT_INSTALL_FROM := build/release
 given = $(filter command line,$(origin $(1)))
-unexport PREFIX DESTDIR
+taken = $(if $(filter undefined,$(origin $(1))),$(2),$(value $(1)))
+unexport PREFIX DESTDIR INSTALL_FROM COMPONENT STRIP
+CLEARED_MAKE := env -u MAKEFLAGS -u MFLAGS -u MAKEOVERRIDES -u MAKELEVEL
 
-install: export QUANDREL_PREFIX := $(if $(filter undefined,$(origin PREFIX)),$(DEFAULT_PREFIX),$(value PREFIX))
+install uninstall: MAKEOVERRIDES :=
+install uninstall: export QUANDREL_FROM := $(call taken,INSTALL_FROM,$(DEFAULT_INSTALL_FROM))
+install: export QUANDREL_PREFIX := $(call taken,PREFIX,$(DEFAULT_PREFIX))
 install: export QUANDREL_DESTDIR := $(value DESTDIR)
-install: $(INSTALL_FROM)/quandrel
-	DESTDIR="$$QUANDREL_DESTDIR" cmake --install '$(INSTALL_FROM)' --prefix "$$QUANDREL_PREFIX"
+install: export QUANDREL_COMPONENT := $(value COMPONENT)
+install: export QUANDREL_STRIP := $(value STRIP)
+install: export QUANDREL_JOBS := $(JOBS)
+install: $(if $(filter undefined,$(origin INSTALL_FROM)),deps)
+	$(if $(filter undefined,$(origin INSTALL_FROM)),[ -f $(DEFAULT_INSTALL_FROM)/CMakeCache.txt ] || $(CONFIGURE_RELEASE))
+	$(CLEARED_MAKE) bash dist/install.sh install
 
 uninstall: export QUANDREL_PREFIX := $(if $(call given,PREFIX),$(value PREFIX),$(DEFAULT_PREFIX))
 uninstall: export QUANDREL_DESTDIR := $(if $(call given,DESTDIR),$(value DESTDIR))
-uninstalled = $(if $(call given,PREFIX)$(call given,DESTDIR),-DPREFIX="$$QUANDREL_PREFIX" -DDESTDIR="$$QUANDREL_DESTDIR")
 uninstall:
-	cmake -DRECORDS='$(INSTALL_FROM)/install_records' $(uninstalled) -P cmake/Uninstall.cmake
+	$(CLEARED_MAKE) bash dist/install.sh uninstall
 
 # Remakes the compiled-in noise table and prints how close it comes to the figures it
 # aims at. Never part of a build: the table is committed data and its test pins it.

@@ -1,23 +1,33 @@
-// The installed game: this build installed into temporary folders by `make install`
-// and `cmake --install`, the installed program started from an unrelated folder under
-// strace, and `make uninstall` run over the records the installs left.
+// The installed game: `make install` and `make uninstall` through the Makefile's own
+// recipes, into temporary prefixes, of this build and of a small stand-in built by the
+// same install rules (tests/fixtures/installable), whose program carries a run path
+// CMake rewrites as it installs it; the installed game started from an unrelated
+// folder under strace. Every `make install` brings its build up to date first through
+// a make of CMake's, as a user's does.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/TempFolder.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 using testsupport::TempFolder;
@@ -26,7 +36,8 @@ namespace {
 
 const fs::path SOURCE = fs::path(QUANDREL_TEST_DIR).parent_path();
 const fs::path BUILD = QUANDREL_BUILD_DIR;
-const fs::path RECORDS = BUILD / "install_records";
+const fs::path INSTALLABLE = BUILD / "fixtures/installable";
+const fs::path RECORD = "share/quandrel/install-record";
 
 // A word the shell takes for this text, whatever it holds.
 std::string quoted(const std::string& text) {
@@ -36,65 +47,94 @@ std::string quoted(const std::string& text) {
 }
 std::string quoted(const fs::path& path) { return quoted(path.string()); }
 
-// The exit status of a shell command; its output goes to the log file.
-int shell(const std::string& command, const fs::path& log) {
-  const int status = std::system((command + " >" + quoted(log) + " 2>&1").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string readfile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool contains(const std::string& text, const fs::path& path) { return text.find(path.string()) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// Where an install goes: below DESTDIR, if any, at the prefix.
+// Where an install goes: below DESTDIR, if any, at the prefix, as DESTDIR users write it.
 struct Destination {
   fs::path destdir;
   fs::path prefix;
 
-  fs::path root() const { return destdir.empty() ? prefix : destdir / prefix.relative_path(); }
+  fs::path root() const { return destdir.string() + prefix.string(); }
   // The words of make's command line that name it.
   std::string named() const {
     return " PREFIX=" + quoted(prefix) + (destdir.empty() ? "" : " DESTDIR=" + quoted(destdir));
   }
 };
 
-// A temporary folder to install below. The records the installs below it leave in the
-// build folder go with it.
-class Installfolder : public TempFolder {
+// A test's folder, with folders of its own for the install's temporary files and for
+// what each make says.
+class Workfolder : public TempFolder {
  public:
-  ~Installfolder() {
-    std::error_code none;
-    for (const auto& entry : fs::directory_iterator(RECORDS, none))
-      if (contains(readfile(entry.path()), path())) fs::remove(entry.path(), none);
+  Workfolder() {
+    fs::create_directories(temporary());
+    fs::create_directories(logs());
   }
+  fs::path temporary() const { return path() / "tmp"; }
+  fs::path logs() const { return path() / "logs"; }
 };
 
-// Every install notes in the build folder that it is the last one attempted, so test
-// processes running side by side take turns at installing, and a test that uninstalls
-// the last install attempted keeps its turn from its install on. Taken once in a
-// process, however many hold it.
-class Turn {
+// A make of the Makefile's own with these words, as a user runs it: with neither a
+// DESTDIR nor the variables of a make that runs the suite in its environment, only
+// those of the words given, and with its temporary files in the test's folder. Run
+// in a process group of its own, as a terminal runs it, so that a signal reaches every
+// process of it as Ctrl-C's does.
+class Make {
  public:
-  Turn() {
-    if (held++ > 0) return;
-    lock = open((BUILD / "install-test.lock").c_str(), O_CREAT | O_RDWR, 0644);
-    EXPECT_GE(lock, 0);
-    flock(lock, LOCK_EX);
+  Make(const std::string& words, const Workfolder& work, const std::string& environment = "")
+      : log(work.logs() / ("make-" + std::to_string(++made) + ".log")) {
+    const std::string command =
+        "exec env -u DESTDIR -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TMPDIR=" + quoted(work.temporary()) + " " +
+        environment + " make -C " + quoted(SOURCE) + " " + words;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    EXPECT_EQ(posix_spawn(&pid, "/bin/sh", &actions, &attributes, const_cast<char* const*>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
   }
-  ~Turn() {
-    if (--held > 0) return;
-    flock(lock, LOCK_UN);
-    close(lock);
+  ~Make() {
+    if (status < 0) {
+      kill(-pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
   }
-  Turn(const Turn&) = delete;
-  Turn& operator=(const Turn&) = delete;
+  Make(const Make&) = delete;
+  Make& operator=(const Make&) = delete;
+
+  // Whether it says this within a minute.
+  bool says(const std::string& text) const {
+    for (int tries = 0; tries < 3000 && !contains(readfile(log), text); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return contains(readfile(log), text);
+  }
+  void signal(int number) const { kill(-pid, number); }
+  // Its exit status once it ends, or 128 and the signal that ended it.
+  int ended() {
+    if (status < 0) {
+      int how = 0;
+      waitpid(pid, &how, 0);
+      status = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
+    }
+    return status;
+  }
+  std::string said() const { return readfile(log); }
 
  private:
-  static inline int held = 0;
-  static inline int lock = -1;
+  static inline int made = 0;
+  fs::path log;
+  pid_t pid = -1;
+  int status = -1;
 };
 
 struct Outcome {
@@ -102,50 +142,57 @@ struct Outcome {
   std::string said;
 };
 
-// A command run with neither a DESTDIR nor the variables of a make that runs the suite
-// in its environment, only those of the words given: what it did and said.
-Outcome run(const std::string& environment, const std::string& command, const fs::path& work) {
-  const fs::path log = work / "command.log";
-  const int status = shell("env -u DESTDIR -u MAKEFLAGS -u MAKELEVEL -u MFLAGS " + environment + command, log);
-  return {status, readfile(log)};
+Outcome makerun(const std::string& words, const Workfolder& work, const std::string& environment = "") {
+  Make make(words, work, environment);
+  const int status = make.ended();
+  return {status, make.said()};
 }
 
-// `make install` of this build, every component, as a user runs it.
-Outcome makeinstall(const Destination& to, const fs::path& work) {
-  const Turn turn;
-  return run("", "make -C " + quoted(SOURCE) + " install INSTALL_FROM=" + quoted(BUILD) + to.named(), work);
+// `make install` from a build folder, with these words besides.
+Outcome makeinstall(const fs::path& from, const Destination& to, const Workfolder& work,
+                    const std::string& words = "") {
+  return makerun("install INSTALL_FROM=" + quoted(from) + to.named() + words, work);
+}
+Outcome makeuninstall(const Destination& to, const Workfolder& work, const std::string& environment = "") {
+  return makerun("uninstall INSTALL_FROM=" + quoted(INSTALLABLE) + to.named(), work, environment);
 }
 
-// `make uninstall` of what the installs into a destination wrote, as a user runs it,
-// with these words in its environment; of the last install attempted, without one.
-Outcome makeuninstall(const Destination& to, const fs::path& work, const std::string& environment = "") {
-  return run(environment, "make -C " + quoted(SOURCE) + " uninstall INSTALL_FROM=" + quoted(BUILD) + to.named(), work);
-}
-Outcome makeuninstall(const fs::path& work) {
-  return run("", "make -C " + quoted(SOURCE) + " uninstall INSTALL_FROM=" + quoted(BUILD), work);
-}
-
-// `cmake --install` of this build with these options (a component, --strip), as
-// packagers run it.
-Outcome cmakeinstall(const Destination& to, const std::string& options, const fs::path& work) {
-  const Turn turn;
-  return run(to.destdir.empty() ? "" : "DESTDIR=" + quoted(to.destdir) + " ",
-             "cmake --install " + quoted(BUILD) + " --prefix " + quoted(to.prefix) + " " + options, work);
-}
-
-// The record the installs into a destination left in the build folder, if any.
-fs::path recordof(const Destination& to) {
-  const std::string head = "destdir\t" + to.destdir.string() + "\nprefix\t" + to.prefix.string() + "\n";
+// Every entry below a folder, as paths relative to it, folders ending in "/", with
+// each file's content, or its size where it is long; nothing when there is no folder.
+std::map<std::string, std::string> treebelow(const fs::path& folder) {
+  std::map<std::string, std::string> tree;
   std::error_code none;
-  for (const auto& entry : fs::directory_iterator(RECORDS, none))
-    if (readfile(entry.path()).rfind(head, 0) == 0) return entry.path();
-  return {};
+  for (auto entry = fs::recursive_directory_iterator(folder, none); entry != fs::recursive_directory_iterator();
+       entry.increment(none)) {
+    const std::string name = fs::relative(entry->path(), folder).string();
+    if (entry->is_directory())
+      tree[name + "/"] = "";
+    else if (const std::string content = readfile(entry->path()); content.size() < 256)
+      tree[name] = content;
+    else
+      tree[name] = std::to_string(content.size()) + " bytes";
+  }
+  return tree;
 }
 
-// The components this tree can install: the icon only once `make assets` has drawn it.
-std::vector<std::string> components() {
-  if (fs::exists(SOURCE / "data/icons/quandrel.png")) return {"game", "icon"};
-  return {"game"};
+// What the stand-in installs, below the destination.
+const std::vector<std::string> INSTALLED = {"bin/quandrel",
+                                            "share/applications/quandrel.desktop",
+                                            "share/icons/hicolor/64x64/apps/quandrel.png",
+                                            "share/quandrel/data/graphics/picture.txt",
+                                            "share/quandrel/data/icons/quandrel.png",
+                                            "share/quandrel/data/manifest"};
+
+// The paths a record lists, one for each line of a file.
+std::vector<std::string> recorded(const fs::path& record) {
+  std::vector<std::string> files;
+  const std::string text = readfile(record);
+  for (size_t at = 0; (at = text.find("\nfile\t", at)) != std::string::npos; ++at) {
+    const size_t end = text.find('\n', at + 1);
+    const std::string line = text.substr(at + 1, end - at - 1);
+    files.push_back(line.substr(line.rfind('\t') + 1));
+  }
+  return files;
 }
 
 // The installed program started from an unrelated folder under strace, which lists
@@ -161,47 +208,18 @@ Started start(const fs::path& program, const fs::path& work) {
   const fs::path elsewhere = work / "elsewhere";
   fs::create_directories(elsewhere);
   const fs::path output = work / "game.log", trace = work / "game.trace";
-  const int status = shell("cd " + quoted(elsewhere) +
-                               " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy QUANDREL_EXIT_AFTER_FRAMES=3 "
-                               "ASAN_OPTIONS=detect_leaks=0 strace -f -qq --seccomp-bpf -e trace=file -o " +
-                               quoted(trace) + " " + quoted(program),
-                           output);
-  return {status, readfile(output), readfile(trace)};
+  const int status = std::system(("cd " + quoted(elsewhere) +
+                                  " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy QUANDREL_EXIT_AFTER_FRAMES=3 "
+                                  "ASAN_OPTIONS=detect_leaks=0 strace -f -qq --seccomp-bpf -e trace=file -o " +
+                                  quoted(trace) + " " + quoted(program) + " >" + quoted(output) + " 2>&1")
+                                     .c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readfile(output), readfile(trace)};
 }
 
-// Every entry below a folder, as paths relative to it, folders ending in "/".
-std::vector<std::string> entriesbelow(const fs::path& folder) {
-  std::vector<std::string> entries;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    entries.push_back(fs::relative(entry.path(), folder).string() + (entry.is_directory() ? "/" : ""));
-  std::sort(entries.begin(), entries.end());
-  return entries;
-}
-
-// The folders an uninstall leaves: those other programs share, never the game's own,
-// and these entries besides, below the install.
-std::vector<std::string> sharedfolders(const std::vector<std::string>& besides = {}) {
-  std::vector<std::string> folders{"bin/", "share/", "share/applications/"};
-  if (components().back() == "icon")
-    for (const char* icons : {"share/icons/", "share/icons/hicolor/", "share/icons/hicolor/64x64/",
-                              "share/icons/hicolor/64x64/apps/"})
-      folders.push_back(icons);
-  folders.insert(folders.end(), besides.begin(), besides.end());
-  std::sort(folders.begin(), folders.end());
-  return folders;
-}
-
-// The files below a folder that an install's log names, in the order CMake wrote them:
-// the order it reads the source folder in, which no name decides.
-std::vector<fs::path> writtenbelow(const std::string& log, const fs::path& folder) {
-  std::vector<fs::path> written;
-  std::istringstream lines(log);
-  for (std::string line; std::getline(lines, line);) {
-    const fs::path file = line.substr(line.find(": ") + 2);
-    if (line.rfind("-- Installing: " + folder.string() + "/", 0) == 0 && fs::is_regular_file(file))
-      written.push_back(file);
-  }
-  return written;
+// The components this tree can install: the icon only once `make assets` has drawn it.
+std::vector<std::string> components() {
+  if (fs::exists(SOURCE / "data/icons/quandrel.png")) return {"game", "icon"};
+  return {"game"};
 }
 
 // A path cut at its first byte outside ASCII, as a reader that takes the text for
@@ -211,216 +229,307 @@ fs::path asciicut(const fs::path& path) {
   return text.substr(0, std::find_if(text.begin(), text.end(), [](unsigned char c) { return c > 127; }) - text.begin());
 }
 
+// A file's SHA-256, as sha256sum writes it.
+std::string checksum(const fs::path& file) {
+  FILE* pipe = popen(("sha256sum " + quoted(file)).c_str(), "r");
+  char digest[65] = {};
+  const size_t read = fread(digest, 1, 64, pipe);
+  pclose(pipe);
+  EXPECT_EQ(read, 64u);
+  return digest;
+}
+
+// The entries directly in a folder.
+std::vector<std::string> entriesin(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 }  // namespace
 
 TEST(Assets, AnInstalledGameStartsFromAnyFolderOnItsInstalledDataAndUninstallsCleanly) {
   // Each start costs seconds under the sanitizers, so the game starts once, from the
-  // install a user makes: it finds its data from its own folder alone, so a staged
-  // copy would read its staged data by the very same steps. The components go in one
-  // by one, each into the one record of their destination; the staged copy is
-  // stripped, as packagers strip it, which changes the program after it is copied.
+  // install a user makes, the components one by one into one record, below a prefix
+  // named outside ASCII as a user's home may be. The build folder gains nothing of
+  // the install's but CMake's own list of what it installed.
+  Workfolder work;
+  const Destination to{{}, work.path() / "josé/.local"};
+  std::vector<std::string> before = entriesin(BUILD);
+  for (const auto& component : components()) {
+    const Outcome installed = makeinstall(BUILD, to, work, " COMPONENT=" + component);
+    ASSERT_EQ(installed.status, 0) << installed.said;
+  }
+  const fs::path installed = to.prefix;
+  EXPECT_TRUE(fs::is_regular_file(installed / "bin/quandrel"));
+  EXPECT_TRUE(fs::is_regular_file(installed / "share/quandrel/data/manifest"));
+  EXPECT_TRUE(contains(readfile(installed / "share/applications/quandrel.desktop"), "\nExec=quandrel\n"));
+  EXPECT_EQ(fs::is_regular_file(installed / "share/icons/hicolor/64x64/apps/quandrel.png"),
+            components().back() == "icon");
+  const auto files = recorded(installed / RECORD);
+  EXPECT_EQ(std::count(files.begin(), files.end(), "bin/quandrel"), 1);
+  EXPECT_EQ(std::count(files.begin(), files.end(), "share/icons/hicolor/64x64/apps/quandrel.png"),
+            components().back() == "icon" ? 1 : 0);
+  std::vector<std::string> after = entriesin(BUILD);
+  for (auto* list : {&before, &after})
+    list->erase(std::remove_if(list->begin(), list->end(),
+                               [](const std::string& name) { return name.rfind("install_manifest", 0) == 0; }),
+                list->end());
+  EXPECT_EQ(after, before);
+
+  // Started from elsewhere, the program must read its own installed data, not the
+  // source tree it was built from, which holds data/ too.
+  const Started run = start(installed / "bin/quandrel", work.path());
+  EXPECT_EQ(run.status, 0) << run.said;
+  EXPECT_TRUE(contains(run.said, "Reading data from " + (installed / "share/quandrel").string() + "\n")) << run.said;
+  EXPECT_FALSE(contains(run.touched, SOURCE.string())) << run.touched;
+
+  // A reader cutting the record at the first letter outside ASCII would remove this.
+  const fs::path cut = asciicut(installed);
+  std::ofstream(cut) << "not the game's";
+
+  const Outcome uninstalled = makeuninstall(to, work);
+  EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  EXPECT_FALSE(fs::exists(work.path() / "josé")) << uninstalled.said;
+  EXPECT_EQ(readfile(cut), "not the game's");
+}
+
+TEST(Assets, AStrippedStagedInstallOfAProgramWithARunPathLeavesNothingOnceUninstalled) {
+  // CMake strips the program and rewrites its run path as it installs it; the record
+  // holds the program as it is placed. The prefix is written loosely, as it may be.
+  Workfolder work;
+  const Destination to{work.path() / "stage", "/opt/./quandrel-game/"};
+  const Outcome installed = makeinstall(INSTALLABLE, to, work, " STRIP=1");
+  ASSERT_EQ(installed.status, 0) << installed.said;
+  const fs::path program = work.path() / "stage/opt/quandrel-game/bin/quandrel";
+  EXPECT_LT(fs::file_size(program), fs::file_size(INSTALLABLE / "quandrel"));
+  EXPECT_EQ(recorded(work.path() / "stage/opt/quandrel-game" / RECORD), INSTALLED);
+
+  const Outcome uninstalled = makeuninstall(to, work);
+  EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  EXPECT_FALSE(fs::exists(to.destdir)) << uninstalled.said;
+}
+
+TEST(Assets, AnInstallStoppedAtAnyPointLeavesOnlyWhatItsUninstallRemoves) {
+  // Stopped before its record, after it, and with two files placed and the others
+  // copied beside their targets, by Ctrl-C and by kill -9: all at once, as each waits.
+  const char* points[] = {"staged", "recorded", "placed-2"};
+  const std::pair<int, const char*> signals[] = {{SIGINT, "SIGINT"}, {SIGKILL, "SIGKILL"}};
+  Workfolder work;
+  std::vector<std::unique_ptr<Make>> installs;
+  std::vector<Destination> destinations;
+  std::vector<std::string> names;
+  for (const char* point : points)
+    for (const auto& [number, signal] : signals) {
+      destinations.push_back({{}, work.path() / (std::string(point) + "-" + signal)});
+      names.push_back(std::string(point) + " " + signal);
+      installs.push_back(
+          std::make_unique<Make>("install INSTALL_FROM=" + quoted(INSTALLABLE) + destinations.back().named(), work,
+                                 "QUANDREL_INSTALL_PAUSE=" + std::string(point)));
+    }
+  size_t at = 0;
+  for (const char* point : points)
+    for (const auto& [number, signal] : signals) {
+      SCOPED_TRACE(names[at]);
+      EXPECT_TRUE(installs[at]->says(std::string("Paused at ") + point)) << installs[at]->said();
+      installs[at]->signal(number);
+      EXPECT_NE(installs[at]->ended(), 0);
+      ++at;
+    }
+  for (size_t i = 0; i < destinations.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    makeuninstall(destinations[i], work);
+    EXPECT_FALSE(fs::exists(destinations[i].prefix)) << treebelow(destinations[i].prefix).size();
+  }
+  // Ctrl-C leaves no staging folder either; kill -9 leaves one in the temporary folder.
+  EXPECT_LE(entriesin(work.temporary()).size(), std::size(points));
+}
+
+TEST(Assets, AnUninstallWithoutPermissionKeepsItsRecordWholeForOneThatHasIt) {
+  if (getuid() != 0) GTEST_SKIP() << "runs the uninstall as another user, which only root can";
+  if (std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs setpriv to run as another user";
+  Workfolder work;
+  fs::permissions(work.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  const Destination to{{}, work.path() / "prefix"};
+  const Outcome installed = makeinstall(INSTALLABLE, to, work);
+  ASSERT_EQ(installed.status, 0) << installed.said;
+  const std::string record = readfile(to.prefix / RECORD);
+
+  const Outcome refused =
+      makerun("uninstall" + to.named(), work, "setpriv --reuid=nobody --regid=nogroup --clear-groups");
+  EXPECT_NE(refused.status, 0) << refused.said;
+  EXPECT_TRUE(contains(refused.said, "Cannot remove " + (to.prefix / "bin/quandrel").string() + ": Permission denied"))
+      << refused.said;
+  EXPECT_EQ(readfile(to.prefix / RECORD), record);
+
+  const Outcome uninstalled = makeuninstall(to, work);
+  EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  EXPECT_FALSE(fs::exists(to.prefix)) << uninstalled.said;
+}
+
+TEST(Assets, APrefixThroughASymlinkAndDotDotGoesWhereTheSystemResolvesIt) {
+  // lnk/../e is deep/e to the system; e holds copies of the game's files, which are
+  // no install's.
+  Workfolder work;
+  fs::create_directories(work.path() / "deep/sub");
+  fs::create_directory_symlink("deep/sub", work.path() / "lnk");
+  ASSERT_EQ(
+      std::system(("cmake --install " + quoted(INSTALLABLE) + " --prefix " + quoted(work.path() / "e") + " >/dev/null")
+                      .c_str()),
+      0);
+  const auto copies = treebelow(work.path() / "e");
+  const Destination to{{}, work.path() / "lnk/../e"};
+  const Outcome installed = makeinstall(INSTALLABLE, to, work);
+  ASSERT_EQ(installed.status, 0) << installed.said;
+  EXPECT_TRUE(fs::is_regular_file(work.path() / "deep/e/bin/quandrel"));
+
+  const Outcome uninstalled = makeuninstall(to, work);
+  EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  EXPECT_FALSE(fs::exists(work.path() / "deep/e")) << uninstalled.said;
+  EXPECT_EQ(treebelow(work.path() / "e"), copies);
+}
+
+TEST(Assets, TheInstallRefusesBeforeWritingAnythingWhereAFileItDidNotWriteStands) {
   struct Case {
     const char* name;
-    bool staged;         // through DESTDIR, as packagers install
-    const char* prefix;  // below the test's folder, or below the stage for a staged install
-    bool started;
+    const char* path;     // below the prefix
+    bool folder;          // a folder stands there, not a file
+    bool installedfirst;  // the user's edit of an installed file, kept by an uninstall
+    const char* why;
   } cases[] = {
-      // A plain prefix, named outside ASCII as a user's home may be.
-      {"non-ASCII prefix", false, "josé/.local", true},
-      // Named loosely: the record names each file plainly, as the uninstall reads it.
-      {"DESTDIR, stripped", true, "opt/./quandrel-game/", false},
+      {"the user's desktop entry", "share/applications/quandrel.desktop", false, false,
+       "is not a file the game installed"},
+      {"a folder at the desktop entry's path", "share/applications/quandrel.desktop", true, false,
+       "is not a file the game installed"},
+      {"a file where the install makes a folder", "share/quandrel/data/graphics", false, false,
+       "stands where the install makes a folder"},
+      {"the user's edit that an uninstall kept", "share/quandrel/data/manifest", false, true,
+       "changed since the game installed it"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Installfolder work;
-    const Destination to = c.staged ? Destination{work.path() / "stage", fs::path("/") / c.prefix}
-                                    : Destination{{}, work.path() / c.prefix};
-    for (const auto& component : components()) {
-      const Outcome installed =
-          cmakeinstall(to, "--component " + component + (c.staged ? " --strip" : ""), work.path());
-      EXPECT_EQ(installed.status, 0) << installed.said;
+    Workfolder work;
+    const Destination to{{}, work.path() / "prefix"};
+    const fs::path mine = to.prefix / c.path;
+    if (c.installedfirst) {
+      ASSERT_EQ(makeinstall(INSTALLABLE, to, work).status, 0);
+      std::ofstream(mine, std::ios::app) << "the user's edit\n";
+      EXPECT_EQ(makeuninstall(to, work).status, 0);
+    } else if (c.folder) {
+      fs::create_directories(mine / "inside");
+    } else {
+      fs::create_directories(mine.parent_path());
+      std::ofstream(mine) << "the user's own\n";
     }
-    const fs::path installed = to.root();
+    const auto before = treebelow(to.prefix);
 
-    EXPECT_TRUE(fs::is_regular_file(installed / "bin/quandrel"));
-    EXPECT_EQ(fs::file_size(installed / "bin/quandrel") < fs::file_size(BUILD / "quandrel"), c.staged);
-    EXPECT_TRUE(fs::is_regular_file(installed / "share/quandrel/data/manifest"));
-    EXPECT_NE(readfile(installed / "share/applications/quandrel.desktop").find("\nExec=quandrel\n"), std::string::npos);
-    EXPECT_EQ(fs::is_regular_file(installed / "share/icons/hicolor/64x64/apps/quandrel.png"),
-              components().back() == "icon");
-
-    // Started from elsewhere, the program must read its own installed data, not
-    // the source tree it was built from, which holds data/ too.
-    if (c.started) {
-      const Started run = start(installed / "bin/quandrel", work.path());
-      EXPECT_EQ(run.status, 0) << run.said;
-      EXPECT_TRUE(contains(run.said, "Reading data from " + (installed / "share/quandrel").string() + "\n"))
-          << run.said;
-      EXPECT_FALSE(contains(run.touched, SOURCE)) << run.touched;
-    }
-
-    // A reader cutting the record at the first letter outside ASCII would remove this.
-    const fs::path cut = asciicut(installed);
-    if (cut != installed) std::ofstream(cut) << "not the game's";
-
-    const Outcome uninstalled = makeuninstall(to, work.path());
-    EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
-    EXPECT_EQ(entriesbelow(installed), sharedfolders());
-    if (cut != installed) {
-      EXPECT_EQ(readfile(cut), "not the game's");
-    }
+    const Outcome refused = makeinstall(INSTALLABLE, to, work);
+    EXPECT_NE(refused.status, 0);
+    EXPECT_TRUE(contains(refused.said, "Refusing to install: " + mine.string() + " " + c.why +
+                                           "; remove or move it, then install again\n"))
+        << refused.said;
+    EXPECT_EQ(treebelow(to.prefix), before);
   }
 }
 
-TEST(Assets, TheUninstallRemovesOnlyWhatTheInstallWroteFromWhereItWroteIt) {
-  Installfolder work;
-  // Both named with a command the shell would run, a reference and a function make
-  // would expand (the last runs a command too), and a quote that would end the
-  // shell's: make hands PREFIX and DESTDIR on as written, and nothing runs.
-  const fs::path shellran = work.path() / "shell-ran", makeran = work.path() / "make-ran";
-  const std::string read = "`touch " + shellran.string() + "`$(id)$(shell touch " + makeran.string() + ")\"";
-  const auto nothingran = [&] {
-    for (const fs::path& ran : {shellran, makeran}) EXPECT_FALSE(fs::exists(ran)) << ran;
-  };
-  const fs::path live = work.path() / ("live" + read);
-  const Destination staged{work.path() / ("stage" + read), live};
-  const Outcome installed = makeinstall(staged, work.path());
-  nothingran();
-  ASSERT_EQ(installed.status, 0) << installed.said;
-  const fs::path stage = staged.root();
-  ASSERT_TRUE(fs::is_regular_file(stage / "bin/quandrel")) << installed.said;
-
-  // The same program at the live prefix, as another copy or a distribution's would be:
-  // it is no file of this install, however alike.
-  fs::create_directories(live / "bin");
-  fs::copy_file(stage / "bin/quandrel", live / "bin/quandrel");
-  // An installed file changed since the install wrote it.
-  const fs::path changed = stage / "share/quandrel/data/manifest";
-  std::ofstream(changed, std::ios::app) << "\n";
-  const std::string edited = readfile(changed);
+TEST(Assets, TheUninstallFindsTheInstallByItsDestinationAloneWithoutItsBuildFolder) {
+  Workfolder work;
+  const fs::path build = work.path() / "build";
+  fs::copy(INSTALLABLE, build, fs::copy_options::recursive);
+  const Destination staged{work.path() / "stage", work.path() / "live"};
+  ASSERT_EQ(makeinstall(build, staged, work).status, 0);
+  fs::remove_all(build);
+  // The same program at the live prefix, as another copy would be: no install's.
+  fs::create_directories(staged.prefix / "bin");
+  fs::copy_file(INSTALLABLE / "quandrel", staged.prefix / "bin/quandrel");
 
   // A DESTDIR left in the environment names no install: nothing was installed live.
-  const Outcome unnamed = makeuninstall({{}, live}, work.path(), "DESTDIR=" + quoted(staged.destdir) + " ");
+  const Outcome unnamed = makeuninstall({{}, staged.prefix}, work, "DESTDIR=" + quoted(staged.destdir));
   EXPECT_NE(unnamed.status, 0);
-  EXPECT_TRUE(contains(unnamed.said, "Nothing to uninstall: no install is recorded at " + live.string()))
+  EXPECT_TRUE(contains(unnamed.said, "Nothing to uninstall: no install is recorded at " + staged.prefix.string()))
       << unnamed.said;
-  EXPECT_TRUE(fs::is_regular_file(stage / "bin/quandrel"));
 
-  const Outcome uninstalled = makeuninstall(staged, work.path());
+  const Outcome uninstalled = makerun("uninstall INSTALL_FROM=" + quoted(build) + staged.named(), work);
   EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
-  EXPECT_TRUE(fs::is_regular_file(live / "bin/quandrel"));
-  EXPECT_FALSE(fs::exists(stage / "bin/quandrel"));
-  EXPECT_EQ(readfile(changed), edited);
-  EXPECT_TRUE(contains(uninstalled.said, "Leaving " + changed.string() + ": it changed since the install wrote it"))
-      << uninstalled.said;
-  EXPECT_EQ(entriesbelow(stage),
-            sharedfolders({"share/quandrel/", "share/quandrel/data/", "share/quandrel/data/manifest"}));
-
-  // The record lists what is still installed, no more: a copy the user puts where the
-  // program was is the user's.
-  fs::copy_file(live / "bin/quandrel", stage / "bin/quandrel");
-  const Outcome again = makeuninstall(staged, work.path());
-  EXPECT_EQ(again.status, 0) << again.said;
-  EXPECT_TRUE(fs::is_regular_file(stage / "bin/quandrel"));
-  EXPECT_TRUE(contains(again.said, "Leaving " + changed.string() + ": it changed since the install wrote it"))
-      << again.said;
-  nothingran();
+  EXPECT_FALSE(fs::exists(staged.destdir)) << uninstalled.said;
+  EXPECT_TRUE(fs::is_regular_file(staged.prefix / "bin/quandrel"));
 }
 
-TEST(Assets, AnUninstallRecordNamingAFileOutsideItsInstallIsRefusedWhole) {
-  Installfolder work;
-  const Destination to{{}, work.path() / "prefix"};
-  const Outcome installed = cmakeinstall(to, "--component game", work.path());
-  ASSERT_EQ(installed.status, 0) << installed.said;
-  const fs::path record = recordof(to);
-  const std::string original = readfile(record);
-  const fs::path program = to.prefix / "bin/quandrel";
-  // A copy of the program outside the prefix: size and checksum match the record's.
-  const fs::path victim = work.path() / "victim";
-  fs::copy_file(program, victim);
-
-  for (const fs::path& outside : {victim, to.prefix / "../victim"}) {
-    SCOPED_TRACE(outside);
-    std::string edited = original;
-    edited.replace(edited.find("\t" + program.string() + "\n"), program.string().size() + 2,
-                   "\t" + outside.string() + "\n");
-    std::ofstream(record, std::ios::binary | std::ios::trunc) << edited;
-
-    const Outcome refused = makeuninstall(to, work.path());
-    EXPECT_NE(refused.status, 0);
-    EXPECT_TRUE(contains(refused.said, "Refusing to uninstall")) << refused.said;
-    EXPECT_TRUE(fs::is_regular_file(victim));
-    EXPECT_TRUE(fs::is_regular_file(to.prefix / "share/quandrel/data/manifest"));
-  }
-}
-
-TEST(Assets, AnInstalledGameWithoutItsDataStopsOnOneLineAndNeverTouchesTheSourceTree) {
-  Installfolder work;
-  const Destination to{{}, work.path() / "prefix"};
-  const Outcome installed = cmakeinstall(to, "--component game", work.path());
-  ASSERT_EQ(installed.status, 0) << installed.said;
-  fs::remove_all(to.prefix / "share/quandrel");
-
-  const Started run = start(to.prefix / "bin/quandrel", work.path());
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.said, "Quandrel cannot start: no data folder in " + (to.prefix / "share/quandrel").string() + "\n");
-  for (const fs::path& tree : {SOURCE, BUILD}) {
-    EXPECT_FALSE(contains(run.said, tree));
-    EXPECT_FALSE(contains(run.touched, tree)) << run.touched;
-  }
-}
-
-TEST(Assets, AnUninstallLeavesAndNamesEveryFolderHoldingWhatIsNotTheInstallsUnderAPrefixThatReadsAsAPattern) {
-  Installfolder work;
-  // Read as a pattern, "[old]" matches none of its own letters, and "?" and "*" match more.
-  const Destination to{{}, work.path() / "g[old]mes?*"};
-  // A folder where the desktop entry goes receives it, and the record must say so.
-  const fs::path applications = to.prefix / "share/applications";
-  fs::create_directories(applications / "quandrel.desktop");
-  const Outcome installed = makeinstall(to, work.path());
-  ASSERT_EQ(installed.status, 0) << installed.said;
-  EXPECT_TRUE(fs::is_regular_file(applications / "quandrel.desktop/quandrel.desktop"));
-
-  // A note of the user's in the data folder, a changed file there and one deeper.
-  const fs::path data = to.prefix / "share/quandrel/data";
-  const fs::path note = data / "note.txt", changed = data / "manifest", deeper = data / "graphics/terminal.png";
-  std::ofstream(note) << "the user's own";
-  for (const fs::path& file : {changed, deeper}) std::ofstream(file, std::ios::app) << "\n";
-  const std::string edited = readfile(changed);
-
-  const Outcome uninstalled = makeuninstall(to, work.path());
+TEST(Assets, NoValueGivenToMakeInstallRunsACommand) {
+  // Each named with a command the shell would run, a function make would expand (the
+  // last runs a command too) and a quote that would end the shell's: the build folder
+  // too, reached by a link so named, through the make that brings it up to date.
+  Workfolder work;
+  const fs::path shellran = work.path() / "shell-ran", makeran = work.path() / "make-ran";
+  const std::string commands = "`touch " + shellran.string() + "`$(id)$(shell touch " + makeran.string() + ")\"";
+  const fs::path from = work.path() / ("build" + commands);
+  fs::create_directories(from.parent_path());
+  fs::create_directory_symlink(INSTALLABLE, from);
+  const Destination to{work.path() / ("stage" + commands), work.path() / ("live" + commands)};
+  const Outcome installed = makeinstall(from, to, work);
+  EXPECT_EQ(installed.status, 0) << installed.said;
+  EXPECT_TRUE(contains(installed.said, "Built target quandrel")) << installed.said;
+  EXPECT_TRUE(fs::is_regular_file(to.root() / "bin/quandrel")) << installed.said;
+  const Outcome uninstalled = makerun("uninstall INSTALL_FROM=" + quoted(from) + to.named(), work);
   EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
-  EXPECT_EQ(readfile(note), "the user's own");
-  EXPECT_EQ(readfile(changed), edited);
-  for (const fs::path& file : {changed, deeper})
-    EXPECT_TRUE(contains(uninstalled.said, "Leaving " + file.string() + ": it changed since the install wrote it"))
-        << uninstalled.said;
-  // Every folder left holding anything but folders left is named; the game's own
-  // folder, which holds only data/, is not.
-  for (const fs::path& folder : {data, data / "graphics"})
-    EXPECT_TRUE(contains(uninstalled.said, "Leaving " + folder.string() + ": ")) << uninstalled.said;
-  EXPECT_FALSE(contains(uninstalled.said, "Leaving " + (to.prefix / "share/quandrel").string() + ": "))
-      << uninstalled.said;
-  EXPECT_EQ(entriesbelow(to.prefix),
-            sharedfolders({"share/applications/quandrel.desktop/", "share/quandrel/", "share/quandrel/data/",
-                           "share/quandrel/data/graphics/", "share/quandrel/data/graphics/terminal.png",
-                           "share/quandrel/data/manifest", "share/quandrel/data/note.txt"}));
+  EXPECT_FALSE(fs::exists(to.destdir));
+  for (const fs::path& ran : {shellran, makeran}) EXPECT_FALSE(fs::exists(ran)) << ran;
 }
 
-TEST(Assets, ARefusedOrFailedInstallElsewhereLeavesAnEarlierInstallReachable) {
-  // The plain uninstalls below remove the last install attempted: this test's own.
-  const Turn turn;
-  Installfolder earlier;
-  const Destination good{{}, earlier.path() / "good"};
-  const Outcome installed = makeinstall(good, earlier.path());
-  ASSERT_EQ(installed.status, 0) << installed.said;
-  const auto installedgood = entriesbelow(good.prefix);
+TEST(Assets, InstallsIntoOnePrefixAtOnceAndComponentsAllJoinOneRecord) {
+  Workfolder work;
+  const Destination to{{}, work.path() / "prefix"};
+  std::vector<std::unique_ptr<Make>> installs;
+  for (const char* component : {"game", "icon", "game", "icon"})
+    installs.push_back(std::make_unique<Make>(
+        "install INSTALL_FROM=" + quoted(INSTALLABLE) + to.named() + " COMPONENT=" + component, work));
+  for (auto& install : installs) EXPECT_EQ(install->ended(), 0) << install->said();
+  EXPECT_EQ(recorded(to.prefix / RECORD), INSTALLED);
 
+  const Outcome uninstalled = makeuninstall(to, work);
+  EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  EXPECT_FALSE(fs::exists(to.prefix)) << uninstalled.said;
+}
+
+TEST(Assets, AnInstallThatCannotWriteItsRecordPlacesNothingAndKeepsTheRecordBefore) {
+  if (std::system("unshare -m true 2>/dev/null") != 0) GTEST_SKIP() << "needs a mount namespace for a full disk";
+  // A full disk of its own, in a mount namespace of its own: the game installed, the
+  // disk filled, the icon's install fails at its record; once there is room again
+  // the uninstall removes everything.
+  Workfolder work;
+  const Destination to{{}, work.path() / "disk"};
+  fs::create_directories(to.prefix);
+  const fs::path before = work.path() / "record-before", after = work.path() / "record-after";
+  const std::string make = "env -u DESTDIR -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TMPDIR=" + quoted(work.temporary()) +
+                           " make -C " + quoted(SOURCE) + " INSTALL_FROM=" + quoted(INSTALLABLE) + to.named();
+  const std::string script = "mount -t tmpfs -o size=1m tmpfs " + quoted(to.prefix) + " || exit 99; " + make +
+                             " install COMPONENT=game && " + "cp " + quoted(to.prefix / RECORD) + " " + quoted(before) +
+                             " && " + "{ dd if=/dev/zero of=" + quoted(to.prefix / "filler") + " bs=4k 2>/dev/null; " +
+                             make + " install COMPONENT=icon; echo \"icon install: $?\"; }; cp " +
+                             quoted(to.prefix / RECORD) + " " + quoted(after) + "; ls " + quoted(to.prefix / "share") +
+                             "; rm " + quoted(to.prefix / "filler") + " && " + make +
+                             " uninstall && echo \"left: $(find " + quoted(to.prefix) + " -mindepth 1 | wc -l)\"";
+  const fs::path log = work.path() / "disk.log";
+  const int status = std::system(("unshare -m sh -c " + quoted(script) + " >" + quoted(log) + " 2>&1").c_str());
+  const std::string said = readfile(log);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 99) GTEST_SKIP() << "cannot mount a small disk here: " << said;
+  EXPECT_TRUE(contains(said, "Cannot install: the install record " + (to.prefix / RECORD).string() +
+                                 " cannot be written; nothing was placed"))
+      << said;
+  EXPECT_FALSE(contains(said, "icon install: 0")) << said;
+  EXPECT_FALSE(contains(said, "\nicons\n")) << said;
+  EXPECT_EQ(readfile(after), readfile(before));
+  EXPECT_TRUE(contains(said, "left: 0\n")) << said;
+}
+
+TEST(Assets, AnEmptyPrefixAndFoldersTheRecordCannotCarryAreRefusedBeforeAnythingIsWritten) {
   struct Case {
     const char* prefix;
     const char* destdir;  // below the test's folder, or none
     const char* why;
   } cases[] = {
+      {"", nullptr, "PREFIX is empty; name the folder to install below, such as PREFIX=/usr/local"},
       {"a;b", nullptr, "the prefix holds a ';', where CMake would split the list of installed files"},
       {"a[b", nullptr, "the prefix holds a '[' without its ']', where CMake would join the installed files into one"},
       {"a\\b", nullptr, "the prefix holds a '\\', which CMake takes for a '/'"},
@@ -430,81 +539,146 @@ TEST(Assets, ARefusedOrFailedInstallElsewhereLeavesAnEarlierInstallReachable) {
       {"prefix", "stage;d", "the DESTDIR holds a ';', where CMake would split the list of installed files"},
       {"prefix", "stage\nd", "the DESTDIR holds a control character, which the install record cannot hold"},
   };
+  Workfolder work;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    Installfolder work;
     const Destination to = c.destdir ? Destination{work.path() / c.destdir, fs::path("/") / c.prefix}
-                                     : Destination{{}, work.path() / c.prefix};
-    const Outcome refused = makeinstall(to, earlier.path());
+                                     : Destination{{}, *c.prefix ? work.path() / c.prefix : fs::path()};
+    const Outcome refused = makeinstall(INSTALLABLE, to, work);
     EXPECT_NE(refused.status, 0);
-    // Begun on a line of its own, and whole on it.
-    EXPECT_TRUE(contains(refused.said, std::string("\n   Refusing to install: ") + c.why + "\n")) << refused.said;
-    EXPECT_EQ(entriesbelow(work.path()), std::vector<std::string>{});
+    EXPECT_TRUE(contains(refused.said, std::string("\nRefusing to install: ") + c.why + "\n")) << refused.said;
+    if (!to.prefix.empty()) {
+      EXPECT_FALSE(fs::exists(c.destdir ? to.destdir : to.prefix));
+    }
   }
-
-  // The last install attempted was refused: a plain uninstall finds nothing of it to
-  // remove, never the install before it, and names the installs recorded.
-  const Outcome nothing = makeuninstall(earlier.path());
-  EXPECT_NE(nothing.status, 0);
-  EXPECT_TRUE(contains(nothing.said, "Nothing to uninstall: nothing is recorded of the last install attempted"))
-      << nothing.said;
-  EXPECT_TRUE(contains(nothing.said, "  PREFIX=" + good.prefix.string() + "\n")) << nothing.said;
-  EXPECT_EQ(entriesbelow(good.prefix), installedgood);
-
-  {
-    // A file where the game's data folder goes: the program is written, then the
-    // install fails, and a plain uninstall removes what it wrote.
-    Installfolder work;
-    const Destination failing{{}, work.path() / "failing"};
-    fs::create_directories(failing.prefix / "share");
-    std::ofstream(failing.prefix / "share/quandrel") << "in the way";
-    const Outcome failed = makeinstall(failing, work.path());
-    EXPECT_NE(failed.status, 0) << failed.said;
-    ASSERT_TRUE(fs::is_regular_file(failing.prefix / "bin/quandrel"));
-
-    const Outcome uninstalled = makeuninstall(work.path());
-    EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
-    EXPECT_EQ(entriesbelow(failing.prefix), (std::vector<std::string>{"bin/", "share/", "share/quandrel"}));
-    EXPECT_EQ(entriesbelow(good.prefix), installedgood);
-  }
-
-  // Neither took the earlier install out of reach.
-  const Outcome uninstalled = makeuninstall(good, earlier.path());
-  EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
-  EXPECT_EQ(entriesbelow(good.prefix), sharedfolders());
+  const Outcome refused = makeuninstall({{}, ""}, work);
+  EXPECT_NE(refused.status, 0);
+  EXPECT_TRUE(contains(refused.said,
+                       "\nRefusing to uninstall: PREFIX is empty; name the folder to uninstall below, "
+                       "such as PREFIX=/usr/local\n"))
+      << refused.said;
 }
 
-TEST(Assets, AReinstallThatFailsPartWayLeavesEveryFileOfBothInstallsReachable) {
-  Installfolder work;
+TEST(Assets, ARecordOfAnEarlierLayoutInTheBuildFolderIsReadByTheInstallAndTheUninstall) {
+  // Both earlier layouts: one record for each destination in install_records/, and
+  // one for the last install in install_record.txt; each lists a desktop entry as an
+  // earlier install wrote it.
+  for (const char* layout : {"install_records/0123.txt", "install_record.txt"}) {
+    SCOPED_TRACE(layout);
+    Workfolder work;
+    const fs::path build = work.path() / "build";
+    fs::copy(INSTALLABLE, build, fs::copy_options::recursive);
+    const Destination to{{}, work.path() / "prefix"};
+    const fs::path entry = to.prefix / "share/applications/quandrel.desktop", record = build / layout;
+    const auto earlierinstall = [&] {
+      fs::create_directories(entry.parent_path());
+      std::ofstream(entry) << "an earlier desktop entry\n";
+      fs::create_directories(record.parent_path());
+      std::ofstream(record) << "destdir\t\nprefix\t" << to.prefix.string() << "\nowned\tshare/quandrel\nfile\t25\t"
+                            << checksum(entry) << "\t" << entry.string() << "\n";
+    };
+    earlierinstall();
+
+    const Outcome installed = makeinstall(build, to, work);
+    EXPECT_EQ(installed.status, 0) << installed.said;
+    EXPECT_TRUE(contains(installed.said, "Reading the earlier install record " + record.string())) << installed.said;
+    EXPECT_FALSE(fs::exists(record));
+    EXPECT_EQ(recorded(to.prefix / RECORD), INSTALLED);
+
+    // Once more, with only the earlier install in place: the uninstall reads its
+    // record and removes what it lists.
+    ASSERT_EQ(makeuninstall(to, work).status, 0);
+    earlierinstall();
+    const Outcome uninstalled = makerun("uninstall INSTALL_FROM=" + quoted(build) + to.named(), work);
+    EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+    EXPECT_TRUE(contains(uninstalled.said, "Reading the earlier install record " + record.string()))
+        << uninstalled.said;
+    EXPECT_FALSE(fs::exists(entry));
+    EXPECT_FALSE(fs::exists(record));
+  }
+}
+
+TEST(Assets, AnUninstallRecordNamingAFileOutsideItsInstallIsRefusedWhole) {
+  Workfolder work;
   const Destination to{{}, work.path() / "prefix"};
-  const Outcome first = makeinstall(to, work.path());
-  ASSERT_EQ(first.status, 0) << first.said;
+  ASSERT_EQ(makeinstall(INSTALLABLE, to, work).status, 0);
+  const fs::path record = to.prefix / RECORD;
+  const std::string original = readfile(record);
+  // A copy of the program outside the prefix: size and checksum match the record's.
+  const fs::path victim = work.path() / "victim";
+  fs::copy_file(to.prefix / "bin/quandrel", victim);
 
-  // A folder standing where a data file goes, halfway through the data as CMake copies
-  // it: the re-install writes the program again, stripped this time, then the data
-  // before that file, and fails there. The data after it is the first install's.
-  const std::vector<fs::path> data = writtenbelow(first.said, to.prefix / "share/quandrel/data");
-  ASSERT_GE(data.size(), 3u) << first.said;
-  const fs::path obstacle = data[data.size() / 2];
-  fs::remove(obstacle);
-  fs::create_directories(obstacle / obstacle.filename());
-  const Outcome failed = cmakeinstall(to, "--strip", work.path());
-  EXPECT_NE(failed.status, 0) << failed.said;
-  EXPECT_LT(fs::file_size(to.prefix / "bin/quandrel"), fs::file_size(BUILD / "quandrel"));
+  for (const std::string& outside : {victim.string(), std::string("../victim"), std::string("bin/../../victim")}) {
+    SCOPED_TRACE(outside);
+    std::string edited = original;
+    edited.replace(edited.find("\tbin/quandrel\n"), 14, "\t" + outside + "\n");
+    std::ofstream(record, std::ios::binary | std::ios::trunc) << edited;
 
-  const Outcome uninstalled = makeuninstall(to, work.path());
+    const Outcome refused = makeuninstall(to, work);
+    EXPECT_NE(refused.status, 0);
+    EXPECT_TRUE(contains(refused.said,
+                         "Refusing to uninstall: " + record.string() + " has a line that is not an install record's"))
+        << refused.said;
+    EXPECT_TRUE(fs::is_regular_file(victim));
+    EXPECT_TRUE(fs::is_regular_file(to.prefix / "share/quandrel/data/manifest"));
+  }
+}
+
+TEST(Assets, APlainCmakeInstallWritesNoRecordAndItsGameWithoutDataStopsOnOneLine) {
+  Workfolder work;
+  const fs::path prefix = work.path() / "prefix";
+  ASSERT_EQ(
+      std::system(("cmake --install " + quoted(BUILD) + " --component game --prefix " + quoted(prefix) + " >/dev/null")
+                      .c_str()),
+      0);
+  EXPECT_FALSE(fs::exists(prefix / RECORD));
+  fs::remove_all(prefix / "share/quandrel");
+
+  const Started run = start(prefix / "bin/quandrel", work.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.said, "Quandrel cannot start: no data folder in " + (prefix / "share/quandrel").string() + "\n");
+  for (const fs::path& tree : {SOURCE, BUILD}) {
+    EXPECT_FALSE(contains(run.said, tree.string()));
+    EXPECT_FALSE(contains(run.touched, tree.string())) << run.touched;
+  }
+}
+
+TEST(Assets, AnUninstallLeavesAndNamesEveryFolderHoldingWhatIsNotTheInstallsUnderAPrefixThatReadsAsAPattern) {
+  Workfolder work;
+  // Read as a pattern, "[old]" matches none of its own letters, and "?" and "*" match more.
+  const Destination to{{}, work.path() / "g[old]mes?*"};
+  ASSERT_EQ(makeinstall(INSTALLABLE, to, work).status, 0);
+
+  // A note of the user's in the data folder, a changed file there and one deeper.
+  const fs::path data = to.prefix / "share/quandrel/data";
+  const fs::path note = data / "note.txt", changed = data / "manifest", deeper = data / "graphics/picture.txt";
+  std::ofstream(note) << "the user's own";
+  for (const fs::path& file : {changed, deeper}) std::ofstream(file, std::ios::app) << "\n";
+
+  const Outcome uninstalled = makeuninstall(to, work);
   EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
-  EXPECT_TRUE(contains(uninstalled.said, "Leaving " + obstacle.string() + ": the install wrote a file there, not this"))
+  for (const fs::path& file : {changed, deeper})
+    EXPECT_TRUE(contains(uninstalled.said, "Leaving " + file.string() + ": it changed since the install wrote it\n"))
+        << uninstalled.said;
+  // Every folder left holding anything but folders left and the record is named;
+  // share/quandrel, which holds only data/ and the record, is not.
+  for (const fs::path& folder : {data, data / "graphics"})
+    EXPECT_TRUE(contains(uninstalled.said, "Leaving " + folder.string() + ": Directory not empty\n"))
+        << uninstalled.said;
+  EXPECT_FALSE(contains(uninstalled.said, "Leaving " + (to.prefix / "share/quandrel").string() + ":"))
       << uninstalled.said;
-  std::vector<std::string> left;
-  fs::path folder;
-  for (const auto& part : fs::relative(obstacle / obstacle.filename(), to.prefix))
-    if ((folder /= part) != "share") left.push_back(folder.string() + "/");
-  EXPECT_EQ(entriesbelow(to.prefix), sharedfolders(left));
+  EXPECT_EQ(recorded(to.prefix / RECORD),
+            (std::vector<std::string>{"share/quandrel/data/graphics/picture.txt", "share/quandrel/data/manifest"}));
 
-  // Nothing of either install is left to remove, and a second uninstall says so.
-  const Outcome again = makeuninstall(to, work.path());
-  EXPECT_NE(again.status, 0);
-  EXPECT_TRUE(contains(again.said, "Nothing to uninstall: no install is recorded at " + to.prefix.string()))
-      << again.said;
+  // The changed files put back as they were installed, the next uninstall removes
+  // them, and with the note gone nothing is left.
+  for (const fs::path& file : {changed, deeper}) {
+    std::string text = readfile(file);
+    text.pop_back();
+    std::ofstream(file, std::ios::trunc) << text;
+  }
+  fs::remove(note);
+  const Outcome again = makeuninstall(to, work);
+  EXPECT_EQ(again.status, 0) << again.said;
+  EXPECT_FALSE(fs::exists(to.prefix)) << again.said;
 }
