@@ -2,7 +2,10 @@
 // `make package` packs the release build, then read back with dpkg-deb: the files it
 // installs and where, and what its control fields tell the package manager.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -81,6 +84,28 @@ std::vector<std::string> dependencies(const std::string& depends) {
   return names;
 }
 
+// CPack's install, as every install of this build, notes itself in the build folder as
+// the last install attempted, which the install tests' plain uninstalls read: the
+// package is made in their turn, which they hold from install to uninstall.
+class Installturn {
+ public:
+  Installturn() : lock(open((fs::path(QUANDREL_CPACK_CONFIG).parent_path() / "install-test.lock").c_str(),
+                            O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
+    flock(lock, LOCK_EX);
+  }
+  ~Installturn() { close(lock); }
+  Installturn(const Installturn&) = delete;
+  Installturn& operator=(const Installturn&) = delete;
+
+ private:
+  int lock;
+};
+
+Ran pack(const fs::path& into) {
+  const Installturn turn;
+  return run({"cpack", "--config", QUANDREL_CPACK_CONFIG, "-B", into.string()});
+}
+
 }  // namespace
 
 TEST(Package, HoldsTheInstalledGameBelowUsrAndTellsItsVersionSectionAndLibraries) {
@@ -89,7 +114,7 @@ TEST(Package, HoldsTheInstalledGameBelowUsrAndTellsItsVersionSectionAndLibraries
   ASSERT_EQ(architecture.status, 0) << architecture.said;
   const std::string arch = architecture.said.substr(0, architecture.said.find('\n'));
 
-  const Ran packed = run({"cpack", "--config", QUANDREL_CPACK_CONFIG, "-B", work.string()});
+  const Ran packed = pack(work.path());
   ASSERT_EQ(packed.status, 0) << packed.said;
   const fs::path deb = work.path() / ("quandrel_" QUANDREL_VERSION "_" + arch + ".deb");
   ASSERT_TRUE(fs::is_regular_file(deb)) << packed.said;
