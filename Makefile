@@ -9,6 +9,10 @@ PACKAGES := g++ make cmake pkg-config \
 TEST_PACKAGES := libgtest-dev xvfb libxtst-dev libxdamage-dev openbox fluxbox libgl1-mesa-dri strace
 # What only the benchmarks and the floor sweep need besides.
 BENCH_PACKAGES := libbenchmark-dev
+# What only `make package` and its test need besides: CPack asks dpkg-shlibdeps
+# (dpkg-dev) which packages hold the program's libraries, and it asks `file` which
+# files are programs.
+PACKAGE_PACKAGES := dpkg-dev file
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
@@ -32,10 +36,13 @@ deps:
 	$(call install-missing,$(PACKAGES))
 
 test-deps: deps
-	$(call install-missing,$(TEST_PACKAGES))
+	$(call install-missing,$(TEST_PACKAGES) $(PACKAGE_PACKAGES))
 
 bench-deps: deps
 	$(call install-missing,$(BENCH_PACKAGES))
+
+package-deps: deps
+	$(call install-missing,$(PACKAGE_PACKAGES))
 
 # Only `make assets` needs these: the asset generator and its sources.
 ASSET_PACKAGES := g++ zlib1g-dev console-setup-linux fonts-dejavu-core vorbis-tools
@@ -143,6 +150,12 @@ uninstall: export QUANDREL_PREFIX := $(if $(call given,PREFIX),$(value PREFIX),$
 uninstall: export QUANDREL_DESTDIR := $(if $(call given,DESTDIR),$(value DESTDIR))
 uninstall:
 	$(CLEARED_MAKE) bash dist/install.sh uninstall
+
+# A Debian package of the release build, build/quandrel_<version>_<arch>.deb: what
+# `make install` installs, every component, below /usr (cmake/Package.cmake).
+.PHONY: package package-deps
+package: package-deps build/release/quandrel
+	cpack --config build/release/CPackConfig.cmake -B build
 
 # Remakes the compiled-in noise table and prints how close it comes to the figures it
 # aims at. Never part of a build: the table is committed data and its test pins it.

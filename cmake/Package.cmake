@@ -1,0 +1,30 @@
+# `make package`: a Debian package of the game, for users who install through their
+# package manager. CPack packs what the install rules of cmake/Install.cmake write,
+# every component, below /usr, where the installed game finds its data beside itself
+# as from any prefix. The package manager keeps the list of the package's files, so
+# nothing of the game's own records them.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_MONOLITHIC_INSTALL ON)
+set(CPACK_PACKAGE_NAME quandrel)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based stealth game on a grid of glyph tiles")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Climb a generated tower of fifteen floors past guards, dogs, cameras, lasers,
+robots and drones, gather gems and keys, use items and gadgets, buy from
+shopkeepers, and escape from the rooftop, one turn at a time.")
+set(CPACK_PACKAGE_CONTACT "Quandrel maintainers <maintainers@users.noreply.c-seed-3504af4c.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The libraries the program links decide what the package depends on, as the system
+# that builds it has them; dpkg-shlibdeps (dpkg-dev) reads them, with `file`.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+# quandrel_<version>_<architecture>.deb, as Debian names a package's file.
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+include(CPack)
+
+# The suite packs this build and checks the package against the version declared.
+if(TARGET quandrel_tests)
+  target_compile_definitions(quandrel_tests PRIVATE QUANDREL_CPACK_CONFIG="${CMAKE_BINARY_DIR}/CPackConfig.cmake"
+                             QUANDREL_VERSION="${PROJECT_VERSION}")
+endif()

@@ -1,0 +1,158 @@
+// The Debian package: this build packed by CPack into a temporary folder, as
+// `make package` packs the release build, then read back with dpkg-deb: the files it
+// installs and where, and what its control fields tell the package manager.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+#include "support/Xserver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path SOURCE = fs::path(QUANDREL_TEST_DIR).parent_path();
+
+struct Ran {
+  std::optional<int> status;
+  std::string said;
+};
+
+// A program run to its end (a minute at most), with what it wrote. CPack first brings
+// the build up to date with a make of its own, never one of a make that runs the suite.
+Ran run(const std::vector<std::string>& arguments) {
+  const testsupport::Childprocess program(arguments, {"MAKEFLAGS", "MAKELEVEL", "MFLAGS"}, -1,
+                                          testsupport::Childoutput::kept);
+  const auto status = program.waitforexit(std::chrono::steady_clock::now() + std::chrono::minutes(1));
+  return {status, program.output()};
+}
+
+// Every file below a folder, as paths relative to it, sorted.
+std::vector<std::string> filesbelow(const fs::path& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (!entry.is_directory()) files.push_back(fs::relative(entry.path(), folder).string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// What a sorted list holds that another does not.
+std::vector<std::string> without(const std::vector<std::string>& list, const std::vector<std::string>& taken) {
+  std::vector<std::string> rest;
+  std::set_difference(list.begin(), list.end(), taken.begin(), taken.end(), std::back_inserter(rest));
+  return rest;
+}
+
+// A control file's fields by name; a field's continued lines follow its first after
+// a newline, as they stand.
+std::map<std::string, std::string> controlfields(const std::string& control) {
+  std::map<std::string, std::string> fields;
+  std::string last;
+  std::istringstream lines(control);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.front() == ' ') {
+      fields[last] += "\n" + line;
+    } else if (const auto colon = line.find(": "); colon != std::string::npos) {
+      last = line.substr(0, colon);
+      fields[last] = line.substr(colon + 2);
+    }
+  }
+  return fields;
+}
+
+// The package names a Depends field lists, without their versions.
+std::vector<std::string> dependencies(const std::string& depends) {
+  std::vector<std::string> names;
+  std::istringstream entries(depends);
+  for (std::string entry; std::getline(entries, entry, ',');) {
+    entry.erase(0, entry.find_first_not_of(' '));
+    names.push_back(entry.substr(0, entry.find(' ')));
+  }
+  return names;
+}
+
+// CPack's install, as every install of this build, notes itself in the build folder as
+// the last install attempted, which the install tests' plain uninstalls read: the
+// package is made in their turn, which they hold from install to uninstall.
+class Installturn {
+ public:
+  Installturn() : lock(open((fs::path(QUANDREL_CPACK_CONFIG).parent_path() / "install-test.lock").c_str(),
+                            O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
+    flock(lock, LOCK_EX);
+  }
+  ~Installturn() { close(lock); }
+  Installturn(const Installturn&) = delete;
+  Installturn& operator=(const Installturn&) = delete;
+
+ private:
+  int lock;
+};
+
+Ran pack(const fs::path& into) {
+  const Installturn turn;
+  return run({"cpack", "--config", QUANDREL_CPACK_CONFIG, "-B", into.string()});
+}
+
+}  // namespace
+
+TEST(Package, HoldsTheInstalledGameBelowUsrAndTellsItsVersionSectionAndLibraries) {
+  const testsupport::TempFolder work;
+  const Ran architecture = run({"dpkg", "--print-architecture"});
+  ASSERT_EQ(architecture.status, 0) << architecture.said;
+  const std::string arch = architecture.said.substr(0, architecture.said.find('\n'));
+
+  const Ran packed = pack(work.path());
+  ASSERT_EQ(packed.status, 0) << packed.said;
+  const fs::path deb = work.path() / ("quandrel_" QUANDREL_VERSION "_" + arch + ".deb");
+  ASSERT_TRUE(fs::is_regular_file(deb)) << packed.said;
+
+  // What a package manager would place, and nothing else: no record of the game's own,
+  // which the package manager's list of the package's files stands in for.
+  const fs::path unpacked = work.path() / "unpacked";
+  const Ran extracted = run({"dpkg-deb", "-x", deb.string(), unpacked.string()});
+  ASSERT_EQ(extracted.status, 0) << extracted.said;
+  std::vector<std::string> expected{"usr/bin/quandrel", "usr/share/applications/quandrel.desktop"};
+  for (const auto& data : filesbelow(SOURCE / "data")) expected.push_back("usr/share/quandrel/data/" + data);
+  if (fs::exists(SOURCE / "data/icons/quandrel.png"))
+    expected.push_back("usr/share/icons/hicolor/64x64/apps/quandrel.png");
+  std::sort(expected.begin(), expected.end());
+  const auto packedfiles = filesbelow(unpacked);
+  EXPECT_EQ(without(packedfiles, expected), std::vector<std::string>{}) << "packed, but not the game's";
+  EXPECT_EQ(without(expected, packedfiles), std::vector<std::string>{}) << "the game's, but not packed";
+
+  const Ran kind = run({"file", "-b", (unpacked / "usr/bin/quandrel").string()});
+  EXPECT_NE(kind.said.find(", stripped\n"), std::string::npos) << kind.said;
+
+  const Ran control = run({"dpkg-deb", "-f", deb.string()});
+  ASSERT_EQ(control.status, 0) << control.said;
+  auto fields = controlfields(control.said);
+  EXPECT_EQ(fields["Package"], "quandrel");
+  EXPECT_EQ(fields["Version"], QUANDREL_VERSION);
+  EXPECT_EQ(fields["Architecture"], arch);
+  EXPECT_EQ(fields["Section"], "games");
+  EXPECT_FALSE(fields["Maintainer"].empty());
+  // A summary on the first line, the long description on the lines that continue it.
+  const std::string& description = fields["Description"];
+  const auto summaryend = description.find('\n');
+  EXPECT_GT(summaryend, 0u) << description;
+  EXPECT_NE(summaryend, std::string::npos) << description;
+  // The libraries come from what the program links, so the package manager brings
+  // them in with the game.
+  const auto depends = dependencies(fields["Depends"]);
+  for (const char* library : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-mixer-2.0-0", "libsdl2-ttf-2.0-0"})
+    EXPECT_TRUE(std::find(depends.begin(), depends.end(), library) != depends.end())
+        << library << " missing from Depends: " << fields["Depends"];
+}
