@@ -31,12 +31,14 @@ struct Ran {
   std::string said;
 };
 
-// A program run to its end (a minute at most), with what it wrote. CPack first brings
-// the build up to date with a make of its own, never one of a make that runs the suite.
+// A program run to its end, with what it wrote; the time limit only ends a hang, for
+// dpkg-shlibdeps alone reads the sanitized program's relocations for seconds, and for
+// a minute on a loaded machine. CPack first brings the build up to date with a make
+// of its own, never one of a make that runs the suite.
 Ran run(const std::vector<std::string>& arguments) {
   const testsupport::Childprocess program(arguments, {"MAKEFLAGS", "MAKELEVEL", "MFLAGS"}, -1,
                                           testsupport::Childoutput::kept);
-  const auto status = program.waitforexit(std::chrono::steady_clock::now() + std::chrono::minutes(1));
+  const auto status = program.waitforexit(std::chrono::steady_clock::now() + std::chrono::minutes(5));
   return {status, program.output()};
 }
 
