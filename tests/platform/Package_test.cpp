@@ -2,10 +2,7 @@
 // `make package` packs the release build, then read back with dpkg-deb: the files it
 // installs and where, and what its control fields tell the package manager.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -86,25 +83,7 @@ std::vector<std::string> dependencies(const std::string& depends) {
   return names;
 }
 
-// CPack's install, as every install of this build, notes itself in the build folder as
-// the last install attempted, which the install tests' plain uninstalls read: the
-// package is made in their turn, which they hold from install to uninstall.
-class Installturn {
- public:
-  Installturn() : lock(open((fs::path(QUANDREL_CPACK_CONFIG).parent_path() / "install-test.lock").c_str(),
-                            O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
-    flock(lock, LOCK_EX);
-  }
-  ~Installturn() { close(lock); }
-  Installturn(const Installturn&) = delete;
-  Installturn& operator=(const Installturn&) = delete;
-
- private:
-  int lock;
-};
-
 Ran pack(const fs::path& into) {
-  const Installturn turn;
   return run({"cpack", "--config", QUANDREL_CPACK_CONFIG, "-B", into.string()});
 }
 
