@@ -6,6 +6,7 @@
 #include "DefaultAssetLibrary.h"
 #include "DocumentClass.h"
 #include "platform/Assets.h"
+#include "platform/Startupwatch.h"
 #include "vantor/Core.h"
 #include "vantor/Lang.h"
 #include "vantor/Stage.h"
@@ -72,6 +73,8 @@ int ApplicationMain::create() {
   preloader->oncomplete = init;
   preloader->load();
   int code = platform::run([] { vantor::Core::onEnterFrame(); }, vantor::Stage::dispatch);
+  // Nothing at the end may hold the game for ever, whatever the window system does.
+  platform::beginend();
   document.reset();
   platform::closewindow();
   return code;

@@ -161,9 +161,15 @@ Xserver::~Xserver() {
 }
 
 void Xserver::stop() {
+  // Closing the connection waits for the server's answer.
+  freeze(false);
   if (connection) XCloseDisplay(connection);
   connection = nullptr;
   server.reset();
+}
+
+void Xserver::freeze(bool frozen) const {
+  if (server && server->running()) kill(server->id(), frozen ? SIGSTOP : SIGCONT);
 }
 
 std::vector<std::string> Xserver::gameenvironment(const std::string& renderer) const {

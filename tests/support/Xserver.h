@@ -75,6 +75,9 @@ class Xserver {
   // Stops the server under the programs it serves, the test's own connection closed
   // first: Xlib ends a process whose connection is lost.
   void stop();
+  // Holds the server still, as one that hangs, or lets it go on. The programs it
+  // serves wait in their next request that needs an answer; so would the test's own.
+  void freeze(bool frozen) const;
 
  private:
   std::string whynot;
