@@ -179,8 +179,8 @@ bool openwindow(const WindowSettings& settings) {
 void closewindow() {
   auto& s = sdl();
   // SDL would hide a window before destroying it, and wait for the server to report
-  // it hidden, which a window another client destroyed never is. Its handles go with
-  // the process instead.
+  // it hidden, which a window another client destroyed may never be (under openbox,
+  // half the time). Its handles go with the process instead.
   if (!windowgone()) {
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
