@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/Latewindowmanager.h"
+#include "support/Windowmanager.h"
 #include "support/Xserver.h"
 
 // Last: Xlib's macros would break the headers above.
@@ -53,6 +54,9 @@ enum class Manager {
   // One of the test's own that puts the window into a frame and shows both at once, as
   // openbox does, on a thread of its own.
   framing,
+  // Openbox itself, under which SDL's wait for a destroyed window to be hidden was seen
+  // to last for ever in half the runs.
+  openbox,
 };
 
 int occurrences(const std::string& text, const std::string& part) {
@@ -76,6 +80,7 @@ class Gamerun {
                  SubstructureNotifyMask | (manager == Manager::hiding ? SubstructureRedirectMask : NoEventMask));
     XSync(x, False);
     if (manager == Manager::framing) framer.emplace(server, std::chrono::milliseconds(0));
+    if (manager == Manager::openbox) desktop.emplace(server, testsupport::Windowmanager::Program::Openbox);
   }
 
   // Empty once the game runs; otherwise why not.
@@ -83,6 +88,7 @@ class Gamerun {
     if (!server.failure().empty()) return "no X server: " + server.failure();
     if (!damageable) return "the X server has no damage extension";
     if (framer && !framer->failure().empty()) return framer->failure();
+    if (desktop && !desktop->failure().empty()) return desktop->failure();
     std::vector<std::string> environment = server.gameenvironment(renderer);
     if (limit) environment.push_back("QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(limit));
     game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME}, environment, -1,
@@ -146,7 +152,7 @@ class Gamerun {
       watch(event.xmaprequest.window);
     } else if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(x)) {
       watch(event.xmap.window);
-    } else if (framer && event.type == ReparentNotify && event.xreparent.event == DefaultRootWindow(x)) {
+    } else if ((framer || desktop) && event.type == ReparentNotify && event.xreparent.event == DefaultRootWindow(x)) {
       watch(event.xreparent.window);
     } else if (event.type == damageevent + XDamageNotify) {
       const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
@@ -165,26 +171,22 @@ class Gamerun {
 
   // The game's window as the server has it now, framed or not; 0 while it has none. For
   // an OpenGL renderer SDL makes the window anew, and the first may have drawn.
-  Window gamewindow() const {
+  Window gamewindow() const { return gamewindowbelow(DefaultRootWindow(server.display())); }
+
+  Window gamewindowbelow(Window parent) const {
     Display* x = server.display();
-    Window root = 0, parent = 0, found = 0;
+    Window root = 0, itsparent = 0, found = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-      Window* framed = nullptr;
-      unsigned framedcount = 0;
-      if (testsupport::isgamewindow(x, children[i])) found = children[i];
-      if (!found && XQueryTree(x, children[i], &root, &parent, &framed, &framedcount))
-        for (unsigned j = 0; j < framedcount && !found; ++j)
-          if (testsupport::isgamewindow(x, framed[j])) found = framed[j];
-      if (framed) XFree(framed);
-    }
+    if (!XQueryTree(x, parent, &root, &itsparent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && !found; ++i)
+      found = testsupport::isgamewindow(x, children[i]) ? children[i] : gamewindowbelow(children[i]);
     if (children) XFree(children);
     return found;
   }
 
   std::optional<testsupport::Latewindowmanager> framer;
+  std::optional<testsupport::Windowmanager> desktop;
   const std::string renderer;
   const int limit;
   bool damageable = false;
@@ -226,17 +228,20 @@ void expectstop(const Gamerun& run, const std::string& line, const std::vector<c
 
 }  // namespace
 
-// Another client destroys the game's window, with no window manager or under one that
-// frames it, with either renderer; or the server stops. There is nothing left to play
-// in: the game says so in its own words, not Xlib's, and ends at once, SDL's wait for
-// a destroyed window to be hidden left out. A server that stops answering holds the
-// game in a request; TERM begins its end, which ends after its limit with a line, or at
-// once at a second TERM.
+// Another client destroys the game's window, with no window manager, under one of the
+// test's own that frames it, or under openbox; or the server stops. There is nothing
+// left to play in: the game says so in its own words, not Xlib's, and ends at once,
+// SDL's wait for a destroyed window to be hidden left out. A server that stops
+// answering holds the game in a request; TERM begins its end, which ends after its
+// limit with a line, or at once at a second TERM.
 TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
   const struct {
     Manager manager;
     const char* renderer;
-  } destroyedcases[] = {{Manager::none, "software"}, {Manager::framing, "software"}, {Manager::framing, "opengl"}};
+  } destroyedcases[] = {{Manager::none, "software"},
+                        {Manager::framing, "opengl"},
+                        {Manager::openbox, "software"},
+                        {Manager::openbox, "opengl"}};
   std::vector<std::unique_ptr<Gamerun>> destroyed;
   for (const auto& c : destroyedcases) destroyed.push_back(std::make_unique<Gamerun>(c.manager, c.renderer));
   Gamerun stopped(Manager::none), hung(Manager::none, "software", ENDLIMIT),
@@ -257,8 +262,9 @@ TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   hungtermedtwice.send(SIGTERM);
   for (std::size_t i = 0; i < destroyed.size(); ++i) {
-    SCOPED_TRACE(std::string("its window destroyed, ") + destroyedcases[i].renderer +
-                 (destroyedcases[i].manager == Manager::framing ? ", framed" : ""));
+    constexpr const char* MANAGERS[] = {"no window manager", "hidden", "framed", "openbox"};
+    SCOPED_TRACE(std::string("its window destroyed, ") + destroyedcases[i].renderer + ", " +
+                 MANAGERS[static_cast<int>(destroyedcases[i].manager)]);
     expectstop(*destroyed[i], "Quandrel stops: its window was closed from outside",
                {XLIBERROR, SANITIZER, REFUSED, UNENDED});
   }
