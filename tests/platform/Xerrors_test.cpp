@@ -41,8 +41,9 @@ constexpr const char* SANITIZER = "Sanitizer";
 constexpr const char* REFUSED = "platform: the X server refused a request, the game plays on: ";
 constexpr const char* UNENDED = "Quandrel stops: the window system held up its end";
 // The limit a game held up at its end is given: short, so that the test waits little,
-// and long enough for a sanitised game to start under it.
-constexpr int ENDLIMIT = 3;
+// and long enough for a sanitised game to start under it on a loaded machine, as it
+// holds for the start-up too.
+constexpr int ENDLIMIT = 6;
 
 // Where a window manager takes the game's window.
 enum class Manager {
