@@ -7,6 +7,7 @@
 #include "DocumentClass.h"
 #include "platform/Assets.h"
 #include "platform/Output.h"
+#include "platform/Startupwatch.h"
 #include "vantor/Core.h"
 #include "vantor/Lang.h"
 #include "vantor/Stage.h"
@@ -74,6 +75,8 @@ int ApplicationMain::create() {
   preloader->oncomplete = init;
   preloader->load();
   int code = platform::run([] { vantor::Core::onEnterFrame(); }, vantor::Stage::dispatch);
+  // Nothing at the end may hold the game for ever, whatever the window system does.
+  platform::beginend();
   document.reset();
   platform::closewindow();
   return code;

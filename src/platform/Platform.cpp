@@ -127,7 +127,9 @@ SdlState& sdl() {
 bool openwindow(const WindowSettings& settings) {
   auto& s = sdl();
   if (s.window) return true;
-  const Startupwatch watch;
+  Startupwatch watch;
+  // A driver that draws into memory waits on nobody, however slowly it starts.
+  if (!screenlessasked()) watch.waitfor(Startupwait::answer);
   watchxerrors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     cannotstart(novideo());
@@ -136,6 +138,11 @@ bool openwindow(const WindowSettings& settings) {
   if (const auto refusal = nodisplay()) {
     std::fprintf(stderr, "%s\n", refusal->c_str());
     return false;
+  }
+  const bool windowsystem = !screenless();
+  if (windowsystem) {
+    readyendwatch();
+    watch.waitfor(Startupwait::shown);
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // The software renderer draws into the window's own surface. Left to itself SDL
@@ -160,6 +167,7 @@ bool openwindow(const WindowSettings& settings) {
     cannotstart("the window system would not open its window; try again, or on another display");
     return false;
   }
+  if (windowsystem) watch.waitfor(Startupwait::renderer);
   Uint32 rendererflags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   if (graphicsdevice()) s.renderer = SDL_CreateRenderer(s.window, -1, rendererflags | SDL_RENDERER_ACCELERATED);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
@@ -171,6 +179,7 @@ bool openwindow(const WindowSettings& settings) {
     return false;
   }
   // Only now: an OpenGL renderer makes the window anew, unframed.
+  if (windowsystem) watch.waitfor(Startupwait::frame);
   if (screen) fitframe(s.window, *screen, settings);
   askshownsize();
   s.background = settings.background;
@@ -186,8 +195,13 @@ bool openwindow(const WindowSettings& settings) {
 
 void closewindow() {
   auto& s = sdl();
-  if (s.renderer) SDL_DestroyRenderer(s.renderer);
-  if (s.window) SDL_DestroyWindow(s.window);
+  // SDL would hide a window before destroying it, and wait for the server to report
+  // it hidden, which a window another client destroyed may never be (under openbox,
+  // half the time). Its handles go with the process instead.
+  if (!windowgone()) {
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) SDL_DestroyWindow(s.window);
+  }
   s.renderer = nullptr;
   s.window = nullptr;
   s.stagepicture = nullptr;  // went with the renderer

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::array<std::string_view, 2> SCREENLESS{"offscreen", "dummy"};
 
+bool isscreenless(const char* driver) { return driver && std::ranges::find(SCREENLESS, driver) != SCREENLESS.end(); }
+
 // The variable's value; empty where it is not set.
 std::string variable(const char* name) {
   const char* value = std::getenv(name);
@@ -29,10 +31,9 @@ std::string unreached() {
 
 }  // namespace
 
-bool screenless() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && std::ranges::find(SCREENLESS, driver) != SCREENLESS.end();
-}
+bool screenless() { return isscreenless(SDL_GetCurrentVideoDriver()); }
+
+bool screenlessasked() { return isscreenless(SDL_GetHint(SDL_HINT_VIDEODRIVER)); }
 
 std::optional<std::string> nodisplay() {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);

@@ -10,6 +10,9 @@ namespace platform {
 
 // Whether SDL's video runs on such a driver; false before it starts.
 bool screenless();
+// Whether such a driver is the one asked for by name, before the video starts as
+// after.
+bool screenlessasked();
 
 // The one line the game stops on when SDL, asked for no driver by name, has fallen
 // back on a screenless one: the game would run where nobody can see it. No value

@@ -1,10 +1,10 @@
 #include "platform/Startupwatch.h"
 
 #include <SDL2/SDL_hints.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string_view>
@@ -13,16 +13,28 @@ namespace platform {
 
 namespace {
 
-// A working window manager shows a window within a second or two; the rest is room
-// for a heavily loaded machine.
+// A working window system answers and shows a window within a second or two; the
+// rest is room for a heavily loaded machine.
 constexpr int LIMITSECONDS = 30;
 
-constexpr std::string_view NEVERSHOWN = "Quandrel cannot start: the window system never showed its window\n";
+// The line for each wait of the start-up, in the order of Startupwait.
+constexpr std::string_view UNANSWERED[] = {
+    "Quandrel cannot start: the display never answered\n",
+    "Quandrel cannot start: the window system never showed its window\n",
+    "Quandrel cannot start: the window system never made the renderer for its window\n",
+    "Quandrel cannot start: the window manager never settled the frame of its window\n",
+};
+
+constexpr std::string_view UNENDED = "Quandrel stops: the window system held up its end\n";
 
 // Read and written by the signal handler, on whichever thread the signal lands.
 std::atomic<bool> watching{false};
 std::atomic<bool> quitasked{false};
+std::atomic<bool> endwatchready{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
+
+// Posted once the game ends, from a signal handler too: the end's watch begins then.
+sem_t endbegun;
 
 std::chrono::seconds limit() {
   const char* value = std::getenv("QUANDREL_WINDOW_TIMEOUT_SECONDS");
@@ -30,15 +42,27 @@ std::chrono::seconds limit() {
   return std::chrono::seconds(seconds > 0 ? seconds : LIMITSECONDS);
 }
 
+// The main thread may hold Xlib's lock, or any other: only a write and the end.
+[[noreturn]] void endwith(std::string_view line) {
+  [[maybe_unused]] const auto written = write(STDERR_FILENO, line.data(), line.size());
+  _exit(1);
+}
+
 void onquitsignal(int number) {
-  if (!watching) {
-    quitasked = true;
+  if (watching) {
+    // The wait may never end, so a quit would never be read: the signal does what it
+    // does to a program that takes none.
+    signal(number, SIG_DFL);
+    raise(number);
     return;
   }
-  // The wait may never end, so a quit would never be read: the signal does what it
-  // does to a program that takes none.
-  signal(number, SIG_DFL);
-  raise(number);
+  quitasked = true;
+  // The loop takes the quit up at its next turn, unless the window system holds it
+  // in a wait: the end is watched from now.
+  if (endwatchready) {
+    watching = true;
+    sem_post(&endbegun);
+  }
 }
 
 // SDL would turn them into a quit event, which nobody reads while SDL itself waits.
@@ -59,19 +83,21 @@ void takequitsignals() {
 
 }  // namespace
 
-Startupwatch::Startupwatch() {
-  takequitsignals();
+Startupwatch::Startupwatch() { takequitsignals(); }
+
+void Startupwatch::waitfor(Startupwait what) {
+  waited = what;
+  if (watchdog.joinable()) return;
   watching = true;
   watchdog = std::thread([this, limit = limit()] {
     std::unique_lock lock(guard);
     if (ended.wait_for(lock, limit, [this] { return over; })) return;
-    // The main thread may hold Xlib's lock, or any other: only a write and the end.
-    [[maybe_unused]] const auto written = write(STDERR_FILENO, NEVERSHOWN.data(), NEVERSHOWN.size());
-    _exit(1);
+    endwith(UNANSWERED[static_cast<int>(waited.load())]);
   });
 }
 
 Startupwatch::~Startupwatch() {
+  if (!watchdog.joinable()) return;
   watching = false;
   {
     std::lock_guard lock(guard);
@@ -79,6 +105,25 @@ Startupwatch::~Startupwatch() {
   }
   ended.notify_one();
   watchdog.join();
+}
+
+void readyendwatch() {
+  if (endwatchready) return;
+  sem_init(&endbegun, 0, 0);
+  // It lives as long as the process: the end is over only when the process is.
+  std::thread([limit = limit()] {
+    while (sem_wait(&endbegun) != 0) {
+    }
+    std::this_thread::sleep_for(limit);
+    endwith(UNENDED);
+  }).detach();
+  endwatchready = true;
+}
+
+void beginend() {
+  if (!endwatchready) return;
+  watching = true;
+  sem_post(&endbegun);
 }
 
 bool quitsignalled() { return quitasked.exchange(false); }

@@ -1,24 +1,34 @@
 #pragma once
-// The start-up against a window system that never shows the window, and TERM,
-// Ctrl-C (INT) and a closed terminal (HUP) at every point of it. SDL waits for the
-// window to be shown with no time limit, and nothing wakes it from that wait: so while
-// a watch lasts, a thread of its own ends the process with a line once the limit has
-// passed, and TERM, INT and HUP end it as they end a program that takes no signals.
-// Outside a watch they are the quit that closing the window is, which the event loop
-// takes up.
+// The waits on a window system at the start of the game and at its end, and TERM,
+// Ctrl-C (INT) and a closed terminal (HUP) at every point of them. SDL waits for the
+// display's answer, for the window to be shown and for the renderer with no time
+// limit, and nothing wakes it from such a wait; at the end it waits for a window to be
+// hidden that another client may have destroyed. So while a watch lasts, a thread of
+// its own ends the process with a line once the limit has passed, and TERM, INT and
+// HUP end it as they end a program that takes no signals. During play they are the
+// quit that closing the window is, which the event loop takes up, and the end's watch
+// begins with them.
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 namespace platform {
 
+// What the start-up waits for on the window system, in the order it comes.
+enum class Startupwait { answer, shown, renderer, frame };
+
 class Startupwatch {
  public:
-  // The window system has 30 s from now to show the window; a whole number of
-  // seconds in QUANDREL_WINDOW_TIMEOUT_SECONDS sets another limit.
+  // Takes TERM and INT from SDL, whatever the video driver; watches nothing yet.
   Startupwatch();
-  // The window is shown, or its start-up has failed with a reason of its own.
+  // The start-up waits on a window system for that from now on. The first call starts
+  // the watch: the window system has 30 s from then, or the whole number of seconds
+  // in QUANDREL_WINDOW_TIMEOUT_SECONDS.
+  void waitfor(Startupwait what);
+  // The start-up is over: the window shows the game, or it failed with a reason of
+  // its own.
   ~Startupwatch();
   Startupwatch(const Startupwatch&) = delete;
   Startupwatch& operator=(const Startupwatch&) = delete;
@@ -27,8 +37,17 @@ class Startupwatch {
   std::mutex guard;
   std::condition_variable ended;
   bool over = false;
+  std::atomic<Startupwait> waited{Startupwait::answer};
   std::thread watchdog;
 };
+
+// Called where the game plays on a window system: from the first call of beginend(),
+// or the first TERM, INT or HUP, the rest of the process has the same limit, and TERM, INT
+// and HUP end it at once. Elsewhere nothing waits on a window system, and nothing is
+// watched.
+void readyendwatch();
+// The game ends now, its window still to close.
+void beginend();
 
 // Whether TERM, INT or HUP has come outside a watch since the last call.
 bool quitsignalled();

@@ -11,5 +11,7 @@ void watchxerrors();
 // window ends play with exit code 1 and a line on the error output; any other is
 // written out once for each kind, and play goes on.
 void answerxerrors();
+// Whether an error has shown the game's window destroyed: nothing may wait on it.
+bool windowgone();
 
 }  // namespace platform

@@ -1,14 +1,20 @@
-// The start-up where the window system never shows the window, shows it late, or is
-// not there at all. On each screen a small X client of the test's own is the window
-// manager: it takes the game's request to show its window and holds the window back,
-// for good or for a while. Every game runs at once, on a server of its own, so the
-// test waits for one start-up.
+// The start-up where the window system never answers, never shows the window, shows it
+// late, or is not there at all, and where no window system is waited for. On each
+// screen a small X client of the test's own is the window manager: it takes the game's
+// request to show its window and holds the window back, for good or for a while. Every
+// game runs at once, on a server of its own, so the test waits for one start-up.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/TempFolder.h"
 #include "support/Xserver.h"
 
 // Last: Xlib's macros would break the headers above.
@@ -37,6 +44,14 @@ constexpr auto SLOW = std::chrono::seconds(2);
 constexpr int SLOWLIMIT = 4, SHORTLIMIT = 2;
 
 const std::string NEVERSHOWN = "Quandrel cannot start: the window system never showed its window";
+const std::string NEVERANSWERED = "Quandrel cannot start: the display never answered";
+
+// Where the game draws into memory, it looks for a graphics device while it opens its
+// window; strace holds that look for longer than the game's limit.
+constexpr int SCREENLESSLIMIT = 1;
+// Two seconds, in microseconds.
+const std::string HELDLOOK = "inject=openat:delay_exit=2000000";
+constexpr int SCREENLESSFRAMES = 30;
 
 // A screen of its own whose window manager, the test's connection, shows a window
 // only once the delay has passed since the window asked for it; never, without one.
@@ -115,6 +130,41 @@ bool said(const testsupport::Childprocess& program, const std::string& line) {
   return program.output().find(line + "\n") != std::string::npos;
 }
 
+// A display that takes the game's connection and never answers it, as one that hangs:
+// a listener on the port of an X display over TCP that accepts and stays silent.
+class Silentdisplay {
+ public:
+  Silentdisplay() : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    for (int number = 100; listener != -1 && number < 200 && displayname.empty(); ++number) {
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_port = htons(static_cast<std::uint16_t>(X11PORT + number));
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && listen(listener, 4) == 0)
+        displayname = "127.0.0.1:" + std::to_string(number);
+    }
+  }
+  ~Silentdisplay() {
+    if (listener != -1) close(listener);
+  }
+  Silentdisplay(const Silentdisplay&) = delete;
+  Silentdisplay& operator=(const Silentdisplay&) = delete;
+
+  // Its DISPLAY value; empty where no port was free.
+  const std::string& name() const { return displayname; }
+
+ private:
+  static constexpr int X11PORT = 6000;
+  const int listener;
+  std::string displayname;
+};
+
+std::string contents(const std::filesystem::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
+
 // A display number no X server holds.
 std::string unhelddisplay() {
   int number = 199;
@@ -127,16 +177,35 @@ std::string unhelddisplay() {
 }  // namespace
 
 // A window manager that never shows the window: the game stops once its limit has
-// passed, with its line, and TERM ends it in the meantime. One that shows it late, but
-// within the limit, lets the game start and play on past the limit, and TERM then
-// quits the game as closing its window does.
-TEST(Platform, TheStartUpEndsWhereTheWindowIsNeverShownAndGoesOnWhereItIsShownLate) {
+// passed, with its line, and TERM ends it in the meantime. A display that never
+// answers: the line says so. One that shows it late, but within the limit, lets the
+// game start and play on past the limit, and TERM then quits the game as closing its
+// window does. Drawing into memory, the game waits on no window system, and a start-up
+// slower than the limit plays on.
+TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOnWhereNothingIsWaitedFor) {
   Heldscreen nevershown(std::nullopt, SHORTLIMIT), terminated(std::nullopt, 0), slow(SLOW, SLOWLIMIT);
   const std::vector<Heldscreen*> screens{&nevershown, &terminated, &slow};
   for (Heldscreen* screen : screens) {
     if (!screen->failure().empty()) GTEST_SKIP() << screen->failure();
   }
+  const Silentdisplay silent;
+  ASSERT_NE(silent.name(), "") << "no free port for a display over TCP";
+  const testsupport::TempFolder folder;
+  const std::filesystem::path looks = folder.path() / "looks";
   for (Heldscreen* screen : screens) screen->startgame();
+  const testsupport::Childprocess unanswered(
+      {QUANDREL_GAME},
+      {"DISPLAY=" + silent.name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+       "SDL_RENDER_DRIVER=software", "QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(SHORTLIMIT)},
+      -1, testsupport::Childoutput::kept);
+  // Under strace the sanitiser's leak check cannot run.
+  const testsupport::Childprocess screenless(
+      {"strace", "-f", "-qq", "--seccomp-bpf", "-e", "trace=openat", "-P", "/dev/dri", "-e", HELDLOOK, "-o",
+       looks.string(), QUANDREL_GAME},
+      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+       "QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(SCREENLESSLIMIT),
+       "QUANDREL_EXIT_AFTER_FRAMES=" + std::to_string(SCREENLESSFRAMES), "ASAN_OPTIONS=detect_leaks=0"},
+      -1, testsupport::Childoutput::kept);
   ASSERT_TRUE(waitfor(screens, Clock::now() + STARTUP, [&] {
     return nevershown.asked() && terminated.asked() && slow.asked();
   })) << "a game did not ask for its window to be shown";
@@ -157,6 +226,13 @@ TEST(Platform, TheStartUpEndsWhereTheWindowIsNeverShownAndGoesOnWhereItIsShownLa
     EXPECT_TRUE(said(nevershown.program(), NEVERSHOWN)) << nevershown.program().output();
   }
   {
+    SCOPED_TRACE("a display that never answers");
+    EXPECT_TRUE(waitfor(screens, Clock::now() + STARTUP, [&] { return !unanswered.running(); }))
+        << "the game waits on for the display";
+    EXPECT_EQ(unanswered.waitforexit(Clock::now()), 1);
+    EXPECT_TRUE(said(unanswered, NEVERANSWERED)) << unanswered.output();
+  }
+  {
     SCOPED_TRACE("the window shown late");
     // Its start-up began before it asked, so its limit has passed by then.
     const auto pastlimit = *slow.asked() + std::chrono::seconds(SLOWLIMIT) + std::chrono::milliseconds(500);
@@ -167,6 +243,13 @@ TEST(Platform, TheStartUpEndsWhereTheWindowIsNeverShownAndGoesOnWhereItIsShownLa
     EXPECT_TRUE(waitfor(screens, Clock::now() + PROMPTLY, [&] { return !slow.program().running(); }))
         << "the game plays on after TERM";
     EXPECT_EQ(slow.program().waitforexit(Clock::now()), 0) << slow.program().output();
+  }
+  {
+    SCOPED_TRACE("drawing into memory, slower than its limit");
+    EXPECT_EQ(screenless.waitforexit(Clock::now() + STARTUP), 0) << screenless.output();
+    EXPECT_TRUE(said(screenless, "platform: leaving after " + std::to_string(SCREENLESSFRAMES) + " presented frames"))
+        << screenless.output();
+    EXPECT_NE(contents(looks).find("/dev/dri"), std::string::npos) << "strace held no look for a graphics device";
   }
 }
 

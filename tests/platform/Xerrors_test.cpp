@@ -1,11 +1,13 @@
 // The X server's errors reaching the game on real X servers: its window destroyed by
-// another client, the server stopped under it, a focus that the server refuses it. The
-// game runs on servers of the test's own, all at once, so that the test waits for one
-// start-up; it reads what the game wrote and how it ended.
+// another client, the server stopped or hung under it, a focus that the server refuses
+// it. The game runs on servers of the test's own, all at once, so that the test waits
+// for one start-up; it reads what the game wrote and how it ended.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/Latewindowmanager.h"
+#include "support/Windowmanager.h"
 #include "support/Xserver.h"
 
 // Last: Xlib's macros would break the headers above.
@@ -35,6 +39,11 @@ constexpr const char* XLIBIOERROR = "XIO";
 constexpr const char* XLIBBROKEN = "X connection";
 constexpr const char* SANITIZER = "Sanitizer";
 constexpr const char* REFUSED = "platform: the X server refused a request, the game plays on: ";
+constexpr const char* UNENDED = "Quandrel stops: the window system held up its end";
+// The limit a game held up at its end is given: short, so that the test waits little,
+// and long enough for a sanitised game to start under it on a loaded machine, as it
+// holds for the start-up too.
+constexpr int ENDLIMIT = 6;
 
 // Where a window manager takes the game's window.
 enum class Manager {
@@ -43,6 +52,12 @@ enum class Manager {
   // slow one does while the window comes up: the window is mapped but cannot be seen,
   // and the server refuses it the focus. It shows the frames when told to.
   hiding,
+  // One of the test's own that puts the window into a frame and shows both at once, as
+  // openbox does, on a thread of its own.
+  framing,
+  // Openbox itself, under which SDL's wait for a destroyed window to be hidden was seen
+  // to last for ever in half the runs.
+  openbox,
 };
 
 int occurrences(const std::string& text, const std::string& part) {
@@ -54,8 +69,10 @@ int occurrences(const std::string& text, const std::string& part) {
 // The game on an X server of its own, watched from the test's connection.
 class Gamerun {
  public:
-  explicit Gamerun(Manager manager, std::string renderer = "software")
-      : server(800, 600), renderer(std::move(renderer)) {
+  // The game has the limit in seconds given for the waits on the window system (0: its
+  // own).
+  explicit Gamerun(Manager manager, std::string renderer = "software", int limit = 0)
+      : server(800, 600), renderer(std::move(renderer)), limit(limit) {
     if (!server.failure().empty()) return;
     Display* x = server.display();
     int error = 0;
@@ -63,19 +80,25 @@ class Gamerun {
     XSelectInput(x, DefaultRootWindow(x),
                  SubstructureNotifyMask | (manager == Manager::hiding ? SubstructureRedirectMask : NoEventMask));
     XSync(x, False);
+    if (manager == Manager::framing) framer.emplace(server, std::chrono::milliseconds(0));
+    if (manager == Manager::openbox) desktop.emplace(server, testsupport::Windowmanager::Program::Openbox);
   }
 
   // Empty once the game runs; otherwise why not.
   std::string start() {
     if (!server.failure().empty()) return "no X server: " + server.failure();
     if (!damageable) return "the X server has no damage extension";
-    game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME},
-                                                       server.gameenvironment(renderer), -1,
+    if (framer && !framer->failure().empty()) return framer->failure();
+    if (desktop && !desktop->failure().empty()) return desktop->failure();
+    std::vector<std::string> environment = server.gameenvironment(renderer);
+    if (limit) environment.push_back("QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(limit));
+    game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME}, environment, -1,
                                                        testsupport::Childoutput::kept);
     return game->started() ? "" : "the game cannot be run";
   }
 
-  // Frames the game's window has shown so far, as the server reports them.
+  // Frames the game's window, the one it has now, has shown so far, as the server
+  // reports them.
   int frames() {
     Display* x = server.display();
     while (XPending(x) > 0) {
@@ -83,7 +106,8 @@ class Gamerun {
       XNextEvent(x, &event);
       handle(event);
     }
-    return shown;
+    const auto counted = shown.find(gamewindow());
+    return counted == shown.end() ? 0 : counted->second;
   }
 
   // Waits until the check holds, handling what the server reports meanwhile (a window
@@ -98,7 +122,7 @@ class Gamerun {
   }
 
   void destroywindow() const {
-    XDestroyWindow(server.display(), window);
+    XDestroyWindow(server.display(), gamewindow());
     XSync(server.display(), False);
   }
 
@@ -106,6 +130,8 @@ class Gamerun {
     for (Window frame : hidingframes) XMapWindow(server.display(), frame);
     XSync(server.display(), False);
   }
+
+  void send(int signal) const { kill(game->id(), signal); }
 
   // How the game ended, waiting for that; no value while it still runs.
   std::optional<int> ending() const { return game->waitforexit(Clock::now() + STEP); }
@@ -127,29 +153,47 @@ class Gamerun {
       watch(event.xmaprequest.window);
     } else if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(x)) {
       watch(event.xmap.window);
+    } else if ((framer || desktop) && event.type == ReparentNotify && event.xreparent.event == DefaultRootWindow(x)) {
+      watch(event.xreparent.window);
     } else if (event.type == damageevent + XDamageNotify) {
       const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-      if (damage.drawable != window) return;
       // Cleared, so that the next frame reports anew.
       XDamageSubtract(x, damage.damage, None, None);
-      ++shown;
+      ++shown[damage.drawable];
     }
   }
 
   void watch(Window mapped) {
     Display* x = server.display();
     if (!testsupport::isgamewindow(x, mapped)) return;
-    window = mapped;
-    XDamageCreate(x, window, XDamageReportNonEmpty);
+    XDamageCreate(x, mapped, XDamageReportNonEmpty);
     XSync(x, False);
   }
 
+  // The game's window as the server has it now, framed or not; 0 while it has none. For
+  // an OpenGL renderer SDL makes the window anew, and the first may have drawn.
+  Window gamewindow() const { return gamewindowbelow(DefaultRootWindow(server.display())); }
+
+  Window gamewindowbelow(Window parent) const {
+    Display* x = server.display();
+    Window root = 0, itsparent = 0, found = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x, parent, &root, &itsparent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && !found; ++i)
+      found = testsupport::isgamewindow(x, children[i]) ? children[i] : gamewindowbelow(children[i]);
+    if (children) XFree(children);
+    return found;
+  }
+
+  std::optional<testsupport::Latewindowmanager> framer;
+  std::optional<testsupport::Windowmanager> desktop;
   const std::string renderer;
+  const int limit;
   bool damageable = false;
   int damageevent = 0;
   std::unique_ptr<testsupport::Childprocess> game;
-  Window window = 0;
-  int shown = 0;
+  std::map<Window, int> shown;
   std::vector<Window> hidingframes;
 };
 
@@ -162,11 +206,13 @@ void startall(const std::vector<Gamerun*>& runs) {
   }
 }
 
-// Waits until each game has shown a frame.
+// Waits until each game plays: its window has shown frames one after another. A window
+// that SDL is about to make anew for an OpenGL renderer may have been drawn into once.
 void waitforframes(const std::vector<Gamerun*>& runs) {
+  constexpr int PLAYING = 10;
   const auto deadline = Clock::now() + STARTUP;
   for (Gamerun* run : runs)
-    ASSERT_TRUE(run->waitfor(deadline, [run] { return run->frames() > 0; }))
+    ASSERT_TRUE(run->waitfor(deadline, [run] { return run->frames() >= PLAYING; }))
         << "a game did not show its window; it wrote:\n" << run->output();
 }
 
@@ -183,24 +229,58 @@ void expectstop(const Gamerun& run, const std::string& line, const std::vector<c
 
 }  // namespace
 
-// Another client destroys the game's window, or the server stops: there is nothing left
-// to play in, and the game says so in its own words, not Xlib's.
+// Another client destroys the game's window, with no window manager, under one of the
+// test's own that frames it, or under openbox; or the server stops. There is nothing
+// left to play in: the game says so in its own words, not Xlib's, and ends at once,
+// SDL's wait for a destroyed window to be hidden left out. A server that stops
+// answering holds the game in a request; TERM begins its end, which ends after its
+// limit with a line, or at once at a second TERM.
 TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
-  Gamerun destroyed(Manager::none), stopped(Manager::none);
-  startall({&destroyed, &stopped});
+  const struct {
+    Manager manager;
+    const char* renderer;
+  } destroyedcases[] = {{Manager::none, "software"},
+                        {Manager::framing, "opengl"},
+                        {Manager::openbox, "software"},
+                        {Manager::openbox, "opengl"}};
+  std::vector<std::unique_ptr<Gamerun>> destroyed;
+  for (const auto& c : destroyedcases) destroyed.push_back(std::make_unique<Gamerun>(c.manager, c.renderer));
+  Gamerun stopped(Manager::none), hung(Manager::none, "software", ENDLIMIT),
+      hungtermedtwice(Manager::none, "software", ENDLIMIT);
+  std::vector<Gamerun*> runs{&stopped, &hung, &hungtermedtwice};
+  for (const auto& run : destroyed) runs.push_back(run.get());
+  startall(runs);
   if (IsSkipped() || HasFatalFailure()) return;
-  waitforframes({&destroyed, &stopped});
+  waitforframes(runs);
   if (HasFatalFailure()) return;
-  destroyed.destroywindow();
+  for (const auto& run : destroyed) run->destroywindow();
   stopped.server.stop();
-  {
-    SCOPED_TRACE("its window destroyed");
-    expectstop(destroyed, "Quandrel stops: its window was closed from outside", {XLIBERROR, SANITIZER});
+  for (Gamerun* run : {&hung, &hungtermedtwice}) {
+    run->server.freeze(true);
+    run->send(SIGTERM);
+  }
+  // The first TERM taken before the second comes: two at once would be one.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  hungtermedtwice.send(SIGTERM);
+  for (std::size_t i = 0; i < destroyed.size(); ++i) {
+    constexpr const char* MANAGERS[] = {"no window manager", "hidden", "framed", "openbox"};
+    SCOPED_TRACE(std::string("its window destroyed, ") + destroyedcases[i].renderer + ", " +
+                 MANAGERS[static_cast<int>(destroyedcases[i].manager)]);
+    expectstop(*destroyed[i], "Quandrel stops: its window was closed from outside",
+               {XLIBERROR, SANITIZER, REFUSED, UNENDED});
   }
   {
     SCOPED_TRACE("its server stopped");
     expectstop(stopped, "Quandrel stops: it lost the display " + stopped.server.name(),
                {XLIBIOERROR, XLIBBROKEN, SANITIZER});
+  }
+  {
+    SCOPED_TRACE("its server hung, TERM");
+    expectstop(hung, UNENDED, {SANITIZER});
+  }
+  {
+    SCOPED_TRACE("its server hung, TERM twice");
+    EXPECT_EQ(hungtermedtwice.ending(), -SIGTERM) << hungtermedtwice.output();
   }
 }
 

@@ -226,6 +226,8 @@ Xserver::~Xserver() {
 }
 
 void Xserver::stop() {
+  // Closing the connection waits for the server's answer.
+  freeze(false);
   if (connection) XCloseDisplay(connection);
   connection = nullptr;
   server.reset();
@@ -235,6 +237,10 @@ void Xserver::crash() {
   if (!server) return;
   kill(server->id(), SIGKILL);
   server->waitforexit(Clock::now() + std::chrono::seconds(10));
+}
+
+void Xserver::freeze(bool frozen) const {
+  if (server && server->running()) kill(server->id(), frozen ? SIGSTOP : SIGCONT);
 }
 
 std::vector<std::string> Xserver::gameenvironment(const std::string& renderer) const {

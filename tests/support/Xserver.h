@@ -90,6 +90,9 @@ class Xserver {
   // Ends the server as a crash would, under the test's connection too, which is then
   // lost: the test goes on without it.
   void crash();
+  // Holds the server still, as one that hangs, or lets it go on. The programs it
+  // serves wait in their next request that needs an answer; so would the test's own.
+  void freeze(bool frozen) const;
 
  private:
   std::string whynot;
