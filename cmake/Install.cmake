@@ -18,8 +18,9 @@ file(RELATIVE_PATH QUANDREL_INSTALLED_ROOT /prefix/${QUANDREL_BINDIR} /prefix/${
 target_compile_definitions(quandrel_platform PRIVATE QUANDREL_INSTALLED_ROOT="${QUANDREL_INSTALLED_ROOT}")
 
 # The suite installs this build's program into a temporary prefix and starts it, and
-# tries the install's every road on a small stand-in built by these same rules, whose
-# build, a make as a user's is, `make install` brings up to date each time.
+# tries the install's every road, and the package, on a small stand-in built by these
+# same rules, whose build, a make as a user's is, `make install` brings up to date
+# each time.
 if(TARGET quandrel_tests)
   add_dependencies(quandrel_tests quandrel)
   include(ExternalProject)
@@ -27,7 +28,7 @@ if(TARGET quandrel_tests)
     SOURCE_DIR ${CMAKE_SOURCE_DIR}/tests/fixtures/installable
     BINARY_DIR ${CMAKE_BINARY_DIR}/fixtures/installable
     CMAKE_GENERATOR "Unix Makefiles"
-    CMAKE_ARGS -DGAME_SOURCE=${CMAKE_SOURCE_DIR}
+    CMAKE_ARGS -DGAME_SOURCE=${CMAKE_SOURCE_DIR} -DGAME_VERSION=${PROJECT_VERSION}
     BUILD_ALWAYS ON
     INSTALL_COMMAND "")
   add_dependencies(quandrel_tests quandrel_installable)

@@ -23,8 +23,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
 
-# The suite packs this build and checks the package against the version declared.
+# The suite packs the small stand-in that cmake/Install.cmake builds by these same
+# rules, with the version declared here, rather than the sanitized program, whose
+# libraries dpkg-shlibdeps takes seconds to read; it checks the package against it.
 if(TARGET quandrel_tests)
-  target_compile_definitions(quandrel_tests PRIVATE QUANDREL_CPACK_CONFIG="${CMAKE_BINARY_DIR}/CPackConfig.cmake"
+  target_compile_definitions(quandrel_tests PRIVATE
+                             QUANDREL_CPACK_CONFIG="${CMAKE_BINARY_DIR}/fixtures/installable/CPackConfig.cmake"
                              QUANDREL_VERSION="${PROJECT_VERSION}")
 endif()

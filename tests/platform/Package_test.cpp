@@ -1,5 +1,7 @@
-// The Debian package: this build packed by CPack into a temporary folder, as
-// `make package` packs the release build, then read back with dpkg-deb: the files it
+// The Debian package: the game's packing rules run on a small stand-in built by the
+// game's install rules (tests/fixtures/installable), which declares the game's version
+// and links the game's libraries, packed by CPack into a temporary folder as `make
+// package` packs the release build, then read back with dpkg-deb: the files it
 // installs and where, and what its control fields tell the package manager.
 
 #include <gtest/gtest.h>
@@ -21,17 +23,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path SOURCE = fs::path(QUANDREL_TEST_DIR).parent_path();
+const fs::path INSTALLABLE = fs::path(QUANDREL_TEST_DIR) / "fixtures/installable";
 
 struct Ran {
   std::optional<int> status;
   std::string said;
 };
 
-// A program run to its end, with what it wrote; the time limit only ends a hang, for
-// dpkg-shlibdeps alone reads the sanitized program's relocations for seconds, and for
-// a minute on a loaded machine. CPack first brings the build up to date with a make
-// of its own, never one of a make that runs the suite.
+// A program run to its end, with what it wrote; the time limit only ends a hang.
+// CPack first brings the build up to date with a make of its own, never one of a make
+// that runs the suite.
 Ran run(const std::vector<std::string>& arguments) {
   const testsupport::Childprocess program(arguments, {"MAKEFLAGS", "MAKELEVEL", "MFLAGS"}, -1,
                                           testsupport::Childoutput::kept);
@@ -106,9 +107,8 @@ TEST(Package, HoldsTheInstalledGameBelowUsrAndTellsItsVersionSectionAndLibraries
   const Ran extracted = run({"dpkg-deb", "-x", deb.string(), unpacked.string()});
   ASSERT_EQ(extracted.status, 0) << extracted.said;
   std::vector<std::string> expected{"usr/bin/quandrel", "usr/share/applications/quandrel.desktop"};
-  for (const auto& data : filesbelow(SOURCE / "data")) expected.push_back("usr/share/quandrel/data/" + data);
-  if (fs::exists(SOURCE / "data/icons/quandrel.png"))
-    expected.push_back("usr/share/icons/hicolor/64x64/apps/quandrel.png");
+  for (const auto& data : filesbelow(INSTALLABLE / "data")) expected.push_back("usr/share/quandrel/data/" + data);
+  expected.push_back("usr/share/icons/hicolor/64x64/apps/quandrel.png");
   std::sort(expected.begin(), expected.end());
   const auto packedfiles = filesbelow(unpacked);
   EXPECT_EQ(without(packedfiles, expected), std::vector<std::string>{}) << "packed, but not the game's";
