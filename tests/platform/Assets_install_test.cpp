@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Spawnsignals.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -96,7 +97,7 @@ class Make {
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    testsupport::defaultsignals(attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);
     const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
     EXPECT_EQ(posix_spawn(&pid, "/bin/sh", &actions, &attributes, const_cast<char* const*>(argv), environ), 0);

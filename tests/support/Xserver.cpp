@@ -18,6 +18,8 @@
 #include <thread>
 #include <utility>
 
+#include "support/Spawnsignals.h"
+
 extern char** environ;
 
 namespace testsupport {
@@ -114,16 +116,9 @@ Childprocess::Childprocess(const std::vector<std::string>& arguments, const std:
       posix_spawn_file_actions_addopen(&actions, to, "/dev/null", O_WRONLY, 0);
   }
   if (keptfd != -1) posix_spawn_file_actions_adddup2(&actions, keptfd, 3);
-  // A runner that ignores HUP or PIPE (nohup, some CI services) would hand that on, and
-  // the program's own answer to them would go untried.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  sigset_t every, none;
-  sigfillset(&every);
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attributes, &every);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  defaultsignals(attributes);
   if (posix_spawnp(&pid, argv.front().c_str(), &actions, &attributes, pointers(argv).data(),
                    pointers(envp).data()) != 0)
     pid = -1;
