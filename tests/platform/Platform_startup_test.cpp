@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Atonce.h"
 #include "support/TempFolder.h"
 #include "support/Xserver.h"
 
@@ -183,7 +184,14 @@ std::string unhelddisplay() {
 // window does. Drawing into memory, the game waits on no window system, and a start-up
 // slower than the limit plays on.
 TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOnWhereNothingIsWaitedFor) {
-  Heldscreen nevershown(std::nullopt, SHORTLIMIT), terminated(std::nullopt, 0), slow(SLOW, SLOWLIMIT);
+  struct Holding {
+    std::optional<Clock::duration> delay;
+    int limit;
+  };
+  const std::vector<std::unique_ptr<Heldscreen>> held = testsupport::makeatonce(
+      std::vector<Holding>{{std::nullopt, SHORTLIMIT}, {std::nullopt, 0}, {SLOW, SLOWLIMIT}},
+      [](const Holding& h) { return std::make_unique<Heldscreen>(h.delay, h.limit); });
+  Heldscreen &nevershown = *held[0], &terminated = *held[1], &slow = *held[2];
   const std::vector<Heldscreen*> screens{&nevershown, &terminated, &slow};
   for (Heldscreen* screen : screens) {
     if (!screen->failure().empty()) GTEST_SKIP() << screen->failure();
