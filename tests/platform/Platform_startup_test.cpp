@@ -40,9 +40,10 @@ constexpr auto STARTUP = std::chrono::seconds(30);
 constexpr auto PROMPTLY = std::chrono::seconds(10);
 constexpr auto POLL = std::chrono::milliseconds(20);
 // A window manager slow to show the window, and the limits the games are given: the
-// slow one's well above its delay, the other short, so that the test waits little.
-constexpr auto SLOW = std::chrono::seconds(2);
-constexpr int SLOWLIMIT = 4, SHORTLIMIT = 2;
+// slow one two seconds above its delay, room for the rest of a loaded start-up; the
+// other short, so that the test waits little.
+constexpr auto SLOW = std::chrono::seconds(1);
+constexpr int SLOWLIMIT = 3, SHORTLIMIT = 2;
 
 const std::string NEVERSHOWN = "Quandrel cannot start: the window system never showed its window";
 const std::string NEVERANSWERED = "Quandrel cannot start: the display never answered";
