@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -36,10 +37,22 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 // Posted once the game ends, from a signal handler too: the end's watch begins then.
 sem_t endbegun;
 
-std::chrono::seconds limit() {
-  const char* value = std::getenv("QUANDREL_WINDOW_TIMEOUT_SECONDS");
-  const int seconds = value ? std::atoi(value) : 0;
-  return std::chrono::seconds(seconds > 0 ? seconds : LIMITSECONDS);
+// A positive whole number in the variable, or none.
+std::optional<int> setting(const char* variable) {
+  const char* value = std::getenv(variable);
+  const int number = value ? std::atoi(value) : 0;
+  return number > 0 ? std::optional(number) : std::nullopt;
+}
+
+std::chrono::milliseconds limit() {
+  return std::chrono::seconds(setting("QUANDREL_WINDOW_TIMEOUT_SECONDS").value_or(LIMITSECONDS));
+}
+
+// The end may have a limit of its own, shorter than a loaded start-up needs, so that
+// waiting out a held-up end costs little where that is what is tried.
+std::chrono::milliseconds endlimit() {
+  const std::optional<int> milliseconds = setting("QUANDREL_END_TIMEOUT_MILLISECONDS");
+  return milliseconds ? std::chrono::milliseconds(*milliseconds) : limit();
 }
 
 // The main thread may hold Xlib's lock, or any other: only a write and the end.
@@ -111,7 +124,7 @@ void readyendwatch() {
   if (endwatchready) return;
   sem_init(&endbegun, 0, 0);
   // It lives as long as the process: the end is over only when the process is.
-  std::thread([limit = limit()] {
+  std::thread([limit = endlimit()] {
     while (sem_wait(&endbegun) != 0) {
     }
     std::this_thread::sleep_for(limit);

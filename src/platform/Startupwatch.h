@@ -42,8 +42,8 @@ class Startupwatch {
 };
 
 // Called where the game plays on a window system: from the first call of beginend(),
-// or the first TERM, INT or HUP, the rest of the process has the same limit, and TERM, INT
-// and HUP end it at once. Elsewhere nothing waits on a window system, and nothing is
+// or the first TERM, INT or HUP, the rest of the process has the same limit, or the
+// milliseconds in QUANDREL_END_TIMEOUT_MILLISECONDS, and TERM, INT and HUP end it at once. Elsewhere nothing waits on a window system, and nothing is
 // watched.
 void readyendwatch();
 // The game ends now, its window still to close.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Atonce.h"
 #include "support/Xserver.h"
 
 namespace {
@@ -60,10 +61,16 @@ std::vector<std::string> lines(const std::string& text) {
 // quits the game as TERM does. Left behind by its reader, the pipe takes no more lines
 // and the game plays its frames on without them.
 TEST(Output, EachReasonNotToStartIsALineOnTheErrorOutputAndNoReaderOfTheLogEndsTheGame) {
-  const testsupport::Xserver eightbit(640, 480, 8), read(800, 600), leftbehind(800, 600);
-  for (const testsupport::Xserver* server : {&eightbit, &read, &leftbehind}) {
+  struct Screen {
+    int width, height, depth;
+  };
+  const std::vector<std::unique_ptr<testsupport::Xserver>> servers = testsupport::makeatonce(
+      std::vector<Screen>{{640, 480, 8}, {800, 600, 24}, {800, 600, 24}},
+      [](const Screen& s) { return std::make_unique<testsupport::Xserver>(s.width, s.height, s.depth); });
+  for (const auto& server : servers) {
     if (!server->failure().empty()) GTEST_SKIP() << "no X server: " << server->failure();
   }
+  const testsupport::Xserver &eightbit = *servers[0], &read = *servers[1], &leftbehind = *servers[2];
   const struct {
     const char* name;
     std::vector<std::string> environment;

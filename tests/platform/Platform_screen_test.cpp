@@ -10,13 +10,13 @@
 #include <signal.h>
 
 #include <chrono>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/Atonce.h"
 #include "support/Latewindowmanager.h"
 #include "support/Windowmanager.h"
 #include "support/Xserver.h"
@@ -230,11 +230,8 @@ std::vector<std::string> misplacements(const Screenrun& screen) {
 
 TEST(Platform, TheWindowOpensWhollyOnTheScreenAtTheLargestSizeOfThePicturesShapeThatFits) {
   // Every server and window manager starts at once too: fluxbox takes a second.
-  std::vector<std::future<std::unique_ptr<Screenrun>>> starting;
-  for (const Screencase& shape : CASES)
-    starting.push_back(std::async(std::launch::async, [&shape] { return std::make_unique<Screenrun>(shape); }));
-  std::vector<std::unique_ptr<Screenrun>> screens;
-  for (auto& started : starting) screens.push_back(started.get());
+  std::vector<std::unique_ptr<Screenrun>> screens =
+      testsupport::makeatonce(CASES, [](const Screencase& shape) { return std::make_unique<Screenrun>(shape); });
   for (const auto& screen : screens) {
     if (!screen->server.failure().empty()) GTEST_SKIP() << "no X server: " << screen->server.failure();
     ASSERT_TRUE(screen->candetectframes()) << "the X server has no damage extension";

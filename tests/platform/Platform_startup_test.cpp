@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Atonce.h"
 #include "support/TempFolder.h"
 #include "support/Xserver.h"
 
@@ -39,9 +40,10 @@ constexpr auto STARTUP = std::chrono::seconds(30);
 constexpr auto PROMPTLY = std::chrono::seconds(10);
 constexpr auto POLL = std::chrono::milliseconds(20);
 // A window manager slow to show the window, and the limits the games are given: the
-// slow one's well above its delay, the other short, so that the test waits little.
-constexpr auto SLOW = std::chrono::seconds(2);
-constexpr int SLOWLIMIT = 4, SHORTLIMIT = 2;
+// slow one two seconds above its delay, room for the rest of a loaded start-up; the
+// other short, so that the test waits little.
+constexpr auto SLOW = std::chrono::seconds(1);
+constexpr int SLOWLIMIT = 3, SHORTLIMIT = 2;
 
 const std::string NEVERSHOWN = "Quandrel cannot start: the window system never showed its window";
 const std::string NEVERANSWERED = "Quandrel cannot start: the display never answered";
@@ -183,7 +185,14 @@ std::string unhelddisplay() {
 // window does. Drawing into memory, the game waits on no window system, and a start-up
 // slower than the limit plays on.
 TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOnWhereNothingIsWaitedFor) {
-  Heldscreen nevershown(std::nullopt, SHORTLIMIT), terminated(std::nullopt, 0), slow(SLOW, SLOWLIMIT);
+  struct Holding {
+    std::optional<Clock::duration> delay;
+    int limit;
+  };
+  const std::vector<std::unique_ptr<Heldscreen>> held = testsupport::makeatonce(
+      std::vector<Holding>{{std::nullopt, SHORTLIMIT}, {std::nullopt, 0}, {SLOW, SLOWLIMIT}},
+      [](const Holding& h) { return std::make_unique<Heldscreen>(h.delay, h.limit); });
+  Heldscreen &nevershown = *held[0], &terminated = *held[1], &slow = *held[2];
   const std::vector<Heldscreen*> screens{&nevershown, &terminated, &slow};
   for (Heldscreen* screen : screens) {
     if (!screen->failure().empty()) GTEST_SKIP() << screen->failure();

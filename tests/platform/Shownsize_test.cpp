@@ -9,12 +9,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "support/Atonce.h"
 #include "support/Propertyreads.h"
 #include "support/Xserver.h"
 
@@ -104,11 +104,8 @@ class Rootrun {
 // comes; the game waits only where the window manager named there runs.
 TEST(Shownsize, TheStartUpWaitsForTheFrameOnlyOfAWindowManagerThatRuns) {
   // Every server starts at once too.
-  std::vector<std::future<std::unique_ptr<Rootrun>>> starting;
-  for (const Rootcase& shape : CASES)
-    starting.push_back(std::async(std::launch::async, [&shape] { return std::make_unique<Rootrun>(shape); }));
-  std::vector<std::unique_ptr<Rootrun>> runs;
-  for (auto& started : starting) runs.push_back(started.get());
+  const std::vector<std::unique_ptr<Rootrun>> runs =
+      testsupport::makeatonce(CASES, [](const Rootcase& shape) { return std::make_unique<Rootrun>(shape); });
   for (const auto& run : runs) {
     if (run->failure().starts_with("no X server")) GTEST_SKIP() << run->failure();
     ASSERT_EQ(run->failure(), "");

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Atonce.h"
 #include "support/Latewindowmanager.h"
 #include "support/Windowmanager.h"
 #include "support/Xserver.h"
@@ -40,10 +41,9 @@ constexpr const char* XLIBBROKEN = "X connection";
 constexpr const char* SANITIZER = "Sanitizer";
 constexpr const char* REFUSED = "platform: the X server refused a request, the game plays on: ";
 constexpr const char* UNENDED = "Quandrel stops: the window system held up its end";
-// The limit a game held up at its end is given: short, so that the test waits little,
-// and long enough for a sanitised game to start under it on a loaded machine, as it
-// holds for the start-up too.
-constexpr int ENDLIMIT = 6;
+// The limit a game held up at its end is given, in milliseconds: short, so that the test
+// waits little. Its start-up keeps its own limit, which a loaded machine needs.
+constexpr int ENDLIMIT = 1000;
 
 // Where a window manager takes the game's window.
 enum class Manager {
@@ -69,10 +69,9 @@ int occurrences(const std::string& text, const std::string& part) {
 // The game on an X server of its own, watched from the test's connection.
 class Gamerun {
  public:
-  // The game has the limit in seconds given for the waits on the window system (0: its
-  // own).
-  explicit Gamerun(Manager manager, std::string renderer = "software", int limit = 0)
-      : server(800, 600), renderer(std::move(renderer)), limit(limit) {
+  // The game has the limit in milliseconds given for its end (0: its own).
+  Gamerun(Manager manager, std::string renderer, int endlimit)
+      : server(800, 600), renderer(std::move(renderer)), endlimit(endlimit) {
     if (!server.failure().empty()) return;
     Display* x = server.display();
     int error = 0;
@@ -91,7 +90,7 @@ class Gamerun {
     if (framer && !framer->failure().empty()) return framer->failure();
     if (desktop && !desktop->failure().empty()) return desktop->failure();
     std::vector<std::string> environment = server.gameenvironment(renderer);
-    if (limit) environment.push_back("QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(limit));
+    if (endlimit) environment.push_back("QUANDREL_END_TIMEOUT_MILLISECONDS=" + std::to_string(endlimit));
     game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME}, environment, -1,
                                                        testsupport::Childoutput::kept);
     return game->started() ? "" : "the game cannot be run";
@@ -189,7 +188,7 @@ class Gamerun {
   std::optional<testsupport::Latewindowmanager> framer;
   std::optional<testsupport::Windowmanager> desktop;
   const std::string renderer;
-  const int limit;
+  const int endlimit;
   bool damageable = false;
   int damageevent = 0;
   std::unique_ptr<testsupport::Childprocess> game;
@@ -216,6 +215,26 @@ void waitforframes(const std::vector<Gamerun*>& runs) {
         << "a game did not show its window; it wrote:\n" << run->output();
 }
 
+// How a game runs: under which window manager, with which renderer, and the limit in
+// milliseconds given for its end (0: its own).
+struct Gamecase {
+  Manager manager;
+  const char* renderer;
+  int endlimit;
+};
+
+// Every server and window manager starts at once.
+std::vector<std::unique_ptr<Gamerun>> makeruns(const std::vector<Gamecase>& cases) {
+  return testsupport::makeatonce(
+      cases, [](const Gamecase& c) { return std::make_unique<Gamerun>(c.manager, c.renderer, c.endlimit); });
+}
+
+std::vector<Gamerun*> pointers(const std::vector<std::unique_ptr<Gamerun>>& runs) {
+  std::vector<Gamerun*> each;
+  for (const auto& run : runs) each.push_back(run.get());
+  return each;
+}
+
 // The game ended with status 1 and the line, and without the texts.
 void expectstop(const Gamerun& run, const std::string& line, const std::vector<const char*>& unsaid) {
   const std::optional<int> status = run.ending();
@@ -236,19 +255,17 @@ void expectstop(const Gamerun& run, const std::string& line, const std::vector<c
 // answering holds the game in a request; TERM begins its end, which ends after its
 // limit with a line, or at once at a second TERM.
 TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
-  const struct {
-    Manager manager;
-    const char* renderer;
-  } destroyedcases[] = {{Manager::none, "software"},
-                        {Manager::framing, "opengl"},
-                        {Manager::openbox, "software"},
-                        {Manager::openbox, "opengl"}};
-  std::vector<std::unique_ptr<Gamerun>> destroyed;
-  for (const auto& c : destroyedcases) destroyed.push_back(std::make_unique<Gamerun>(c.manager, c.renderer));
-  Gamerun stopped(Manager::none), hung(Manager::none, "software", ENDLIMIT),
-      hungtermedtwice(Manager::none, "software", ENDLIMIT);
-  std::vector<Gamerun*> runs{&stopped, &hung, &hungtermedtwice};
-  for (const auto& run : destroyed) runs.push_back(run.get());
+  constexpr std::size_t DESTROYED = 4;
+  // The windows destroyed first, then the server stopped, hung, and hung and terminated
+  // twice, which ends at the second TERM, well before its own limit.
+  const std::vector<Gamecase> cases{{Manager::none, "software", 0},    {Manager::framing, "opengl", 0},
+                                    {Manager::openbox, "software", 0}, {Manager::openbox, "opengl", 0},
+                                    {Manager::none, "software", 0},    {Manager::none, "software", ENDLIMIT},
+                                    {Manager::none, "software", 0}};
+  const std::vector<std::unique_ptr<Gamerun>> all = makeruns(cases);
+  const std::vector<Gamerun*> runs = pointers(all);
+  const std::vector<Gamerun*> destroyed(runs.begin(), runs.begin() + DESTROYED);
+  Gamerun &stopped = *runs[DESTROYED], &hung = *runs[DESTROYED + 1], &hungtermedtwice = *runs[DESTROYED + 2];
   startall(runs);
   if (IsSkipped() || HasFatalFailure()) return;
   waitforframes(runs);
@@ -264,8 +281,8 @@ TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
   hungtermedtwice.send(SIGTERM);
   for (std::size_t i = 0; i < destroyed.size(); ++i) {
     constexpr const char* MANAGERS[] = {"no window manager", "hidden", "framed", "openbox"};
-    SCOPED_TRACE(std::string("its window destroyed, ") + destroyedcases[i].renderer + ", " +
-                 MANAGERS[static_cast<int>(destroyedcases[i].manager)]);
+    SCOPED_TRACE(std::string("its window destroyed, ") + cases[i].renderer + ", " +
+                 MANAGERS[static_cast<int>(cases[i].manager)]);
     expectstop(*destroyed[i], "Quandrel stops: its window was closed from outside",
                {XLIBERROR, SANITIZER, REFUSED, UNENDED});
   }
@@ -290,15 +307,11 @@ TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
 // first refusal then names a window that is gone. The game says so once and draws on
 // once its window can be seen.
 TEST(Xerrors, AFocusTheServerRefusesIsWrittenOnceAndTheGamePlaysOn) {
-  const struct {
-    const char* renderer;
-    int windows;
-  } cases[] = {{"software", 1}, {"opengl", 2}};
-  std::vector<std::unique_ptr<Gamerun>> runs;
-  std::vector<Gamerun*> started;
-  for (const auto& c : cases)
-    started.push_back(runs.emplace_back(std::make_unique<Gamerun>(Manager::hiding, c.renderer)).get());
-  startall(started);
+  const std::vector<Gamecase> cases{{Manager::hiding, "software", 0}, {Manager::hiding, "opengl", 0}};
+  // The windows SDL makes for each renderer.
+  constexpr int WINDOWS[] = {1, 2};
+  const std::vector<std::unique_ptr<Gamerun>> runs = makeruns(cases);
+  startall(pointers(runs));
   if (IsSkipped() || HasFatalFailure()) return;
   const std::string line = std::string(REFUSED) + "BadMatch (invalid parameter attributes) in X_SetInputFocus\n";
   for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -314,7 +327,7 @@ TEST(Xerrors, AFocusTheServerRefusesIsWrittenOnceAndTheGamePlaysOn) {
     ASSERT_TRUE(run.waitfor(Clock::now() + STEP, [&] { return run.frames() > shown; }))
         << "the game did not draw once its window could be seen; it wrote:\n" << run.output();
     EXPECT_TRUE(run.running());
-    EXPECT_EQ(run.hidden(), cases[i].windows) << "windows the game made";
+    EXPECT_EQ(run.hidden(), WINDOWS[i]) << "windows the game made";
     const std::string output = run.output();
     EXPECT_EQ(occurrences(output, REFUSED), 1) << output;
     EXPECT_EQ(output.find(XLIBERROR), std::string::npos) << output;
