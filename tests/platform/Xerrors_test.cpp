@@ -70,8 +70,8 @@ int occurrences(const std::string& text, const std::string& part) {
 class Gamerun {
  public:
   // The game has the limit in milliseconds given for its end (0: its own).
-  Gamerun(Manager manager, std::string renderer, int endlimit)
-      : server(800, 600), renderer(std::move(renderer)), endlimit(endlimit) {
+  Gamerun(Manager manager, std::string renderer, int endlimit, bool leakchecked)
+      : server(800, 600), renderer(std::move(renderer)), endlimit(endlimit), leakchecked(leakchecked) {
     if (!server.failure().empty()) return;
     Display* x = server.display();
     int error = 0;
@@ -91,6 +91,7 @@ class Gamerun {
     if (desktop && !desktop->failure().empty()) return desktop->failure();
     std::vector<std::string> environment = server.gameenvironment(renderer);
     if (endlimit) environment.push_back("QUANDREL_END_TIMEOUT_MILLISECONDS=" + std::to_string(endlimit));
+    if (!leakchecked) environment.push_back("ASAN_OPTIONS=detect_leaks=0");
     game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME}, environment, -1,
                                                        testsupport::Childoutput::kept);
     return game->started() ? "" : "the game cannot be run";
@@ -189,6 +190,7 @@ class Gamerun {
   std::optional<testsupport::Windowmanager> desktop;
   const std::string renderer;
   const int endlimit;
+  const bool leakchecked;
   bool damageable = false;
   int damageevent = 0;
   std::unique_ptr<testsupport::Childprocess> game;
@@ -215,18 +217,22 @@ void waitforframes(const std::vector<Gamerun*>& runs) {
         << "a game did not show its window; it wrote:\n" << run->output();
 }
 
-// How a game runs: under which window manager, with which renderer, and the limit in
-// milliseconds given for its end (0: its own).
+// How a game runs: under which window manager, with which renderer, the limit in
+// milliseconds given for its end (0: its own), and whether its leaks are looked for
+// as it ends. A game whose window was taken leaves SDL's window and renderer to the
+// end of the process, still held, so there is nothing to find; and with the OpenGL
+// driver's threads still running, the leak checker's own tracer was seen to crash.
 struct Gamecase {
   Manager manager;
   const char* renderer;
   int endlimit;
+  bool leakchecked = true;
 };
 
 // Every server and window manager starts at once.
 std::vector<std::unique_ptr<Gamerun>> makeruns(const std::vector<Gamecase>& cases) {
   return testsupport::makeatonce(
-      cases, [](const Gamecase& c) { return std::make_unique<Gamerun>(c.manager, c.renderer, c.endlimit); });
+      cases, [](const Gamecase& c) { return std::make_unique<Gamerun>(c.manager, c.renderer, c.endlimit, c.leakchecked); });
 }
 
 std::vector<Gamerun*> pointers(const std::vector<std::unique_ptr<Gamerun>>& runs) {
@@ -258,9 +264,9 @@ TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
   constexpr std::size_t DESTROYED = 4;
   // The windows destroyed first, then the server stopped, hung, and hung and terminated
   // twice, which ends at the second TERM, well before its own limit.
-  const std::vector<Gamecase> cases{{Manager::none, "software", 0},    {Manager::framing, "opengl", 0},
-                                    {Manager::openbox, "software", 0}, {Manager::openbox, "opengl", 0},
-                                    {Manager::none, "software", 0},    {Manager::none, "software", ENDLIMIT},
+  const std::vector<Gamecase> cases{{Manager::none, "software", 0, false},    {Manager::framing, "opengl", 0, false},
+                                    {Manager::openbox, "software", 0, false}, {Manager::openbox, "opengl", 0, false},
+                                    {Manager::none, "software", 0},           {Manager::none, "software", ENDLIMIT},
                                     {Manager::none, "software", 0}};
   const std::vector<std::unique_ptr<Gamerun>> all = makeruns(cases);
   const std::vector<Gamerun*> runs = pointers(all);
