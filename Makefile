@@ -131,7 +131,10 @@ test-clang: test-deps
 DEFAULT_PREFIX := /usr/local
 DEFAULT_INSTALL_FROM := build/release
 given = $(filter command line,$(origin $(1)))
-taken = $(if $(filter undefined,$(origin $(1))),$(2),$(value $(1)))
+# A value given on the command line or in the environment, or else the default. The
+# `unexport` below defines the values not given, empty, as the Makefile's own.
+supplied = $(filter-out undefined file,$(origin $(1)))
+taken = $(if $(call supplied,$(1)),$(value $(1)),$(2))
 unexport PREFIX DESTDIR INSTALL_FROM COMPONENT STRIP
 CLEARED_MAKE := env -u MAKEFLAGS -u MFLAGS -u MAKEOVERRIDES -u MAKELEVEL
 
@@ -142,8 +145,8 @@ install: export QUANDREL_DESTDIR := $(value DESTDIR)
 install: export QUANDREL_COMPONENT := $(value COMPONENT)
 install: export QUANDREL_STRIP := $(value STRIP)
 install: export QUANDREL_JOBS := $(JOBS)
-install: $(if $(filter undefined,$(origin INSTALL_FROM)),deps)
-	$(if $(filter undefined,$(origin INSTALL_FROM)),[ -f $(DEFAULT_INSTALL_FROM)/CMakeCache.txt ] || $(CONFIGURE_RELEASE))
+install: $(if $(call supplied,INSTALL_FROM),,deps)
+	$(if $(call supplied,INSTALL_FROM),,[ -f $(DEFAULT_INSTALL_FROM)/CMakeCache.txt ] || $(CONFIGURE_RELEASE))
 	$(CLEARED_MAKE) bash dist/install.sh install
 
 uninstall: export QUANDREL_PREFIX := $(if $(call given,PREFIX),$(value PREFIX),$(DEFAULT_PREFIX))

@@ -434,6 +434,20 @@ TEST(Assets, TheInstallRefusesBeforeWritingAnythingWhereAFileItDidNotWriteStands
   }
 }
 
+TEST(Assets, WithoutAPrefixTheInstallAndTheUninstallTakeTheDefaultOne) {
+  // Staged, so that the default prefix lies below the test's folder.
+  Workfolder work;
+  const fs::path stage = work.path() / "stage";
+  const Outcome installed =
+      makerun("install INSTALL_FROM=" + quoted(INSTALLABLE) + " DESTDIR=" + quoted(stage), work);
+  ASSERT_EQ(installed.status, 0) << installed.said;
+  EXPECT_TRUE(fs::is_regular_file(stage / "usr/local/bin/quandrel")) << installed.said;
+
+  const Outcome uninstalled = makerun("uninstall DESTDIR=" + quoted(stage), work);
+  EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  EXPECT_FALSE(fs::exists(stage)) << uninstalled.said;
+}
+
 TEST(Assets, TheUninstallFindsTheInstallByItsDestinationAloneWithoutItsBuildFolder) {
   Workfolder work;
   const fs::path build = work.path() / "build";
