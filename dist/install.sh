@@ -44,11 +44,17 @@ die() {
   exit 1
 }
 
-# A test stops the install at a named step to interrupt it there.
+# A test stops the install at a named step to interrupt it there. The pause is waited
+# for, not run in the foreground: bash takes a trapped signal at once in `wait`, but
+# only once a foreground command ends, and one that arrives while the command starts
+# never reaches the command.
+pausing=
 pauseat() {
   if [ "${QUANDREL_INSTALL_PAUSE-}" = "$1" ]; then
+    sleep 60 &
+    pausing=$!
     printf 'Paused at %s\n' "$1" >&2
-    sleep 60
+    wait "$pausing"
   fi
 }
 
@@ -280,6 +286,7 @@ lock() {
 # What the script leaves behind on any exit: nothing of its stage, nor its lock file.
 stage=
 cleanup() {
+  [ -z "$pausing" ] || kill "$pausing" 2>/dev/null
   [ -z "$stage" ] || rm -rf -- "$stage"
   [ -z "$lockfile" ] || rm -f -- "$lockfile" 2>/dev/null
 }
