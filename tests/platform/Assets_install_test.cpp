@@ -350,6 +350,10 @@ TEST(Assets, AnInstallStoppedAtAnyPointLeavesOnlyWhatItsUninstallRemoves) {
 TEST(Assets, AnUninstallWithoutPermissionKeepsItsRecordWholeForOneThatHasIt) {
   if (getuid() != 0) GTEST_SKIP() << "runs the uninstall as another user, which only root can";
   if (std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs setpriv to run as another user";
+  const std::string asnobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+  // A checkout in root's home, say, is out of the other user's reach altogether.
+  if (std::system((asnobody + " test -r " + quoted(SOURCE / "dist/install.sh") + " 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "the source tree is out of another user's reach";
   Workfolder work;
   fs::permissions(work.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
   const Destination to{{}, work.path() / "prefix"};
@@ -358,7 +362,7 @@ TEST(Assets, AnUninstallWithoutPermissionKeepsItsRecordWholeForOneThatHasIt) {
   const std::string record = readfile(to.prefix / RECORD);
 
   const Outcome refused =
-      makerun("uninstall" + to.named(), work, "setpriv --reuid=nobody --regid=nogroup --clear-groups");
+      makerun("uninstall" + to.named(), work, asnobody);
   EXPECT_NE(refused.status, 0) << refused.said;
   EXPECT_TRUE(contains(refused.said, "Cannot remove " + (to.prefix / "bin/quandrel").string() + ": Permission denied"))
       << refused.said;
