@@ -3,7 +3,8 @@
 // file under the user's data folder ($XDG_DATA_HOME, else ~/.local/share), replaced
 // whole on every write so that a crash mid-write never leaves half a save. Writers
 // take turns: processes writing into one store at once each keep what the others
-// wrote.
+// wrote. Only a regular file at the store's path is a store; anything else there (a
+// folder, a fifo) is never waited on, read or replaced.
 
 #include <cstdint>
 #include <map>
@@ -20,9 +21,6 @@ using Entries = std::map<std::string, Value>;
 // unknown, or the name is empty or holds anything but letters, digits, '-', '_' and
 // '.' (a name must not reach outside the folder), or is "." or "..".
 std::optional<std::string> filefor(const std::string& name);
-
-// Only a regular file at the store's path is a store; anything else there (a folder,
-// a fifo) is never waited on, read or replaced.
 
 // The stored pairs; a store never written, or whose file cannot be read, is empty.
 Entries read(const std::string& name);

@@ -21,7 +21,7 @@ enum class Startupwait { answer, shown, renderer, frame };
 
 class Startupwatch {
  public:
-  // Takes TERM and INT from SDL, whatever the video driver; watches nothing yet.
+  // Takes TERM, INT and HUP from SDL, whatever the video driver; watches nothing yet.
   Startupwatch();
   // The start-up waits on a window system for that from now on. The first call starts
   // the watch: the window system has 30 s from then, or the whole number of seconds
@@ -43,8 +43,8 @@ class Startupwatch {
 
 // Called where the game plays on a window system: from the first call of beginend(),
 // or the first TERM, INT or HUP, the rest of the process has the same limit, or the
-// milliseconds in QUANDREL_END_TIMEOUT_MILLISECONDS, and TERM, INT and HUP end it at once. Elsewhere nothing waits on a window system, and nothing is
-// watched.
+// milliseconds in QUANDREL_END_TIMEOUT_MILLISECONDS, and TERM, INT and HUP end it at
+// once. Elsewhere nothing waits on a window system, and nothing is watched.
 void readyendwatch();
 // The game ends now, its window still to close.
 void beginend();
