@@ -19,18 +19,27 @@ target_compile_definitions(quandrel_platform PRIVATE QUANDREL_INSTALLED_ROOT="${
 
 # The suite installs this build's program into a temporary prefix and starts it, and
 # tries the install's every road, and the package, on a small stand-in built by these
-# same rules, whose build, a make as a user's is, `make install` brings up to date
-# each time.
+# same rules, whose build `make install` brings up to date each time. The stand-in is
+# built twice: by Ninja, whose build is up to date at a glance, for the many installs
+# that only need a build; and by a make as a user's is, for those that need make's own
+# road (a sub-make under `make install`) or a build folder copied elsewhere, which a
+# Ninja build takes for a new one to redo.
 if(TARGET quandrel_tests)
   add_dependencies(quandrel_tests quandrel)
   include(ExternalProject)
-  ExternalProject_Add(quandrel_installable
-    SOURCE_DIR ${CMAKE_SOURCE_DIR}/tests/fixtures/installable
-    BINARY_DIR ${CMAKE_BINARY_DIR}/fixtures/installable
-    CMAKE_GENERATOR "Unix Makefiles"
-    CMAKE_ARGS -DGAME_SOURCE=${CMAKE_SOURCE_DIR} -DGAME_VERSION=${PROJECT_VERSION}
-    BUILD_ALWAYS ON
-    INSTALL_COMMAND "")
-  add_dependencies(quandrel_tests quandrel_installable)
+  foreach(fixture IN ITEMS installable installable-ninja)
+    set(generator "Unix Makefiles")
+    if(fixture STREQUAL installable-ninja)
+      set(generator Ninja)
+    endif()
+    ExternalProject_Add(quandrel_${fixture}
+      SOURCE_DIR ${CMAKE_SOURCE_DIR}/tests/fixtures/installable
+      BINARY_DIR ${CMAKE_BINARY_DIR}/fixtures/${fixture}
+      CMAKE_GENERATOR ${generator}
+      CMAKE_ARGS -DGAME_SOURCE=${CMAKE_SOURCE_DIR} -DGAME_VERSION=${PROJECT_VERSION}
+      BUILD_ALWAYS ON
+      INSTALL_COMMAND "")
+    add_dependencies(quandrel_tests quandrel_${fixture})
+  endforeach()
   target_compile_definitions(quandrel_tests PRIVATE QUANDREL_BUILD_DIR="${CMAKE_BINARY_DIR}")
 endif()

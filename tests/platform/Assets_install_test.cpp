@@ -2,8 +2,9 @@
 // recipes, into temporary prefixes, of this build and of a small stand-in built by the
 // same install rules (tests/fixtures/installable), whose program carries a run path
 // CMake rewrites as it installs it; the installed game started from an unrelated
-// folder under strace. Every `make install` brings its build up to date first through
-// a make of CMake's, as a user's does.
+// folder under strace. Every `make install` brings its build up to date first: this
+// build and one of the stand-in's through a make of CMake's, as a user's does, the
+// stand-in's other build, the one most tests install from, through Ninja.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -37,7 +38,9 @@ namespace {
 
 const fs::path SOURCE = fs::path(QUANDREL_TEST_DIR).parent_path();
 const fs::path BUILD = QUANDREL_BUILD_DIR;
-const fs::path INSTALLABLE = BUILD / "fixtures/installable";
+const fs::path INSTALLABLE = BUILD / "fixtures/installable-ninja";
+// The same, built by a make as a user's build is.
+const fs::path INSTALLABLEBYMAKE = BUILD / "fixtures/installable";
 const fs::path RECORD = "share/quandrel/install-record";
 
 // A word the shell takes for this text, whatever it holds.
@@ -455,7 +458,7 @@ TEST(Assets, WithoutAPrefixTheInstallAndTheUninstallTakeTheDefaultOne) {
 TEST(Assets, TheUninstallFindsTheInstallByItsDestinationAloneWithoutItsBuildFolder) {
   Workfolder work;
   const fs::path build = work.path() / "build";
-  fs::copy(INSTALLABLE, build, fs::copy_options::recursive);
+  fs::copy(INSTALLABLEBYMAKE, build, fs::copy_options::recursive);
   const Destination staged{work.path() / "stage", work.path() / "live"};
   ASSERT_EQ(makeinstall(build, staged, work).status, 0);
   fs::remove_all(build);
@@ -484,7 +487,7 @@ TEST(Assets, NoValueGivenToMakeInstallRunsACommand) {
   const std::string commands = "`touch " + shellran.string() + "`$(id)$(shell touch " + makeran.string() + ")\"";
   const fs::path from = work.path() / ("build" + commands);
   fs::create_directories(from.parent_path());
-  fs::create_directory_symlink(INSTALLABLE, from);
+  fs::create_directory_symlink(INSTALLABLEBYMAKE, from);
   const Destination to{work.path() / ("stage" + commands), work.path() / ("live" + commands)};
   const Outcome installed = makeinstall(from, to, work);
   EXPECT_EQ(installed.status, 0) << installed.said;
@@ -586,7 +589,7 @@ TEST(Assets, ARecordOfAnEarlierLayoutInTheBuildFolderIsReadByTheInstallAndTheUni
     SCOPED_TRACE(layout);
     Workfolder work;
     const fs::path build = work.path() / "build";
-    fs::copy(INSTALLABLE, build, fs::copy_options::recursive);
+    fs::copy(INSTALLABLEBYMAKE, build, fs::copy_options::recursive);
     const Destination to{{}, work.path() / "prefix"};
     const fs::path entry = to.prefix / "share/applications/quandrel.desktop", record = build / layout;
     const auto earlierinstall = [&] {
