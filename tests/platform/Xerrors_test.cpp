@@ -132,6 +132,9 @@ class Gamerun {
   }
 
   void send(int signal) const { kill(game->id(), signal); }
+  // Holds the game still, or lets it go on: a game that plays while the others start
+  // only takes the processor from them.
+  void hold(bool held) const { send(held ? SIGSTOP : SIGCONT); }
 
   // How the game ended, waiting for that; no value while it still runs.
   std::optional<int> ending() const { return game->waitforexit(Clock::now() + STEP); }
@@ -209,12 +212,18 @@ void startall(const std::vector<Gamerun*>& runs) {
 
 // Waits until each game plays: its window has shown frames one after another. A window
 // that SDL is about to make anew for an OpenGL renderer may have been drawn into once.
+// Each game is held still once it plays, until every one does.
 void waitforframes(const std::vector<Gamerun*>& runs) {
   constexpr int PLAYING = 10;
   const auto deadline = Clock::now() + STARTUP;
-  for (Gamerun* run : runs)
-    ASSERT_TRUE(run->waitfor(deadline, [run] { return run->frames() >= PLAYING; }))
-        << "a game did not show its window; it wrote:\n" << run->output();
+  for (Gamerun* run : runs) {
+    if (!run->waitfor(deadline, [run] { return run->frames() >= PLAYING; })) {
+      for (Gamerun* each : runs) each->hold(false);
+      FAIL() << "a game did not show its window; it wrote:\n" << run->output();
+    }
+    run->hold(true);
+  }
+  for (Gamerun* run : runs) run->hold(false);
 }
 
 // How a game runs: under which window manager, with which renderer, the limit in
