@@ -26,6 +26,10 @@ target_compile_definitions(quandrel_platform PRIVATE QUANDREL_INSTALLED_ROOT="${
 # Ninja build takes for a new one to redo.
 if(TARGET quandrel_tests)
   add_dependencies(quandrel_tests quandrel)
+  find_program(QUANDREL_NINJA ninja)
+  if(NOT QUANDREL_NINJA)
+    message(FATAL_ERROR "The tests need ninja-build (`make test` installs it)")
+  endif()
   include(ExternalProject)
   foreach(fixture IN ITEMS installable installable-ninja)
     set(generator "Unix Makefiles")
