@@ -31,11 +31,9 @@ if(TARGET quandrel_tests)
     message(FATAL_ERROR "The tests need ninja-build (`make test` installs it)")
   endif()
   include(ExternalProject)
-  foreach(fixture IN ITEMS installable installable-ninja)
-    set(generator "Unix Makefiles")
-    if(fixture STREQUAL installable-ninja)
-      set(generator Ninja)
-    endif()
+  set(fixtures installable installable-ninja)
+  set(generators "Unix Makefiles" Ninja)
+  foreach(fixture generator IN ZIP_LISTS fixtures generators)
     ExternalProject_Add(quandrel_${fixture}
       SOURCE_DIR ${CMAKE_SOURCE_DIR}/tests/fixtures/installable
       BINARY_DIR ${CMAKE_BINARY_DIR}/fixtures/${fixture}

@@ -32,6 +32,7 @@ set -u -o pipefail
 export LC_ALL=C
 
 readonly RECORDED=share/quandrel/install-record
+readonly RECORDNEW=share/quandrel/.install-record.new
 readonly HEADER="quandrel install record"
 
 from=${QUANDREL_FROM-}
@@ -238,7 +239,7 @@ dropearlier() {
 # stays as it was. The text is made first, so that one write says whether it failed.
 writerecord() {
   local record=$root/$RECORDED rel line text
-  local new=${record%/*}/.install-record.new
+  local new=$root/$RECORDNEW
   text=$(
     printf '%s\n' "$HEADER"
     for rel in "${!folders[@]}"; do printf 'folder\t%s\n' "$rel"; done | sort
@@ -506,7 +507,7 @@ uninstall_() {
   # one the install placed.
   local rel target gone=() kept=0
   for rel in "${!temps[@]}"; do gone+=("$root/$rel"); done
-  gone+=("$root/${RECORDED%/*}/.install-record.new")
+  gone+=("$root/$RECORDNEW")
   removeall "${gone[@]}"
   temps=()
   for target in "${!stayed[@]}"; do temps[${target#"$root/"}]=1; done

@@ -47,9 +47,10 @@ struct Event {
 };
 
 // Opens the window (and the renderer behind it). Returns false, after writing the
-// reason to the trace output, when the video system or the window cannot start;
-// after writing the game's one line to standard error, when there is no display to
-// show it on. Where the window system never shows it, the process ends with a line.
+// game's one line to standard error, when the video system, the window or its
+// renderer cannot start, or there is no display to show it on. Where the window
+// system never answers, shows the window or gives its first frame, the process ends
+// with a line saying which.
 bool openwindow(const WindowSettings& settings);
 void closewindow();
 bool windowopen();

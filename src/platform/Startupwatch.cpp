@@ -72,10 +72,7 @@ void onquitsignal(int number) {
   quitasked = true;
   // The loop takes the quit up at its next turn, unless the window system holds it
   // in a wait: the end is watched from now.
-  if (endwatchready) {
-    watching = true;
-    sem_post(&endbegun);
-  }
+  beginend();
 }
 
 // SDL would turn them into a quit event, which nobody reads while SDL itself waits.

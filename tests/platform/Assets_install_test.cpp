@@ -82,18 +82,22 @@ class Workfolder : public TempFolder {
   fs::path logs() const { return path() / "logs"; }
 };
 
-// A make of the Makefile's own with these words, as a user runs it: with neither a
-// DESTDIR nor the variables of a make that runs the suite in its environment, only
-// those of the words given, and with its temporary files in the test's folder. Run
+// The shell's words that start a make of the Makefile's own as a user runs it, with
+// neither a DESTDIR nor the variables of a make that runs the suite in its
+// environment, only those given, and with its temporary files in the test's folder.
+std::string makecommand(const Workfolder& work, const std::string& environment = "") {
+  return "env -u DESTDIR -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TMPDIR=" + quoted(work.temporary()) + " " +
+         environment + " make -C " + quoted(SOURCE);
+}
+
+// A make of the Makefile's own with these words, as a user runs it (makecommand). Run
 // in a process group of its own, as a terminal runs it, so that a signal reaches every
 // process of it as Ctrl-C's does.
 class Make {
  public:
   Make(const std::string& words, const Workfolder& work, const std::string& environment = "")
       : log(work.logs() / ("make-" + std::to_string(++made) + ".log")) {
-    const std::string command =
-        "exec env -u DESTDIR -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TMPDIR=" + quoted(work.temporary()) + " " +
-        environment + " make -C " + quoted(SOURCE) + " " + words;
+    const std::string command = "exec " + makecommand(work, environment) + " " + words;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -523,8 +527,7 @@ TEST(Assets, AnInstallThatCannotWriteItsRecordPlacesNothingAndKeepsTheRecordBefo
   const Destination to{{}, work.path() / "disk"};
   fs::create_directories(to.prefix);
   const fs::path before = work.path() / "record-before", after = work.path() / "record-after";
-  const std::string make = "env -u DESTDIR -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TMPDIR=" + quoted(work.temporary()) +
-                           " make -C " + quoted(SOURCE) + " INSTALL_FROM=" + quoted(INSTALLABLE) + to.named();
+  const std::string make = makecommand(work) + " INSTALL_FROM=" + quoted(INSTALLABLE) + to.named();
   const std::string script = "mount -t tmpfs -o size=1m tmpfs " + quoted(to.prefix) + " || exit 99; " + make +
                              " install COMPONENT=game && " + "cp " + quoted(to.prefix / RECORD) + " " + quoted(before) +
                              " && " + "{ dd if=/dev/zero of=" + quoted(to.prefix / "filler") + " bs=4k 2>/dev/null; " +

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "support/Atonce.h"
+#include "support/Logcapture.h"
 #include "support/Xserver.h"
 
 namespace {
@@ -41,13 +41,6 @@ std::vector<std::string> silentgame(const testsupport::Xserver& server) {
   std::erase_if(environment, [](const std::string& entry) { return entry.starts_with("SDL_AUDIODRIVER="); });
   environment.push_back("SDL_AUDIODRIVER=nosuchdriver");
   return environment;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  for (std::size_t at = 0, end = 0; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
-    result.push_back(text.substr(at, end - at));
-  return result;
 }
 
 }  // namespace
@@ -100,7 +93,7 @@ TEST(Output, EachReasonNotToStartIsALineOnTheErrorOutputAndNoReaderOfTheLogEndsT
     while (const std::optional<std::string> line = game.nextline(deadline)) output.push_back(*line);
     EXPECT_EQ(game.waitforexit(deadline), 1);
     // The sanitisers may add a report of their own.
-    std::vector<std::string> errors = lines(game.output());
+    std::vector<std::string> errors = testsupport::tracelines(game.output());
     std::erase_if(errors, [](const std::string& line) { return !line.starts_with("Quandrel"); });
     EXPECT_EQ(errors.size(), 1u) << game.output();
     EXPECT_TRUE(!errors.empty() && errors.front().starts_with(cannotstart[i].line)) << game.output();
