@@ -86,26 +86,6 @@ Box onroot(Display* x, Window window) {
   return box;
 }
 
-std::vector<Window> children(Display* x, Window parent) {
-  Window root = 0, above = 0, *list = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(x, parent, &root, &above, &list, &count)) return {};
-  std::vector<Window> result(list, list + count);
-  if (list) XFree(list);
-  return result;
-}
-
-// The game's window below the given one, where a window manager may have put it in a
-// frame of its own; 0 while there is none.
-Window findgame(Display* x, Window below, int depth = 3) {
-  for (Window child : children(x, below)) {
-    if (testsupport::isgamewindow(x, child)) return child;
-    if (depth > 1)
-      if (Window found = findgame(x, child, depth - 1)) return found;
-  }
-  return 0;
-}
-
 // The window that holds the given one on the root window: a window manager's frame,
 // or the window itself where nobody framed it.
 Window outermost(Display* x, Window window) {
@@ -151,7 +131,7 @@ class Screenrun {
   // before the game draws anything into it.
   bool shown() {
     Display* x = server.display();
-    if (!window && (window = findgame(x, DefaultRootWindow(x)))) {
+    if (!window && (window = testsupport::findgamewindow(x, DefaultRootWindow(x)))) {
       XDamageCreate(x, window, XDamageReportNonEmpty);
       XSync(x, False);
     }

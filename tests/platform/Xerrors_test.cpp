@@ -175,18 +175,8 @@ class Gamerun {
 
   // The game's window as the server has it now, framed or not; 0 while it has none. For
   // an OpenGL renderer SDL makes the window anew, and the first may have drawn.
-  Window gamewindow() const { return gamewindowbelow(DefaultRootWindow(server.display())); }
-
-  Window gamewindowbelow(Window parent) const {
-    Display* x = server.display();
-    Window root = 0, itsparent = 0, found = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(x, parent, &root, &itsparent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && !found; ++i)
-      found = testsupport::isgamewindow(x, children[i]) ? children[i] : gamewindowbelow(children[i]);
-    if (children) XFree(children);
-    return found;
+  Window gamewindow() const {
+    return testsupport::findgamewindow(server.display(), DefaultRootWindow(server.display()));
   }
 
   std::optional<testsupport::Latewindowmanager> framer;

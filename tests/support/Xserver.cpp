@@ -259,4 +259,15 @@ bool isgamewindow(Display* x, unsigned long window) {
   return title == "Quandrel";
 }
 
+unsigned long findgamewindow(Display* x, unsigned long below) {
+  Window root = 0, parent = 0, found = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(x, below, &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && !found; ++i)
+    found = isgamewindow(x, children[i]) ? children[i] : findgamewindow(x, children[i]);
+  if (children) XFree(children);
+  return found;
+}
+
 }  // namespace testsupport

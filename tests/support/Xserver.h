@@ -103,5 +103,8 @@ class Xserver {
 
 // Whether an X window (an XID) is the game's: it carries the game's title.
 bool isgamewindow(Display* x, unsigned long window);
+// The game's window below the one given, where a window manager may have put it in a
+// frame of its own; 0 while there is none.
+unsigned long findgamewindow(Display* x, unsigned long below);
 
 }  // namespace testsupport
