@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("SDL_RENDER_DRIVER", "software", 0);
+  // Nor with the session's message bus, which a game on a test's own X server has no
+  // business with; and none is started for it.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Resetbeforeeachtest);
   return RUN_ALL_TESTS();
