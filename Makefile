@@ -128,7 +128,8 @@ test-clang: test-deps
 # the install at PREFIX (default /usr/local) and DESTDIR, as its record lists it; only
 # a DESTDIR given on make's command line names one, never one left in the environment.
 # Every value reaches the script as written, through the environment: make never
-# expands one, and no sub-make sees one (MAKEFLAGS carries make's command line).
+# expands one, and no make the script starts sees one: the script clears MAKEFLAGS,
+# which carries make's command line.
 DEFAULT_PREFIX := /usr/local
 DEFAULT_INSTALL_FROM := build/release
 given = $(filter command line,$(origin $(1)))
@@ -137,7 +138,6 @@ given = $(filter command line,$(origin $(1)))
 supplied = $(filter-out undefined file,$(origin $(1)))
 taken = $(if $(call supplied,$(1)),$(value $(1)),$(2))
 unexport PREFIX DESTDIR INSTALL_FROM COMPONENT STRIP
-CLEARED_MAKE := env -u MAKEFLAGS -u MFLAGS -u MAKEOVERRIDES -u MAKELEVEL
 
 install uninstall: MAKEOVERRIDES :=
 install uninstall: export QUANDREL_FROM := $(call taken,INSTALL_FROM,$(DEFAULT_INSTALL_FROM))
@@ -145,15 +145,15 @@ install: export QUANDREL_PREFIX := $(call taken,PREFIX,$(DEFAULT_PREFIX))
 install: export QUANDREL_DESTDIR := $(value DESTDIR)
 install: export QUANDREL_COMPONENT := $(value COMPONENT)
 install: export QUANDREL_STRIP := $(value STRIP)
-install: export QUANDREL_JOBS := $(JOBS)
+install: export QUANDREL_JOBS = $(JOBS)
 install: $(if $(call supplied,INSTALL_FROM),,deps)
 	$(if $(call supplied,INSTALL_FROM),,[ -f $(DEFAULT_INSTALL_FROM)/CMakeCache.txt ] || $(CONFIGURE_RELEASE))
-	$(CLEARED_MAKE) bash dist/install.sh install
+	bash dist/install.sh install
 
 uninstall: export QUANDREL_PREFIX := $(if $(call given,PREFIX),$(value PREFIX),$(DEFAULT_PREFIX))
 uninstall: export QUANDREL_DESTDIR := $(if $(call given,DESTDIR),$(value DESTDIR))
 uninstall:
-	$(CLEARED_MAKE) bash dist/install.sh uninstall
+	bash dist/install.sh uninstall
 
 # A Debian package of the release build, build/quandrel_<version>_<arch>.deb: what
 # `make install` installs, every component, below /usr (cmake/Package.cmake).

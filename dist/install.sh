@@ -30,6 +30,9 @@
 
 set -u -o pipefail
 export LC_ALL=C
+# No make the script starts sees the command line of the make that started it, nor
+# does CMake's install see a DESTDIR of the environment's: the values are the above.
+unset MAKEFLAGS MFLAGS MAKEOVERRIDES MAKELEVEL DESTDIR
 
 readonly RECORDED=share/quandrel/install-record
 readonly RECORDNEW=share/quandrel/.install-record.new
@@ -234,23 +237,26 @@ dropearlier() {
   return 0
 }
 
-# Writes the record whole: to a temporary name, synced, renamed over the one before,
-# and the rename synced. When any step fails (a full disk above all) the record before
+# Writes the record whole: to a temporary name, synced with the folders given, renamed
+# over the one before, and the rename synced. When any step fails (a full disk above all) the record before
 # stays as it was. The text is made first, so that one write says whether it failed.
 writerecord() {
   local record=$root/$RECORDED rel line text
   local new=$root/$RECORDNEW
+  # Each line sorted by its group, then by its path, then as a whole; the group and
+  # the path lead each line to the sort and are cut off after it.
   text=$(
-    printf '%s\n' "$HEADER"
-    for rel in "${!folders[@]}"; do printf 'folder\t%s\n' "$rel"; done | sort
+    printf '0\t\t%s\n' "$HEADER"
+    for rel in "${!folders[@]}"; do printf '1\t%s\tfolder\t%s\n' "$rel" "$rel"; done
     for rel in "${!contents[@]}"; do
       while IFS= read -r line; do
-        [ -n "$line" ] && printf 'file\t%s\t%s\n' "$line" "$rel"
+        [ -n "$line" ] && printf '2\t%s\tfile\t%s\t%s\n' "$rel" "$line" "$rel"
       done <<<"${contents[$rel]}"
-    done | sort -t $'\t' -k 4
-    for rel in "${!temps[@]}"; do printf 'temp\t%s\n' "$rel"; done | sort
+    done
+    for rel in "${!temps[@]}"; do printf '3\t%s\ttemp\t%s\n' "$rel" "$rel"; done
   )
-  printf '%s\n' "$text" >"$new" && sync -- "$new" && mv -T -- "$new" "$record" && sync -- "${record%/*}" && return 0
+  text=$(sort -t $'\t' -k 1,1 -k 2,2 <<<"$text" | while IFS= read -r line; do printf '%s\n' "${line#*$'\t'*$'\t'}"; done)
+  printf '%s\n' "$text" >"$new" && sync -- "$new" "$@" && mv -T -- "$new" "$record" && sync -- "${record%/*}" && return 0
   rm -f -- "$new"
   return 1
 }
@@ -273,11 +279,11 @@ lock() {
       (umask 022 && : >>"$lockfile") 2>/dev/null
       { exec {lockfd}<"$lockfile"; } 2>/dev/null || continue
     fi
-    if [ -z "$waited" ] && ! flock -n "$lockfd"; then
-      echo "Waiting for another install or uninstall at $root to end"
+    if ! flock -n "$lockfd"; then
+      [ -n "$waited" ] || echo "Waiting for another install or uninstall at $root to end"
       waited=1
+      flock "$lockfd"
     fi
-    flock "$lockfd"
     [ "/proc/$$/fd/$lockfd" -ef "$lockfile" ] && return 0
     exec {lockfd}<&-
   done
@@ -323,10 +329,29 @@ failed=0
 # Removes each folder the install made that is empty now, the deepest first, and names
 # one left that holds anything but folders left and the entries given.
 removefolders() {
-  local rel path why held entry left=$'\n'
+  local rel path why held entry left=$'\n' below=() paths=()
+  local -a up=()
   for entry in "$@"; do left+="$entry"$'\n'; done
-  while IFS= read -r rel; do
-    [ -n "$rel" ] || continue
+  # Those below the destination deepest first, then the destination and those above
+  # it nearest first ("." and each ".." in turn by length).
+  for rel in "${!folders[@]}"; do
+    if [ "$rel" = . ]; then
+      up[0]=.
+    elif above "$rel"; then
+      up[${#rel}]=$rel
+    else
+      below+=("$rel")
+    fi
+  done
+  [ ${#below[@]} -eq 0 ] || mapfile -t below < <(printf '%s\n' "${below[@]}" | sort -r)
+  local order=("${below[@]}" "${up[@]}")
+  # All that can go go at once; one left is asked again, for why.
+  for rel in "${order[@]}"; do
+    folderpath path "$rel"
+    [ -L "$path" ] || [ ! -d "$path" ] || paths+=("$path")
+  done
+  [ ${#paths[@]} -eq 0 ] || rmdir -- "${paths[@]}" 2>/dev/null
+  for rel in "${order[@]}"; do
     folderpath path "$rel"
     if [ -L "$path" ] || [ ! -d "$path" ] || why=$(rmdir -- "$path" 2>&1); then
       unset 'folders[$rel]'
@@ -338,10 +363,7 @@ removefolders() {
     done < <(find "$path" -mindepth 1 -maxdepth 1 -print0)
     [ -z "$held" ] || echo "Leaving $path: ${why##*: }"
     left+="$path"$'\n'
-  done < <({
-    for rel in "${!folders[@]}"; do above "$rel" || [ "$rel" = . ] || printf '%s\n' "$rel"; done | sort -r
-    for rel in "${!folders[@]}"; do [ "$rel" = . ] || above "$rel" && printf '%s\n' "$rel"; done | sort
-  })
+  done
 }
 
 install_() {
@@ -354,8 +376,7 @@ install_() {
   case ${QUANDREL_COMPONENT-} in "" | game | icon) ;; *) die "Refusing to install: COMPONENT is game or icon, not ${QUANDREL_COMPONENT}" ;; esac
   case ${QUANDREL_STRIP-} in "" | 0 | 1) ;; *) die "Refusing to install: STRIP is 1 or 0, not ${QUANDREL_STRIP}" ;; esac
   destination
-  # The build brought up to date once the values are known good, by a make that the
-  # Makefile started with none of its own command line.
+  # The build brought up to date once the values are known good.
   cmake --build "$from" -j "${QUANDREL_JOBS:-2}" --target quandrel || die "Cannot install: the build in $from failed"
   lock
 
@@ -367,7 +388,7 @@ install_() {
   local options=()
   [ -n "${QUANDREL_COMPONENT-}" ] && options+=(--component "$QUANDREL_COMPONENT")
   [ "${QUANDREL_STRIP-}" = 1 ] && options+=(--strip)
-  env -u DESTDIR cmake --install "$from" --prefix "$stage/root" "${options[@]}" >"$stage/cmake.log" 2>&1 ||
+  cmake --install "$from" --prefix "$stage/root" "${options[@]}" >"$stage/cmake.log" 2>&1 ||
     { cat "$stage/cmake.log" >&2; die "Cannot install: CMake's install from $from failed"; }
 
   # What the install will place, each file with its content, and the folders it needs.
@@ -485,12 +506,12 @@ install_() {
     count=$((count + 1))
     pauseat "placed-$count"
   done
-  [ ${#synced[@]} -eq 0 ] || sync -- "${!synced[@]}"
 
-  # Placed: each file's line holds its new content alone, and no temporary name.
+  # Placed: each file's line holds its new content alone, and no temporary name; the
+  # renames are synced with the record that says so.
   for rel in "${staged[@]}"; do contents[$rel]=${placed[$rel]}$'\n'; done
   temps=()
-  writerecord || die "Cannot install: the install record $root/$RECORDED cannot be rewritten; \`make uninstall\` still removes every file placed"
+  writerecord "${!synced[@]}" || die "Cannot install: the install record $root/$RECORDED cannot be rewritten; \`make uninstall\` still removes every file placed"
   dropearlier
 }
 
