@@ -91,7 +91,9 @@ void drawstage() {
   const raster::Box destination{windowpixels(s.viewport.x), windowpixels(s.viewport.y),
                                 windowpixels(w * (s.viewport.width / std::max(s.stagewidth, 1))),
                                 windowpixels(h * (s.viewport.height / std::max(s.stageheight, 1)))};
-  raster::scalestage(shown ? *screen : Pixels{}, w, h, destination, s.background & 0xFFFFFF,
+  // Both sides named, so that the screen is read where it lies, not copied every frame.
+  static const Pixels nothing;
+  raster::scalestage(shown ? *screen : nothing, w, h, destination, s.background & 0xFFFFFF,
                      static_cast<std::uint32_t*>(locked), width, height, pitch / 4);
   SDL_UnlockTexture(picture);
   SDL_RenderCopy(s.renderer, picture, nullptr, &area);

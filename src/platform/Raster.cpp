@@ -285,13 +285,22 @@ void copyscaled(Pixels& target, const Pixels& picture, Box source, Box destinati
   const Box whole = clipped(source, picture.width, picture.height);
   if (whole.w != source.w || whole.h != source.h || source.w <= 0 || source.h <= 0 || !drawable(picture)) return;
   const Steps across(source.w, destination.w), down(source.h, destination.h);
+  // The picture's column under each target column, the same on every row.
+  std::vector<int> columns(static_cast<std::size_t>(b.w));
+  for (int i = 0; i < b.w; ++i)
+    columns[static_cast<std::size_t>(i)] = source.x + across.at(std::int64_t{b.x} + i - destination.x);
   const Tint t(tint);
+  // A clear texel leaves the pixel as it is whatever the tint, and untinted an opaque
+  // one replaces it: the blend is left to the rest, as a stage drawn to the window
+  // every frame is mostly opaque.
+  const bool untinted = tint == 0xFFFFFFFF;
   for (int j = 0; j < b.h; ++j) {
-    const std::uint32_t* from =
-        row(picture, source.y + down.at(std::int64_t{b.y} + j - destination.y)) + source.x;
-    std::uint32_t* to = row(target, b.y + j);
-    for (int i = b.x; i < b.x + b.w; ++i)
-      to[i] = tinted(from[across.at(std::int64_t{i} - destination.x)], to[i], t);
+    const std::uint32_t* from = row(picture, source.y + down.at(std::int64_t{b.y} + j - destination.y));
+    std::uint32_t* to = row(target, b.y + j) + b.x;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const std::uint32_t s = from[columns[i]], a = s >> 24;
+      if (a != 0) to[i] = untinted && a == 255 ? s : tinted(s, to[i], t);
+    }
   }
 }
 

@@ -98,6 +98,23 @@ TEST(Raster, ScaledCopiesSampleTheMiddleOfEachStep) {
   EXPECT_TRUE(std::equal(target.argb.begin(), target.argb.end(), std::begin(expected)));
 }
 
+// A scaled copy blends each texel as a tinted unscaled copy does: a clear one leaves
+// the pixel, and untinted an opaque one replaces it and a translucent one blends in
+// 255ths.
+TEST(Raster, ScaledCopiesBlendEachTexelAsATintedCopyDoes) {
+  const Pixels picture{4, 1, {0, 0x80A0B0C0, 0xFF102030, 0xFFFFFFFF}};
+  const Pixels under{4, 1, {0xFF204060, 0xFF204060, 0x80A0B0C0, 0}};
+  for (std::uint32_t tint : {0xFF80C0FFu, 0x80FFFFFFu, 0x9980C0FFu}) {
+    Pixels scaled = under, copied = under;
+    raster::copyscaled(scaled, picture, {0, 0, 4, 1}, {0, 0, 4, 1}, tint);
+    raster::copy(copied, picture, raster::Texels::any, {0, 0, 4, 1}, 0, 0, tint);
+    EXPECT_EQ(scaled.argb, copied.argb) << std::hex << tint;
+  }
+  Pixels untinted = under;
+  raster::copyscaled(untinted, picture, {0, 0, 4, 1}, {0, 0, 4, 1}, 0xFFFFFFFF);
+  EXPECT_EQ(untinted.argb, (std::vector<std::uint32_t>{0xFF204060, 0xFF5F778F, 0xFF102030, 0xFFFFFFFF}));
+}
+
 // Pixel centres on an edge shared by two triangles belong to exactly one of them,
 // so a translucent quad cut in two blends every pixel it covers once, whatever its
 // slant or position, and just as the quad drawn whole.
