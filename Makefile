@@ -53,6 +53,9 @@ assets:
 	sh tools/make-assets.sh
 
 CONFIGURE_RELEASE := cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANDREL_TESTS=OFF
+# The sanitizer build the suite runs on, by Ninja where the folder is new: the suite
+# installs from it, and Ninja sees a build up to date at a glance.
+CONFIGURE_TEST := CMAKE_GENERATOR=Ninja cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
 
 build/release/quandrel: deps FORCE
 	$(CONFIGURE_RELEASE)
@@ -62,7 +65,7 @@ run: build/release/quandrel
 	./build/release/quandrel
 
 test: test-deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
+	$(CONFIGURE_TEST)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
@@ -70,7 +73,7 @@ test: test-deps
 # on the sanitizer build of `make test`, over JOBS processes, with the game's rules
 # checked after every update and every part of the game asked to be reached.
 soak: test-deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
+	$(CONFIGURE_TEST)
 	cmake --build build/test -j $(JOBS) --target quandrel_tests
 	$(HEADLESS) tools/soak.sh build/test/quandrel_tests 100 10000 $(JOBS)
 
@@ -81,7 +84,7 @@ bench: bench-deps
 
 # Rewrites the checked-in catalog of built floors, when a change to them is meant.
 floor-catalog: test-deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUANDREL_SANITIZE=ON
+	$(CONFIGURE_TEST)
 	cmake --build build/test -j $(JOBS) --target quandrel_tests
 	cd build/test && QUANDREL_REGENERATE=1 $(HEADLESS) ./quandrel_tests --gtest_filter='Modern.FloorCatalog*'
 
