@@ -20,10 +20,10 @@
 #
 # The record, share/quandrel/install-record below the destination, UTF-8, one
 # tab-separated line each, every path relative to the destination:
-#   folder <TAB> a folder the install made: "." for the destination, ".." and so on
-#                for the folders above it that it made
 #   file   <TAB> size <TAB> SHA-256 <TAB> a file the install placed, one line for each
 #                content it may hold
+#   folder <TAB> a folder the install made: "." for the destination, ".." and so on
+#                for the folders above it that it made
 #   temp   <TAB> where a file is copied before it is renamed into place
 # Earlier layouts kept the record in the build folder (install_records/*.txt,
 # install_record*.txt); one for this destination joins this record and goes.
@@ -62,11 +62,13 @@ pauseat() {
   fi
 }
 
-# Why the install refuses a PREFIX or DESTDIR, or nothing: the characters a plain
-# `cmake --install` could not carry, so that both roads take the same folders, and
-# those the record cannot hold.
+# Why the install refuses a PREFIX or DESTDIR, or nothing, in the variable named: the
+# characters a plain `cmake --install` could not carry, so that both roads take the
+# same folders, and those the record cannot hold.
 refusal() {
-  local text=$1 depth=0 i c
+  local -n why=$1
+  local text=$2 depth=0 i c
+  why=
   for ((i = 0; i < ${#text}; i++)); do
     c=${text:i:1}
     if [ "$c" = '[' ]; then
@@ -76,15 +78,15 @@ refusal() {
     fi
   done
   if [[ $text == *';'* ]]; then
-    echo "holds a ';', where CMake would split the list of installed files"
+    why="holds a ';', where CMake would split the list of installed files"
   elif [ $depth -gt 0 ]; then
-    echo "holds a '[' without its ']', where CMake would join the installed files into one"
+    why="holds a '[' without its ']', where CMake would join the installed files into one"
   elif [[ $text == *'\'* ]]; then
-    echo "holds a '\\', which CMake takes for a '/'"
+    why="holds a '\\', which CMake takes for a '/'"
   elif [[ $text =~ [[:cntrl:]] ]]; then
-    echo "holds a control character, which the install record cannot hold"
+    why="holds a control character, which the install record cannot hold"
   elif [[ $text == *[$'\x80'-$'\xff']* ]] && ! printf '%s' "$text" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; then
-    echo "is not valid UTF-8, which the install record is written in"
+    why="is not valid UTF-8, which the install record is written in"
   fi
 }
 
@@ -238,25 +240,21 @@ dropearlier() {
 }
 
 # Writes the record whole: to a temporary name, synced with the folders given, renamed
-# over the one before, and the rename synced. When any step fails (a full disk above all) the record before
-# stays as it was. The text is made first, so that one write says whether it failed.
+# over the one before, and the rename synced. When any step fails (a full disk above
+# all) the record before stays as it was.
 writerecord() {
-  local record=$root/$RECORDED rel line text
+  local record=$root/$RECORDED rel line lines=
   local new=$root/$RECORDNEW
-  # Each line sorted by its group, then by its path, then as a whole; the group and
-  # the path lead each line to the sort and are cut off after it.
-  text=$(
-    printf '0\t\t%s\n' "$HEADER"
-    for rel in "${!folders[@]}"; do printf '1\t%s\tfolder\t%s\n' "$rel" "$rel"; done
-    for rel in "${!contents[@]}"; do
-      while IFS= read -r line; do
-        [ -n "$line" ] && printf '2\t%s\tfile\t%s\t%s\n' "$rel" "$line" "$rel"
-      done <<<"${contents[$rel]}"
-    done
-    for rel in "${!temps[@]}"; do printf '3\t%s\ttemp\t%s\n' "$rel" "$rel"; done
-  )
-  text=$(sort -t $'\t' -k 1,1 -k 2,2 <<<"$text" | while IFS= read -r line; do printf '%s\n' "${line#*$'\t'*$'\t'}"; done)
-  printf '%s\n' "$text" >"$new" && sync -- "$new" "$@" && mv -T -- "$new" "$record" && sync -- "${record%/*}" && return 0
+  for rel in "${!folders[@]}"; do lines+=folder$'\t'$rel$'\n'; done
+  for rel in "${!contents[@]}"; do
+    while IFS= read -r line; do
+      [ -z "$line" ] || lines+=file$'\t'$line$'\t'$rel$'\n'
+    done <<<"${contents[$rel]}"
+  done
+  for rel in "${!temps[@]}"; do lines+=temp$'\t'$rel$'\n'; done
+  # By kind, then by path: a file's is its fourth field, the others' their second.
+  { printf '%s\n' "$HEADER" && { [ -z "$lines" ] || sort -t $'\t' -k 1,1 -k 4 -k 2 <<<"${lines%$'\n'}"; }; } >"$new" &&
+    sync -- "$new" "$@" && mv -T -- "$new" "$record" && sync -- "${record%/*}" && return 0
   rm -f -- "$new"
   return 1
 }
@@ -271,7 +269,7 @@ lockfile=
 lock() {
   local folder=/tmp key
   [ "$(stat -c %a /run/lock 2>/dev/null)" = 1777 ] && folder=/run/lock
-  key=$(printf '%s' "$root" | sha256sum)
+  key=$(sha256sum <<<"$root")
   lockfile=$folder/quandrel-install-${key%% *}.lock
   local waited='' tries
   for ((tries = 0; tries < 10; tries++)); do
@@ -370,7 +368,7 @@ install_() {
   local refused named value
   for named in prefix DESTDIR; do
     [ $named = prefix ] && value=$prefix || value=$destdir
-    refused=$(refusal "$value")
+    refusal refused "$value"
     [ -z "$refused" ] || die "Refusing to install: the $named $refused"
   done
   case ${QUANDREL_COMPONENT-} in "" | game | icon) ;; *) die "Refusing to install: COMPONENT is game or icon, not ${QUANDREL_COMPONENT}" ;; esac
@@ -485,19 +483,23 @@ install_() {
   fi
   pauseat recorded
 
-  # Each file copied beside its target, all synced, then each renamed over its target.
+  # Each file copied beside its target under its temporary name (tempof's, which
+  # tar's rename of the last part of each path makes), mode and times kept; all
+  # synced, then each renamed over its target.
   local copies=() folder count=0
   local -A synced=()
   for rel in "${placing[@]}"; do
     folder=$root/$rel
-    folder=${folder%/*}
     tempof temp "$rel"
-    cp --preserve=mode,timestamps -- "$stage/root/$rel" "$root/$temp" ||
-      die "Cannot install: $root/$rel could not be copied; \`make install\` again finishes the install, \`make uninstall\` clears it"
     copies+=("$root/$temp")
-    synced[$folder]=1
+    synced[${folder%/*}]=1
   done
-  [ ${#copies[@]} -eq 0 ] || sync -- "${copies[@]}" || die "Cannot install: the files copied could not be synced"
+  if [ ${#placing[@]} -gt 0 ]; then
+    printf '%s\0' "${placing[@]}" | tar -C "$stage/root" --null --no-recursion -T - --format=posix -cf - |
+      tar -C "$root" -xpf - --transform='s,[^/]*$,.&.installing,' ||
+      die "Cannot install: the files could not be copied beside their targets; \`make install\` again finishes the install, \`make uninstall\` clears it"
+    sync -- "${copies[@]}" || die "Cannot install: the files copied could not be synced"
+  fi
   for rel in "${placing[@]}"; do
     tempof temp "$rel"
     mv -T -- "$root/$temp" "$root/$rel" ||
