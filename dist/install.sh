@@ -328,21 +328,21 @@ failed=0
 # one left that holds anything but folders left and the entries given.
 removefolders() {
   local rel path why held entry left=$'\n' below=() paths=()
-  local -a up=()
+  local -a upward=()
   for entry in "$@"; do left+="$entry"$'\n'; done
   # Those below the destination deepest first, then the destination and those above
   # it nearest first ("." and each ".." in turn by length).
   for rel in "${!folders[@]}"; do
     if [ "$rel" = . ]; then
-      up[0]=.
+      upward[0]=.
     elif above "$rel"; then
-      up[${#rel}]=$rel
+      upward[${#rel}]=$rel
     else
       below+=("$rel")
     fi
   done
   [ ${#below[@]} -eq 0 ] || mapfile -t below < <(printf '%s\n' "${below[@]}" | sort -r)
-  local order=("${below[@]}" "${up[@]}")
+  local order=("${below[@]}" "${upward[@]}")
   # All that can go go at once; one left is asked again, for why.
   for rel in "${order[@]}"; do
     folderpath path "$rel"
