@@ -83,11 +83,12 @@ class Workfolder : public TempFolder {
 };
 
 // The shell's words that start a make of the Makefile's own as a user runs it, with
-// neither a DESTDIR nor the variables of a make that runs the suite in its
-// environment, only those given, and with its temporary files in the test's folder.
+// none of the install's values nor the variables of a make that runs the suite in its
+// environment (a profiler, for one, sets PREFIX), only those given, and with its
+// temporary files in the test's folder.
 std::string makecommand(const Workfolder& work, const std::string& environment = "") {
-  return "env -u DESTDIR -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TMPDIR=" + quoted(work.temporary()) + " " +
-         environment + " make -C " + quoted(SOURCE);
+  return "env -u PREFIX -u DESTDIR -u INSTALL_FROM -u COMPONENT -u STRIP -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TMPDIR=" +
+         quoted(work.temporary()) + " " + environment + " make -C " + quoted(SOURCE);
 }
 
 // A make of the Makefile's own with these words, as a user runs it (makecommand). Run
