@@ -269,7 +269,7 @@ lockfile=
 lock() {
   local folder=/tmp key
   [ "$(stat -c %a /run/lock 2>/dev/null)" = 1777 ] && folder=/run/lock
-  key=$(sha256sum <<<"$root")
+  key=$(printf '%s' "$root" | sha256sum)
   lockfile=$folder/quandrel-install-${key%% *}.lock
   local waited='' tries
   for ((tries = 0; tries < 10; tries++)); do
@@ -280,7 +280,7 @@ lock() {
     if ! flock -n "$lockfd"; then
       [ -n "$waited" ] || echo "Waiting for another install or uninstall at $root to end"
       waited=1
-      flock "$lockfd"
+      flock "$lockfd" || die "Cannot $action: cannot take the lock $lockfile"
     fi
     [ "/proc/$$/fd/$lockfd" -ef "$lockfile" ] && return 0
     exec {lockfd}<&-
@@ -496,7 +496,7 @@ install_() {
   done
   if [ ${#placing[@]} -gt 0 ]; then
     printf '%s\0' "${placing[@]}" | tar -C "$stage/root" --null --no-recursion -T - --format=posix -cf - |
-      tar -C "$root" -xpf - --transform='s,[^/]*$,.&.installing,' ||
+      tar -C "${root:-/}" -xpf - --transform='s,[^/]*$,.&.installing,' ||
       die "Cannot install: the files could not be copied beside their targets; \`make install\` again finishes the install, \`make uninstall\` clears it"
     sync -- "${copies[@]}" || die "Cannot install: the files copied could not be synced"
   fi
