@@ -291,8 +291,7 @@ void copyscaled(Pixels& target, const Pixels& picture, Box source, Box destinati
     columns[static_cast<std::size_t>(i)] = source.x + across.at(std::int64_t{b.x} + i - destination.x);
   const Tint t(tint);
   // A clear texel leaves the pixel as it is whatever the tint, and untinted an opaque
-  // one replaces it: the blend is left to the rest, as a stage drawn to the window
-  // every frame is mostly opaque.
+  // one replaces it: only the rest are blended.
   const bool untinted = tint == 0xFFFFFFFF;
   for (int j = 0; j < b.h; ++j) {
     const std::uint32_t* from = row(picture, source.y + down.at(std::int64_t{b.y} + j - destination.y));

@@ -2,9 +2,10 @@
 // recipes, into temporary prefixes, of this build and of a small stand-in built by the
 // same install rules (tests/fixtures/installable), whose program carries a run path
 // CMake rewrites as it installs it; the installed game started from an unrelated
-// folder under strace. Every `make install` brings its build up to date first: this
-// build and one of the stand-in's through a make of CMake's, as a user's does, the
-// stand-in's other build, the one most tests install from, through Ninja.
+// folder under strace. Every `make install` brings its build up to date first: one of
+// the stand-in's builds through a make of CMake's, as a user's does; its other build,
+// the one most tests install from, and this build (where `make test` made it) through
+// Ninja.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
