@@ -11,8 +11,14 @@
 
 namespace platform::audio {
 
+// A decoded sound, in the mixer's own format, as the mixer decoded it.
 struct Samples {
-  std::vector<Uint8> bytes;  // in the mixer's own format
+  Mix_Chunk* chunk;
+  explicit Samples(Mix_Chunk* decoded) : chunk(decoded) {}
+  ~Samples() { Mix_FreeChunk(chunk); }
+  Samples(const Samples&) = delete;
+  Samples& operator=(const Samples&) = delete;
+  std::size_t size() const { return chunk->alen; }
 };
 
 struct Play {
@@ -27,7 +33,10 @@ namespace {
 
 constexpr int FIRSTCHANNELS = 32;
 constexpr int MOSTCHANNELS = 1024;
-constexpr int CHUNKFRAMES = 1024;
+// The rate the game's sounds are made at (tools/assetgen): mixed at it, a sound loads
+// without being resampled, and the system's audio converts the mix as it plays.
+constexpr int SOUNDRATE = 22050;
+constexpr int CHUNKFRAMES = 512;  // about 23 ms between a sound's start and its mix
 
 struct Mixer {
   bool open = false;
@@ -92,7 +101,7 @@ bool open() {
     return false;
   }
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, CHUNKFRAMES) != 0) {
+  if (Mix_OpenAudio(SOUNDRATE, MIX_DEFAULT_FORMAT, 2, CHUNKFRAMES) != 0) {
     std::printf("platform: no sound, the game runs silently: %s\n", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -137,17 +146,14 @@ Decoding Sound::load(const std::string& path) {
     std::string why = Mix_GetError();
     return {std::nullopt, why.empty() ? "not a sound" : why};
   }
-  auto samples = std::make_shared<Samples>();
-  samples->bytes.assign(chunk->abuf, chunk->abuf + chunk->alen);
-  Mix_FreeChunk(chunk);
-  sound.samples = std::move(samples);
+  sound.samples = std::make_shared<const Samples>(chunk);
   return {sound, ""};
 }
 
 double Sound::length() const {
   const auto& m = mixer();
   if (!samples || m.framebytes == 0) return 0;
-  return static_cast<double>(samples->bytes.size() / static_cast<std::size_t>(m.framebytes)) * 1000.0 / m.frequency;
+  return static_cast<double>(samples->size() / static_cast<std::size_t>(m.framebytes)) * 1000.0 / m.frequency;
 }
 
 Channel Sound::play(double startms, int loops, Transform transform) const {
@@ -155,15 +161,15 @@ Channel Sound::play(double startms, int loops, Transform transform) const {
   if (!m.open || !samples) return {};
   auto framebytes = static_cast<std::size_t>(m.framebytes);
   double startframe = std::floor(std::max(0.0, startms) * m.frequency / 1000.0);
-  if (!(startframe < static_cast<double>(samples->bytes.size() / framebytes))) return {};
+  if (!(startframe < static_cast<double>(samples->size() / framebytes))) return {};
   int channel = freechannel();
   if (channel < 0) return {};
   auto play = std::make_shared<Play>();
   auto offset = static_cast<std::size_t>(startframe) * framebytes;
   play->samples = samples;
   play->chunk.allocated = 0;
-  play->chunk.abuf = const_cast<Uint8*>(samples->bytes.data()) + offset;
-  play->chunk.alen = static_cast<Uint32>(samples->bytes.size() - offset);
+  play->chunk.abuf = samples->chunk->abuf + offset;
+  play->chunk.alen = static_cast<Uint32>(samples->size() - offset);
   play->chunk.volume = MIX_MAX_VOLUME;
   play->transform = transform;
   apply(channel, transform);
