@@ -1,14 +1,96 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/Reset.h"
+
+extern char** environ;
 
 namespace {
 
 // Runs before every test, whatever ran before it in this process.
 class Resetbeforeeachtest : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override { testsupport::resetmodules(); }
+};
+
+int fromenvironment(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : fallback;
+}
+
+// The tests that spend most of their time waiting (for a limit to pass, a window
+// manager, a server) run beside the others of their shard, in a process of their own
+// started before any test ran, so that their waits overlap the shard's work rather
+// than leave a core idle. QUANDREL_WAITING_TESTS lists their gtest patterns, dealt over
+// the shards in turn; the shard's own filter leaves them out.
+class Waitingtests {
+ public:
+  // Starts this program on this shard's waiting tests, if it has any, unsharded.
+  static std::optional<Waitingtests> start() {
+    const char* listed = std::getenv("QUANDREL_WAITING_TESTS");
+    if (!listed) return std::nullopt;
+    std::string patterns = std::string(listed) + ":", mine;
+    // Not for the processes the tests start, this program among them for a death test.
+    unsetenv("QUANDREL_WAITING_TESTS");
+    const int shards = fromenvironment("GTEST_TOTAL_SHARDS", 1), shard = fromenvironment("GTEST_SHARD_INDEX", 0);
+    for (int k = 0; !patterns.empty(); ++k) {
+      const std::size_t end = patterns.find(':');
+      if (k % shards == shard) mine += (mine.empty() ? "" : ":") + patterns.substr(0, end);
+      patterns.erase(0, end + 1);
+    }
+    if (mine.empty()) return std::nullopt;
+    Waitingtests waiting;
+    waiting.output = std::tmpfile();
+    if (!waiting.output) return std::nullopt;
+    fcntl(fileno(waiting.output), F_SETFD, FD_CLOEXEC);  // only theirs, not every game's
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable)
+      if (!std::string_view(*variable).starts_with("GTEST_TOTAL_SHARDS=") &&
+          !std::string_view(*variable).starts_with("GTEST_SHARD_INDEX="))
+        environment.push_back(*variable);
+    environment.push_back(nullptr);
+    const std::string filter = "--gtest_filter=" + mine;
+    char* const arguments[] = {const_cast<char*>("quandrel_tests"), const_cast<char*>(filter.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fileno(waiting.output), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fileno(waiting.output), STDERR_FILENO);
+    waiting.spawnerror = posix_spawn(&waiting.pid, "/proc/self/exe", &actions, nullptr, arguments, environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (waiting.spawnerror != 0) waiting.pid = -1;
+    return waiting;
+  }
+
+  // Waits for them, writes what they said after the shard's own output, and gives the
+  // shard's status, failed where they failed.
+  int finish(int status) const {
+    int how = 0;
+    const bool waited = pid > 0 && waitpid(pid, &how, 0) == pid;
+    std::fflush(nullptr);
+    std::rewind(output);
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, output)) > 0;) std::fwrite(buffer, 1, got, stdout);
+    if (waited && WIFEXITED(how)) return status != 0 ? status : WEXITSTATUS(how);
+    if (pid < 0) std::printf("The waiting tests did not run: no process for them (errno %d)\n", spawnerror);
+    else if (waited) std::printf("The waiting tests' process was ended by signal %d\n", WTERMSIG(how));
+    else std::printf("The waiting tests' process could not be waited for (errno %d)\n", errno);
+    return 1;
+  }
+
+ private:
+  pid_t pid = -1;
+  int spawnerror = 0;
+  std::FILE* output = nullptr;
 };
 
 }  // namespace
@@ -23,5 +105,7 @@ int main(int argc, char** argv) {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Resetbeforeeachtest);
-  return RUN_ALL_TESTS();
+  const std::optional<Waitingtests> waiting = Waitingtests::start();
+  const int status = RUN_ALL_TESTS();
+  return waiting ? waiting->finish(status) : status;
 }
