@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -42,7 +43,8 @@ class Waitingtests {
     std::string patterns = std::string(listed) + ":", mine;
     // Not for the processes the tests start, this program among them for a death test.
     unsetenv("QUANDREL_WAITING_TESTS");
-    const int shards = fromenvironment("GTEST_TOTAL_SHARDS", 1), shard = fromenvironment("GTEST_SHARD_INDEX", 0);
+    const int shards = std::max(1, fromenvironment("GTEST_TOTAL_SHARDS", 1));
+    const int shard = fromenvironment("GTEST_SHARD_INDEX", 0);
     for (int k = 0; !patterns.empty(); ++k) {
       const std::size_t end = patterns.find(':');
       if (k % shards == shard) mine += (mine.empty() ? "" : ":") + patterns.substr(0, end);
