@@ -30,6 +30,7 @@
 #include "gamecontrol/Game.h"
 #include "modernversion/AIDirector.h"
 #include "modernversion/Modern.h"
+#include "support/Fromenvironment.h"
 #include "support/Reset.h"
 #include "vantor/Core.h"
 #include "vantor/Music.h"
@@ -40,12 +41,9 @@ using modernversion::AIDirector;
 using modernversion::Modern;
 using namespace scriptedgame;
 
-namespace {
+using testsupport::fromenvironment;
 
-int fromenvironment(const char* name, int otherwise) {
-  const char* text = std::getenv(name);
-  return text ? std::atoi(text) : otherwise;
-}
+namespace {
 
 struct Weighted {
   std::string_view key;

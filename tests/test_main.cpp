@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/Fromenvironment.h"
 #include "support/Reset.h"
 
 extern char** environ;
@@ -23,11 +25,6 @@ namespace {
 class Resetbeforeeachtest : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override { testsupport::resetmodules(); }
 };
-
-int fromenvironment(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::atoi(value) : fallback;
-}
 
 // The tests that spend most of their time waiting (for a limit to pass, a window
 // manager, a server) run beside the others of their shard, in a process of their own
@@ -40,20 +37,22 @@ class Waitingtests {
   static std::optional<Waitingtests> start() {
     const char* listed = std::getenv("QUANDREL_WAITING_TESTS");
     if (!listed) return std::nullopt;
-    std::string patterns = std::string(listed) + ":", mine;
+    std::istringstream patterns(listed);
     // Not for the processes the tests start, this program among them for a death test.
     unsetenv("QUANDREL_WAITING_TESTS");
-    const int shards = std::max(1, fromenvironment("GTEST_TOTAL_SHARDS", 1));
-    const int shard = fromenvironment("GTEST_SHARD_INDEX", 0);
-    for (int k = 0; !patterns.empty(); ++k) {
-      const std::size_t end = patterns.find(':');
-      if (k % shards == shard) mine += (mine.empty() ? "" : ":") + patterns.substr(0, end);
-      patterns.erase(0, end + 1);
-    }
+    const int shards = std::max(1, testsupport::fromenvironment("GTEST_TOTAL_SHARDS", 1));
+    const int shard = testsupport::fromenvironment("GTEST_SHARD_INDEX", 0);
+    std::string pattern, mine;
+    for (int k = 0; std::getline(patterns, pattern, ':'); ++k)
+      if (k % shards == shard) mine += (mine.empty() ? "" : ":") + pattern;
     if (mine.empty()) return std::nullopt;
     Waitingtests waiting;
     waiting.output = std::tmpfile();
-    if (!waiting.output) return std::nullopt;
+    // Left out of the shard's filter, they must run or fail it (finish).
+    if (!waiting.output) {
+      waiting.spawnerror = errno;
+      return waiting;
+    }
     fcntl(fileno(waiting.output), F_SETFD, FD_CLOEXEC);  // only theirs, not every game's
     std::vector<char*> environment;
     for (char** variable = environ; *variable; ++variable)
@@ -78,14 +77,17 @@ class Waitingtests {
   int finish(int status) const {
     int how = 0;
     const bool waited = pid > 0 && waitpid(pid, &how, 0) == pid;
+    const int waiterror = errno;
     std::fflush(nullptr);
-    std::rewind(output);
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, output)) > 0;) std::fwrite(buffer, 1, got, stdout);
+    if (output) {
+      std::rewind(output);
+      char buffer[4096];
+      for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, output)) > 0;) std::fwrite(buffer, 1, got, stdout);
+    }
     if (waited && WIFEXITED(how)) return status != 0 ? status : WEXITSTATUS(how);
     if (pid < 0) std::printf("The waiting tests did not run: no process for them (errno %d)\n", spawnerror);
     else if (waited) std::printf("The waiting tests' process was ended by signal %d\n", WTERMSIG(how));
-    else std::printf("The waiting tests' process could not be waited for (errno %d)\n", errno);
+    else std::printf("The waiting tests' process could not be waited for (errno %d)\n", waiterror);
     return 1;
   }
 
