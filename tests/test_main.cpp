@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,8 +30,10 @@ class Resetbeforeeachtest : public testing::EmptyTestEventListener {
 // The tests that spend most of their time waiting (for a limit to pass, a window
 // manager, a server) run beside the others of their shard, in a process of their own
 // started before any test ran, so that their waits overlap the shard's work rather
-// than leave a core idle. QUANDREL_WAITING_TESTS lists their gtest patterns, dealt over
-// the shards in turn; the shard's own filter leaves them out.
+// than leave a core idle. QUANDREL_WAITING_TESTS lists their gtest patterns, dealt in
+// turn over as many shards as this machine has processors for (the shards `make test`
+// runs at once), since each process more costs its start-up; the shard's own filter
+// leaves them out.
 class Waitingtests {
  public:
   // Starts this program on this shard's waiting tests, if it has any, unsharded.
@@ -42,9 +45,10 @@ class Waitingtests {
     unsetenv("QUANDREL_WAITING_TESTS");
     const int shards = std::max(1, testsupport::fromenvironment("GTEST_TOTAL_SHARDS", 1));
     const int shard = testsupport::fromenvironment("GTEST_SHARD_INDEX", 0);
+    const int dealt = std::min(shards, processors());
     std::string pattern, mine;
     for (int k = 0; std::getline(patterns, pattern, ':'); ++k)
-      if (k % shards == shard) mine += (mine.empty() ? "" : ":") + pattern;
+      if (k % dealt == shard) mine += (mine.empty() ? "" : ":") + pattern;
     if (mine.empty()) return std::nullopt;
     Waitingtests waiting;
     waiting.output = std::tmpfile();
@@ -92,6 +96,13 @@ class Waitingtests {
   }
 
  private:
+  // The processors this process may run on, as taskset or a container limits them.
+  static int processors() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? std::max(1, CPU_COUNT(&allowed)) : 1;
+  }
+
   pid_t pid = -1;
   int spawnerror = 0;
   std::FILE* output = nullptr;

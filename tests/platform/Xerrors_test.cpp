@@ -71,7 +71,8 @@ class Gamerun {
  public:
   // The game has the limit in milliseconds given for its end (0: its own).
   Gamerun(Manager manager, std::string renderer, int endlimit, bool leakchecked)
-      : server(800, 600), renderer(std::move(renderer)), endlimit(endlimit), leakchecked(leakchecked) {
+      : server(800, 600, 24, renderer == "software" ? testsupport::Glx::absent : testsupport::Glx::offered),
+        renderer(std::move(renderer)), endlimit(endlimit), leakchecked(leakchecked) {
     if (!server.failure().empty()) return;
     Display* x = server.display();
     int error = 0;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <iterator>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -173,7 +174,7 @@ void Childprocess::closeoutput() {
   pipefd = -1;
 }
 
-Xserver::Xserver(int width, int height, int depth) {
+Xserver::Xserver(int width, int height, int depth, Glx glx) : glx(glx) {
   {
     const std::lock_guard lock(handlersguard);
     if (handlers.liveservers++ == 0) {
@@ -187,11 +188,11 @@ Xserver::Xserver(int width, int height, int depth) {
     return;
   }
   // The server picks a free display number itself and writes it once it listens.
-  server = std::make_unique<Childprocess>(
-      std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
-                               std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth),
-                               "-nolisten", "tcp"},
-      std::vector<std::string>{}, ends[1]);
+  std::vector<std::string> arguments{"Xvfb", "-displayfd", "3", "-screen", "0",
+                                     std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth),
+                                     "-nolisten", "tcp"};
+  if (glx == Glx::absent) arguments.insert(arguments.end(), {"-extension", "GLX"});
+  server = std::make_unique<Childprocess>(arguments, std::vector<std::string>{}, ends[1]);
   close(ends[1]);
   const std::string number = server->started() ? readline(ends[0], Clock::now() + std::chrono::seconds(10)).value_or("") : "";
   close(ends[0]);
@@ -239,6 +240,8 @@ void Xserver::freeze(bool frozen) const {
 }
 
 std::vector<std::string> Xserver::gameenvironment(const std::string& renderer) const {
+  if (renderer != "software" && glx == Glx::absent)
+    throw std::logic_error("the " + renderer + " renderer asked of an X server started without GLX");
   return {"DISPLAY=" + displayname, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=" + renderer};
 }
 

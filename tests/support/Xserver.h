@@ -63,10 +63,15 @@ class Childprocess {
   mutable std::optional<int> status;
 };
 
+// Whether a server offers its programs OpenGL (GLX). Loading it costs each server about
+// a tenth of a second of processor time as it starts, so only the servers of games that
+// may draw through OpenGL offer it.
+enum class Glx { absent, offered };
+
 class Xserver {
  public:
   // A screen of width x height with that many bits of colour a pixel.
-  Xserver(int width, int height, int depth = 24);
+  Xserver(int width, int height, int depth = 24, Glx glx = Glx::absent);
   ~Xserver();
   Xserver(const Xserver&) = delete;
   Xserver& operator=(const Xserver&) = delete;
@@ -76,7 +81,8 @@ class Xserver {
   // The DISPLAY value of the server, such as ":3".
   const std::string& name() const { return displayname; }
   // The environment that runs the game on this server, through SDL's X driver with the
-  // renderer named, and silent.
+  // renderer named, and silent. A renderer other than the software one needs a server
+  // that offers GLX; asked of one that does not, this throws.
   std::vector<std::string> gameenvironment(const std::string& renderer = "software") const;
   Display* display() const { return connection; }
 
@@ -97,6 +103,7 @@ class Xserver {
  private:
   std::string whynot;
   std::string displayname;
+  Glx glx;
   std::unique_ptr<Childprocess> server;
   Display* connection = nullptr;
 };

@@ -306,7 +306,8 @@ void expecteachframefits(const Gamewindow& game, Size fullscreen) {
 // window's size, then once a window manager has taken the window, which gives it the
 // display's size. Every frame shown from each first F5 on fits the window it is in.
 void eachframefitsitswindow(const char* renderer, bool opengl, const std::vector<std::string>& usersettings) {
-  testsupport::Xserver server(DISPLAY.first, DISPLAY.second);
+  // The software renderer may show its picture through OpenGL too (usersettings).
+  testsupport::Xserver server(DISPLAY.first, DISPLAY.second, 24, testsupport::Glx::offered);
   if (!server.failure().empty()) GTEST_SKIP() << "no X server: " << server.failure();
   Gamewindow game(server);
   ASSERT_TRUE(game.candetectframes()) << "the X server has no damage extension";
