@@ -1,24 +1,19 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "support/Fromenvironment.h"
 #include "support/Reset.h"
-
-extern char** environ;
+#include "support/Xserver.h"
 
 namespace {
 
@@ -34,79 +29,43 @@ class Resetbeforeeachtest : public testing::EmptyTestEventListener {
 // turn over as many shards as this machine has processors for (the shards `make test`
 // runs at once), since each process more costs its start-up; the shard's own filter
 // leaves them out.
-class Waitingtests {
- public:
-  // Starts this program on this shard's waiting tests, if it has any, unsharded.
-  static std::optional<Waitingtests> start() {
-    const char* listed = std::getenv("QUANDREL_WAITING_TESTS");
-    if (!listed) return std::nullopt;
-    std::istringstream patterns(listed);
-    // Not for the processes the tests start, this program among them for a death test.
-    unsetenv("QUANDREL_WAITING_TESTS");
-    const int shards = std::max(1, testsupport::fromenvironment("GTEST_TOTAL_SHARDS", 1));
-    const int shard = testsupport::fromenvironment("GTEST_SHARD_INDEX", 0);
-    const int dealt = std::min(shards, processors());
-    std::string pattern, mine;
-    for (int k = 0; std::getline(patterns, pattern, ':'); ++k)
-      if (k % dealt == shard) mine += (mine.empty() ? "" : ":") + pattern;
-    if (mine.empty()) return std::nullopt;
-    Waitingtests waiting;
-    waiting.output = std::tmpfile();
-    // Left out of the shard's filter, they must run or fail it (finish).
-    if (!waiting.output) {
-      waiting.spawnerror = errno;
-      return waiting;
-    }
-    fcntl(fileno(waiting.output), F_SETFD, FD_CLOEXEC);  // only theirs, not every game's
-    std::vector<char*> environment;
-    for (char** variable = environ; *variable; ++variable)
-      if (!std::string_view(*variable).starts_with("GTEST_TOTAL_SHARDS=") &&
-          !std::string_view(*variable).starts_with("GTEST_SHARD_INDEX="))
-        environment.push_back(*variable);
-    environment.push_back(nullptr);
-    const std::string filter = "--gtest_filter=" + mine;
-    char* const arguments[] = {const_cast<char*>("quandrel_tests"), const_cast<char*>(filter.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fileno(waiting.output), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fileno(waiting.output), STDERR_FILENO);
-    waiting.spawnerror = posix_spawn(&waiting.pid, "/proc/self/exe", &actions, nullptr, arguments, environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (waiting.spawnerror != 0) waiting.pid = -1;
-    return waiting;
-  }
-
-  // Waits for them, writes what they said after the shard's own output, and gives the
-  // shard's status, failed where they failed.
-  int finish(int status) const {
-    int how = 0;
-    const bool waited = pid > 0 && waitpid(pid, &how, 0) == pid;
-    const int waiterror = errno;
-    std::fflush(nullptr);
-    if (output) {
-      std::rewind(output);
-      char buffer[4096];
-      for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, output)) > 0;) std::fwrite(buffer, 1, got, stdout);
-    }
-    if (waited && WIFEXITED(how)) return status != 0 ? status : WEXITSTATUS(how);
-    if (pid < 0) std::printf("The waiting tests did not run: no process for them (errno %d)\n", spawnerror);
-    else if (waited) std::printf("The waiting tests' process was ended by signal %d\n", WTERMSIG(how));
-    else std::printf("The waiting tests' process could not be waited for (errno %d)\n", waiterror);
-    return 1;
-  }
-
- private:
+std::unique_ptr<testsupport::Childprocess> startwaitingtests() {
+  const char* listed = std::getenv("QUANDREL_WAITING_TESTS");
+  if (!listed) return nullptr;
+  std::istringstream patterns(listed);
+  // Not for the processes the tests start, this program among them for a death test.
+  unsetenv("QUANDREL_WAITING_TESTS");
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
   // The processors this process may run on, as taskset or a container limits them.
-  static int processors() {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? std::max(1, CPU_COUNT(&allowed)) : 1;
-  }
+  const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? std::max(1, CPU_COUNT(&allowed)) : 1;
+  const int shards = std::max(1, testsupport::fromenvironment("GTEST_TOTAL_SHARDS", 1));
+  const int shard = testsupport::fromenvironment("GTEST_SHARD_INDEX", 0);
+  const int dealt = std::min(shards, processors);
+  std::string pattern, mine;
+  for (int k = 0; std::getline(patterns, pattern, ':'); ++k)
+    if (k % dealt == shard) mine += (mine.empty() ? "" : ":") + pattern;
+  if (mine.empty()) return nullptr;
+  // Unsharded: the bare names take the shard's variables out of its environment.
+  return std::make_unique<testsupport::Childprocess>(
+      std::vector<std::string>{"/proc/self/exe", "--gtest_filter=" + mine},
+      std::vector<std::string>{"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX"}, -1, testsupport::Childoutput::kept);
+}
 
-  pid_t pid = -1;
-  int spawnerror = 0;
-  std::FILE* output = nullptr;
-};
+// Waits for the waiting tests, writes what they said after the shard's own output, and
+// gives the shard's status, failed where they failed. Left out of the shard's filter,
+// they must run or fail it. ctest ends a test after 25 minutes unless told otherwise.
+int finishwaitingtests(const testsupport::Childprocess& waiting, int status) {
+  const std::optional<int> ended = waiting.waitforexit(std::chrono::steady_clock::now() + std::chrono::minutes(25));
+  std::fflush(nullptr);
+  const std::string said = waiting.output();
+  std::fwrite(said.data(), 1, said.size(), stdout);
+  if (!waiting.started()) std::printf("The waiting tests did not run: no process for them\n");
+  else if (!ended) std::printf("The waiting tests' process did not end\n");
+  else if (*ended < 0) std::printf("The waiting tests' process was ended by signal %d\n", -*ended);
+  else return status != 0 ? status : *ended;
+  return 1;
+}
 
 }  // namespace
 
@@ -120,7 +79,7 @@ int main(int argc, char** argv) {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Resetbeforeeachtest);
-  const std::optional<Waitingtests> waiting = Waitingtests::start();
+  const std::unique_ptr<testsupport::Childprocess> waiting = startwaitingtests();
   const int status = RUN_ALL_TESTS();
-  return waiting ? waiting->finish(status) : status;
+  return waiting ? finishwaitingtests(*waiting, status) : status;
 }
