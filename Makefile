@@ -159,7 +159,9 @@ uninstall:
 	bash dist/install.sh uninstall
 
 # A Debian package of the release build, build/quandrel_<version>_<arch>.deb: what
-# `make install` installs, every component, below /usr (cmake/Package.cmake).
+# `make install` installs, every component, below /usr, laid out as Debian lays out a
+# game (cmake/Package.cmake). Debian's checker runs by hand, as it takes half a minute:
+# `lintian --pedantic -I build/quandrel_*.deb`.
 .PHONY: package package-deps
 package: package-deps build/release/quandrel
 	cpack --config build/release/CPackConfig.cmake -B build

@@ -1,9 +1,9 @@
 # The game's install rules: the program on the path, its data below the prefix's
-# share/, and a desktop entry with its icon. An installed game finds its data from its
-# own folder (bin/../share/quandrel), so the prefix and DESTDIR are free and nothing is
-# rebuilt. Two components: "game" (program, data, desktop entry) and "icon", the
-# picture `make assets` draws. A plain `cmake --install` is CMake's own; `make install`
-# stages it and records what it places (dist/install.sh).
+# share/, its manual page, and a desktop entry with its icon. An installed game finds
+# its data from its own folder (bin/../share/quandrel), so the prefix and DESTDIR are
+# free and nothing is rebuilt. Two components: "game" (program, data, manual page,
+# desktop entry) and "icon", the picture `make assets` draws. A plain `cmake --install`
+# is CMake's own; `make install` stages it and records what it places (dist/install.sh).
 
 set(QUANDREL_BINDIR bin)
 set(QUANDREL_DATADIR share/quandrel)
@@ -11,6 +11,7 @@ set(QUANDREL_DATADIR share/quandrel)
 install(TARGETS quandrel RUNTIME DESTINATION ${QUANDREL_BINDIR} COMPONENT game)
 install(DIRECTORY data DESTINATION ${QUANDREL_DATADIR} COMPONENT game)
 install(FILES dist/quandrel.desktop DESTINATION share/applications COMPONENT game)
+install(FILES dist/quandrel.6 DESTINATION share/man/man6 COMPONENT game)
 install(FILES data/icons/quandrel.png DESTINATION share/icons/hicolor/64x64/apps COMPONENT icon)
 
 # Where the installed data lies, seen from the installed program's folder.

@@ -189,8 +189,12 @@ std::map<std::string, std::string> treebelow(const fs::path& folder) {
 const std::vector<std::string> INSTALLED = {"bin/quandrel",
                                             "share/applications/quandrel.desktop",
                                             "share/icons/hicolor/64x64/apps/quandrel.png",
+                                            "share/man/man6/quandrel.6",
+                                            "share/quandrel/data/CREDITS",
+                                            "share/quandrel/data/graphics/fonts/verdana/verdana.ttf",
                                             "share/quandrel/data/graphics/picture.txt",
                                             "share/quandrel/data/icons/quandrel.png",
+                                            "share/quandrel/data/licenses/stand-in.txt",
                                             "share/quandrel/data/manifest"};
 
 // The paths a record lists, one for each line of a file.

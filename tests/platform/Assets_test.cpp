@@ -43,6 +43,7 @@ TEST(Assets, OnlyAProgramInTheFolderItWasBuiltInReadsTheSourceTree) {
       {build + "/", {source}},  // as the system names a program's folder
       {build, {source}},
       {"/usr/local/bin/", {"/usr/local/share/quandrel"}},
+      {"/usr/games/", {"/usr/share/quandrel"}},  // the package's
       {"/home/josé/.local/bin", {"/home/josé/.local/share/quandrel"}},
       {build + "/bin/", {build + "/share/quandrel"}},  // installed into the build folder
       {build + "-copy/bin/", {build + "-copy/share/quandrel"}},

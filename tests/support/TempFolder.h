@@ -1,10 +1,12 @@
 #pragma once
 // Test helpers for code that touches the file system and the environment: a fresh
-// folder removed afterwards, and an environment variable set for one scope.
+// folder removed afterwards, a file's content, and an environment variable set for one
+// scope.
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -36,6 +38,12 @@ class TempFolder {
  private:
   std::filesystem::path folder;
 };
+
+// A file's whole content; empty where it cannot be read.
+inline std::string readfile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class ScopedEnv {
  public:
