@@ -314,6 +314,7 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
   int presented = 0;
   std::uint64_t frequency = SDL_GetPerformanceFrequency();
   std::uint64_t nextframe = SDL_GetPerformanceCounter();
+  beginplay();
   while (!exitrequested) {
     pollevents(onevent);
     answerxerrors();
