@@ -296,7 +296,8 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
 }
 
 // No display to reach, and no video driver asked for: SDL would fall back on one that
-// draws into memory, and the game would run where nobody sees it.
+// draws into memory, and the game would run where nobody sees it. Its line is the only
+// one on the error output: without a run-time folder SDL's try of Wayland would add one.
 TEST(Platform, WithoutADisplayTheGameStopsWithALineSayingWhy) {
   struct Nodisplay {
     std::string display;  // a bare name takes it out
@@ -311,14 +312,15 @@ TEST(Platform, WithoutADisplayTheGameStopsWithALineSayingWhy) {
   for (const Nodisplay& nodisplay : cases)
     games.push_back(std::make_unique<testsupport::Childprocess>(
         std::vector<std::string>{QUANDREL_GAME},
-        // Without its run-time folder no Wayland session is found either.
-        std::vector<std::string>{nodisplay.display, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER",
-                                 "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"},
-        -1, testsupport::Childoutput::kept));
+        // A sanitised game's leak check keeps to itself the leaks it lets pass.
+        std::vector<std::string>{nodisplay.display, "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
+                                 "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                                 "LSAN_OPTIONS=print_suppressions=0"},
+        -1, testsupport::Childoutput::piped));
   const auto deadline = Clock::now() + STARTUP;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].display);
     EXPECT_EQ(games[i]->waitforexit(deadline), 1) << "the game runs unseen";
-    EXPECT_TRUE(said(*games[i], cases[i].line)) << games[i]->output();
+    EXPECT_EQ(games[i]->output(), cases[i].line + "\n");
   }
 }
