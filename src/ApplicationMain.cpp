@@ -69,6 +69,7 @@ int ApplicationMain::create() {
   // Several copies of the data may be about (installs, source trees): say which one runs.
   vantor::trace("Reading data from " + platform::assets::root());
   if (!platform::openwindow(settings())) return 1;
+  platform::holdstartup();
   // The library must be in place before the engine lists the assets at start-up.
   platform::assets::registerlibrary(DefaultAssetLibrary().assets());
   preloader = std::make_unique<Preloader>();

@@ -15,6 +15,7 @@
 #include "platform/Render.h"
 #include "platform/Screenless.h"
 #include "platform/Startupwatch.h"
+#include "platform/Videodriver.h"
 #include "platform/Windowfit.h"
 #include "platform/Xerrors.h"
 #include "SdlState.h"
@@ -107,8 +108,8 @@ void cannotstart(const std::string& why) {
   std::fprintf(stderr, "Quandrel cannot start: %s (%s)\n", why.c_str(), SDL_GetError());
 }
 
-// The video system would not start: on the driver SDL_VIDEODRIVER asks for, or, asked
-// for none, on any.
+// The video system would not start, and no display is to blame: on the driver
+// SDL_VIDEODRIVER asks for, or, asked for none, on any.
 std::string novideo() {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (asked && *asked)
@@ -131,12 +132,13 @@ bool openwindow(const WindowSettings& settings) {
   // A driver that draws into memory waits on nobody, however slowly it starts.
   if (!screenlessasked()) watch.waitfor(Startupwait::answer);
   watchxerrors();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-    cannotstart(novideo());
-    return false;
-  }
+  const bool videostarted = startvideo();
   if (const auto refusal = nodisplay()) {
     std::fprintf(stderr, "%s\n", refusal->c_str());
+    return false;
+  }
+  if (!videostarted) {
+    cannotstart(novideo());
     return false;
   }
   const bool windowsystem = !screenless();
@@ -314,6 +316,7 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
   int presented = 0;
   std::uint64_t frequency = SDL_GetPerformanceFrequency();
   std::uint64_t nextframe = SDL_GetPerformanceCounter();
+  beginplay();
   while (!exitrequested) {
     pollevents(onevent);
     answerxerrors();

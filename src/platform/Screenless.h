@@ -14,9 +14,11 @@ bool screenless();
 // after.
 bool screenlessasked();
 
-// The one line the game stops on when SDL, asked for no driver by name, has fallen
-// back on a screenless one: the game would run where nobody can see it. No value
-// where it runs on a display, or on the driver asked for.
+// The one line the game stops on when SDL reached no display, naming the display:
+// asked for no driver by name, it has fallen back on a screenless one, where the game
+// would run where nobody can see it; or the driver asked for, one that shows windows
+// on a display, would not start. No value where it runs on a display, or on the
+// screenless driver asked for.
 std::optional<std::string> nodisplay();
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -29,7 +30,8 @@ constexpr std::string_view UNANSWERED[] = {
 constexpr std::string_view UNENDED = "Quandrel stops: the window system held up its end\n";
 
 // Read and written by the signal handler, on whichever thread the signal lands.
-std::atomic<bool> watching{false};
+// Playing: from the frame loop's first turn until the end begins.
+std::atomic<bool> playing{false};
 std::atomic<bool> quitasked{false};
 std::atomic<bool> endwatchready{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -62,9 +64,11 @@ std::chrono::milliseconds endlimit() {
 }
 
 void onquitsignal(int number) {
-  if (watching) {
-    // The wait may never end, so a quit would never be read: the signal does what it
-    // does to a program that takes none.
+  if (!playing) {
+    // Only the frame loop reads a quit. Before it the start-up may wait on the window
+    // system for ever, and the data may load for long (a slow disk, a damaged file);
+    // once the end has begun, the end may never come. The signal does what it does to
+    // a program that takes none.
     signal(number, SIG_DFL);
     raise(number);
     return;
@@ -98,7 +102,6 @@ Startupwatch::Startupwatch() { takequitsignals(); }
 void Startupwatch::waitfor(Startupwait what) {
   waited = what;
   if (watchdog.joinable()) return;
-  watching = true;
   watchdog = std::thread([this, limit = limit()] {
     std::unique_lock lock(guard);
     if (ended.wait_for(lock, limit, [this] { return over; })) return;
@@ -108,7 +111,6 @@ void Startupwatch::waitfor(Startupwait what) {
 
 Startupwatch::~Startupwatch() {
   if (!watchdog.joinable()) return;
-  watching = false;
   {
     std::lock_guard lock(guard);
     over = true;
@@ -130,10 +132,18 @@ void readyendwatch() {
   endwatchready = true;
 }
 
+void beginplay() { playing = true; }
+
 void beginend() {
-  if (!endwatchready) return;
-  watching = true;
-  sem_post(&endbegun);
+  playing = false;
+  if (endwatchready) sem_post(&endbegun);
+}
+
+void holdstartup() {
+  if (!std::getenv("QUANDREL_HOLD_STARTUP")) return;
+  std::printf("platform: the start-up is held until a signal\n");
+  std::fflush(stdout);
+  pause();
 }
 
 bool quitsignalled() { return quitasked.exchange(false); }

@@ -4,10 +4,11 @@
 // display's answer, for the window to be shown and for the renderer with no time
 // limit, and nothing wakes it from such a wait; at the end it waits for a window to be
 // hidden that another client may have destroyed. So while a watch lasts, a thread of
-// its own ends the process with a line once the limit has passed, and TERM, INT and
-// HUP end it as they end a program that takes no signals. During play they are the
-// quit that closing the window is, which the event loop takes up, and the end's watch
-// begins with them.
+// its own ends the process with a line once the limit has passed. During play TERM,
+// INT and HUP are the quit that closing the window is, which the event loop takes up,
+// and the end's watch begins with them; at every other moment, the loading of the
+// data after the window opens included, they end the process as they end a program
+// that takes no signals.
 
 #include <atomic>
 #include <condition_variable>
@@ -42,12 +43,19 @@ class Startupwatch {
 };
 
 // Called where the game plays on a window system: from the first call of beginend(),
-// or the first TERM, INT or HUP, the rest of the process has the same limit, or the
+// or the first TERM, INT or HUP of play, the rest of the process has the same limit, or the
 // milliseconds in QUANDREL_END_TIMEOUT_MILLISECONDS, and TERM, INT and HUP end it at
 // once. Elsewhere nothing waits on a window system, and nothing is watched.
 void readyendwatch();
+// The frame loop takes TERM, INT and HUP up as a quit from now on.
+void beginplay();
 // The game ends now, its window still to close.
 void beginend();
+
+// Where QUANDREL_HOLD_STARTUP is set, as by a test that signals the game while it loads
+// its data, writes "platform: the start-up is held until a signal" on the trace output
+// and waits for one; elsewhere returns at once.
+void holdstartup();
 
 // Whether TERM, INT or HUP has come outside a watch since the last call.
 bool quitsignalled();

@@ -71,8 +71,7 @@ TEST(Output, EachReasonNotToStartIsALineOnTheErrorOutputAndNoReaderOfTheLogEndsT
   } cannotstart[] = {
       {"the X driver without a display",
        {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"},
-       CANNOTSTART + "SDL_VIDEODRIVER=x11 asks for a video driver that cannot run here; unset it to let the game "
-                     "choose ("},
+       CANNOTSTART + "no display to open a window on (DISPLAY is not set)"},
       {"a screen of 8-bit colour", eightbit.gameenvironment(),
        CANNOTSTART + "it finds no way to draw into a window on this display; one of fewer than 16 bits of colour "
                      "needs setting to 24 ("},

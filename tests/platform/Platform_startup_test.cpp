@@ -48,6 +48,10 @@ constexpr int SLOWLIMIT = 3, SHORTLIMIT = 2;
 const std::string NEVERSHOWN = "Quandrel cannot start: the window system never showed its window";
 const std::string NEVERANSWERED = "Quandrel cannot start: the display never answered";
 
+// Holds the game once its window has opened, before it loads its data, with a line.
+const std::string HOLDSTARTUP = "QUANDREL_HOLD_STARTUP=1";
+const std::string HELD = "platform: the start-up is held until a signal";
+
 // Where the game draws into memory, it looks for a graphics device while it opens its
 // window; strace holds that look for longer than the game's limit.
 constexpr int SCREENLESSLIMIT = 1;
@@ -55,12 +59,13 @@ constexpr int SCREENLESSLIMIT = 1;
 const std::string HELDLOOK = "inject=openat:delay_exit=2000000";
 constexpr int SCREENLESSFRAMES = 30;
 
-// A screen of its own whose window manager, the test's connection, shows a window
-// only once the delay has passed since the window asked for it; never, without one.
-// The game runs on it, its output kept, with the limit in seconds given (0: its own).
+// A screen of its own whose window manager, the test's connection, shows a game's
+// window only once the game's delay has passed since the window asked for it; never,
+// without one. Games run on it one at a time, their output kept, with the limit in
+// seconds given (0: their own).
 class Heldscreen {
  public:
-  Heldscreen(std::optional<Clock::duration> delay, int limit) : delay(delay), limit(limit), server(800, 600) {
+  explicit Heldscreen(int limit) : limit(limit), server(800, 600) {
     if (!server.failure().empty()) return;
     int error = 0;
     if (!XDamageQueryExtension(server.display(), &damageevent, &error)) whynot = "the X server has no damage extension";
@@ -70,9 +75,14 @@ class Heldscreen {
 
   std::string failure() const { return server.failure().empty() ? whynot : "no X server: " + server.failure(); }
 
-  void startgame() {
+  // The game before, if any, has ended; the environment is changed further as given.
+  void startgame(std::optional<Clock::duration> shownafter, const std::vector<std::string>& more = {}) {
+    delay = shownafter;
+    askedat.reset();
+    mapped = drawn = false;
     std::vector<std::string> environment = server.gameenvironment();
     if (limit) environment.push_back("QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(limit));
+    environment.insert(environment.end(), more.begin(), more.end());
     game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME}, environment, -1,
                                                        testsupport::Childoutput::kept);
   }
@@ -106,7 +116,7 @@ class Heldscreen {
   void send(int signal) const { kill(game->id(), signal); }
 
  private:
-  const std::optional<Clock::duration> delay;
+  std::optional<Clock::duration> delay;
   const int limit;
   testsupport::Xserver server;
   std::string whynot;
@@ -183,15 +193,17 @@ std::string unhelddisplay() {
 // answers: the line says so. One that shows it late, but within the limit, lets the
 // game start and play on past the limit, and TERM then quits the game as closing its
 // window does. Drawing into memory, the game waits on no window system, and a start-up
-// slower than the limit plays on.
+// slower than the limit plays on. Once the window has opened, while the data loads, a
+// signal still ends the game at once, drawing into memory as on a window system: the
+// quit that the frame loop would take up waits for the loading.
 TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOnWhereNothingIsWaitedFor) {
   struct Holding {
     std::optional<Clock::duration> delay;
     int limit;
   };
-  const std::vector<std::unique_ptr<Heldscreen>> held = testsupport::makeatonce(
-      std::vector<Holding>{{std::nullopt, SHORTLIMIT}, {std::nullopt, 0}, {SLOW, SLOWLIMIT}},
-      [](const Holding& h) { return std::make_unique<Heldscreen>(h.delay, h.limit); });
+  const std::vector<Holding> holdings{{std::nullopt, SHORTLIMIT}, {std::nullopt, 0}, {SLOW, SLOWLIMIT}};
+  const std::vector<std::unique_ptr<Heldscreen>> held =
+      testsupport::makeatonce(holdings, [](const Holding& h) { return std::make_unique<Heldscreen>(h.limit); });
   Heldscreen &nevershown = *held[0], &terminated = *held[1], &slow = *held[2];
   const std::vector<Heldscreen*> screens{&nevershown, &terminated, &slow};
   for (Heldscreen* screen : screens) {
@@ -201,7 +213,7 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
   ASSERT_NE(silent.name(), "") << "no free port for a display over TCP";
   const testsupport::TempFolder folder;
   const std::filesystem::path looks = folder.path() / "looks";
-  for (Heldscreen* screen : screens) screen->startgame();
+  for (std::size_t i = 0; i < screens.size(); ++i) screens[i]->startgame(holdings[i].delay);
   const testsupport::Childprocess unanswered(
       {QUANDREL_GAME},
       {"DISPLAY=" + silent.name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
@@ -215,6 +227,10 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
        "QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(SCREENLESSLIMIT),
        "QUANDREL_EXIT_AFTER_FRAMES=" + std::to_string(SCREENLESSFRAMES), "ASAN_OPTIONS=detect_leaks=0"},
       -1, testsupport::Childoutput::kept);
+  const testsupport::Childprocess loadingscreenless(
+      {QUANDREL_GAME},
+      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software", HOLDSTARTUP}, -1,
+      testsupport::Childoutput::kept);
   ASSERT_TRUE(waitfor(screens, Clock::now() + STARTUP, [&] {
     return nevershown.asked() && terminated.asked() && slow.asked();
   })) << "a game did not ask for its window to be shown";
@@ -226,6 +242,8 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
         << "the game goes on waiting for its window after TERM";
     EXPECT_EQ(terminated.program().waitforexit(Clock::now()), -SIGTERM);
   }
+  // Its screen then serves a game that opens its window and is held before its data.
+  terminated.startgame(Clock::duration::zero(), {HOLDSTARTUP});
   {
     SCOPED_TRACE("the window never shown");
     EXPECT_TRUE(waitfor(screens, *nevershown.asked() + std::chrono::seconds(SHORTLIMIT) + PROMPTLY,
@@ -253,6 +271,21 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
         << "the game plays on after TERM";
     EXPECT_EQ(slow.program().waitforexit(Clock::now()), 0) << slow.program().output();
   }
+  const struct {
+    const char* name;
+    const testsupport::Childprocess& program;
+    int signal;
+  } loading[] = {{"HUP while the data loads, on a window system", terminated.program(), SIGHUP},
+                 {"INT while the data loads, drawing into memory", loadingscreenless, SIGINT}};
+  for (const auto& game : loading) {
+    SCOPED_TRACE(game.name);
+    waitfor(screens, Clock::now() + STARTUP, [&] { return said(game.program, HELD) || !game.program.running(); });
+    ASSERT_TRUE(said(game.program, HELD)) << "the game was never held: " << game.program.output();
+    kill(game.program.id(), game.signal);
+    EXPECT_TRUE(waitfor(screens, Clock::now() + PROMPTLY, [&] { return !game.program.running(); }))
+        << "the game goes on loading after the signal";
+    EXPECT_EQ(game.program.waitforexit(Clock::now()), -game.signal) << game.program.output();
+  }
   {
     SCOPED_TRACE("drawing into memory, slower than its limit");
     EXPECT_EQ(screenless.waitforexit(Clock::now() + STARTUP), 0) << screenless.output();
@@ -263,7 +296,8 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
 }
 
 // No display to reach, and no video driver asked for: SDL would fall back on one that
-// draws into memory, and the game would run where nobody sees it.
+// draws into memory, and the game would run where nobody sees it. Its line is the only
+// one on the error output: without a run-time folder SDL's try of Wayland would add one.
 TEST(Platform, WithoutADisplayTheGameStopsWithALineSayingWhy) {
   struct Nodisplay {
     std::string display;  // a bare name takes it out
@@ -278,14 +312,15 @@ TEST(Platform, WithoutADisplayTheGameStopsWithALineSayingWhy) {
   for (const Nodisplay& nodisplay : cases)
     games.push_back(std::make_unique<testsupport::Childprocess>(
         std::vector<std::string>{QUANDREL_GAME},
-        // Without its run-time folder no Wayland session is found either.
-        std::vector<std::string>{nodisplay.display, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER",
-                                 "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"},
-        -1, testsupport::Childoutput::kept));
+        // A sanitised game's leak check keeps to itself the leaks it lets pass.
+        std::vector<std::string>{nodisplay.display, "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
+                                 "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                                 "LSAN_OPTIONS=print_suppressions=0"},
+        -1, testsupport::Childoutput::piped));
   const auto deadline = Clock::now() + STARTUP;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].display);
     EXPECT_EQ(games[i]->waitforexit(deadline), 1) << "the game runs unseen";
-    EXPECT_TRUE(said(*games[i], cases[i].line)) << games[i]->output();
+    EXPECT_EQ(games[i]->output(), cases[i].line + "\n");
   }
 }
