@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/Descriptor.h"
+
 namespace platform::savestore {
 
 namespace fs = std::filesystem;
@@ -83,22 +85,6 @@ std::optional<std::string> serialised(const Entries& entries) {
     return std::nullopt;  // a value JSON cannot hold, such as text that is not UTF-8
   }
 }
-
-// A file descriptor closed when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd(fd) {}
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd; }
-  bool open() const { return fd >= 0; }
-
- private:
-  int fd;
-};
 
 // The pairs in the store's file; an absent file is an empty store. No value when
 // anything but a regular file is at the path, or it cannot be read. The open never

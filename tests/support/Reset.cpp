@@ -37,6 +37,7 @@
 #include "platform/Audio.h"
 #include "platform/Geometry.h"
 #include "platform/Platform.h"
+#include "platform/Wholefile.h"
 #include "support/Engine.h"
 #include "support/Freshstate.h"
 #include "vantor/Col.h"
@@ -450,6 +451,7 @@ void resetmodules() {
   resettextfields();
   platform::setsystemrandom(nullptr);
   platform::setexitprocess(nullptr);
+  platform::setlargestfile(platform::LARGESTFILE);
   forgetengine();
 }
 
