@@ -74,7 +74,7 @@ Fontfile::Fontfile(const std::optional<std::string>& name) {
 
 void Fontfile::loadbitmap(const std::string& name, const std::optional<std::string>& description) {
   type = "bitmap";
-  platform::BitmapFontReading reading = platform::readbitmapfont(description.value_or(""));
+  platform::BitmapFontReading reading = platform::readbitmapfont(description ? *description : std::string_view());
   if (!reading.ok) {
     if (description || !Data::refusedastoolarge(fontpath(name) + ".fnt"))
       Debug::log("ERROR: Bitmap font XML file \"" + name + ".fnt\" cannot be read: " + reading.error + ".");

@@ -34,7 +34,7 @@ TEST(Wholefile, AFileOfUpToTheLimitIsReadWholeAndALargerOneIsRefusedWithItsSize)
   folder.write("pastlimit", "");
   std::filesystem::resize_file(pastlimit, platform::LARGESTFILE + 1);  // sparse: it costs nothing
   EXPECT_EQ(readwholefile(pastlimit.string()).fault,
-            "it is 16777217 bytes, and files larger than 16777216 bytes are not read");
+            "it is 8388609 bytes, and files larger than 8388608 bytes are not read");
 }
 
 // A file the system sizes as empty that holds more, as one that grows while it is read

@@ -331,8 +331,8 @@ TEST(Gfx, AtlasPiecesBecomeImagesOfTheirNamesBeforeAnyFile) {
   EXPECT_EQ(
       Debug::debuglog[1],
       "ERROR: Cannot load the picture \"data/graphics/lost.png\" of the texture atlas \"data/graphics/lost.xml\".");
-  EXPECT_EQ(Debug::debuglog[2], "ERROR: Cannot read \"data/graphics/huge.xml\": it is 16777217 bytes, and files "
-                                "larger than 16777216 bytes are not read.");
+  EXPECT_EQ(Debug::debuglog[2], "ERROR: Cannot read \"data/graphics/huge.xml\": it is 8388609 bytes, and files "
+                                "larger than 8388608 bytes are not read.");
   Debug::clearlog();
 
   EXPECT_EQ(Gfx::images.size(), 4u);
