@@ -12,7 +12,7 @@ namespace platform {
 // Over ten times the largest file the game ships (the default face, 0.76 MB), so a
 // grown font or sound still fits; and small enough that even a damaged file just
 // under it, read whole and then copied by its parser or decoder, keeps a start within
-// twice the memory an undamaged one takes (28 MB at its peak, released).
+// twice the memory an undamaged one takes (28 MB at its peak, in a release build).
 inline constexpr std::uintmax_t LARGESTFILE = 8 * 1024 * 1024;
 
 struct Wholefile {
