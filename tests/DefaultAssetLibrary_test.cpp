@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/Wholefile.h"
 #include "support/ScopedAssets.h"
 #include "support/TempFolder.h"
 
@@ -67,6 +69,18 @@ TEST(DefaultAssetLibrary, ReadsTheFixtureUpToItsBadRecordAndLetsTheLaterDuplicat
 TEST(DefaultAssetLibrary, AMissingManifestLeavesTheLibraryEmpty) {
   TempFolder empty;
   Read read = readmanifest(empty.string());
+  EXPECT_EQ(read.output, WARNING + "bytes was null)\n");
+  EXPECT_TRUE(read.assets.empty());
+}
+
+// A manifest of the limit's size is read; one a byte past it is not, and warns as one
+// that is not there.
+TEST(DefaultAssetLibrary, AManifestPastTheFileLimitIsNotRead) {
+  const auto size = std::filesystem::file_size(FIXTUREROOT + "/data/manifest");
+  platform::setlargestfile(size);
+  EXPECT_EQ(readmanifest(FIXTUREROOT).assets.size(), 7u);
+  platform::setlargestfile(size - 1);
+  Read read = readmanifest(FIXTUREROOT);
   EXPECT_EQ(read.output, WARNING + "bytes was null)\n");
   EXPECT_TRUE(read.assets.empty());
 }

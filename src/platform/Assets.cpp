@@ -3,12 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/ImageFile.h"
+#include "platform/Wholefile.h"
 
 namespace platform::assets {
 
@@ -129,13 +128,8 @@ std::string root() {
 void setroot(const std::string& folder) { chosenroot() = fs::path(folder); }
 
 std::optional<std::string> readfile(const std::string& relativepath) {
-  auto file = existingfile(relativepath);
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (!in || !content) return std::nullopt;
-  return content.str();
+  auto file = resolve(relativepath);
+  return file ? readwholefile(file->string()).content : std::nullopt;
 }
 
 void registerlibrary(std::vector<Entry> entries) {
@@ -169,6 +163,14 @@ std::optional<std::string> path(const std::string& id) {
 std::optional<std::string> text(const std::string& id) {
   const Entry* e = find(id);
   return e ? readfile(e->path) : std::nullopt;
+}
+
+std::optional<std::string> toolarge(const std::string& id) {
+  auto file = path(id);
+  std::error_code failed;
+  const std::uintmax_t size = file ? fs::file_size(*file, failed) : 0;
+  if (!file || failed || size <= largestfile()) return std::nullopt;
+  return toolargefault(size);
 }
 
 std::optional<Pixels> image(const std::string& id) {

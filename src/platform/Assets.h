@@ -54,8 +54,9 @@ std::string root();
 // Points the library at another tree (tests, tools).
 void setroot(const std::string& folder);
 
-// A file below the asset root, read whole. No value when it is missing or unreadable,
-// and for a path that is absolute or climbs out of the root.
+// A file below the asset root, read whole. No value when it is missing, unreadable or
+// too large (platform/Wholefile.h), and for a path that is absolute or climbs out of
+// the root.
 std::optional<std::string> readfile(const std::string& relativepath);
 
 // Makes these entries the library, in this order, replacing what it held. Their
@@ -70,6 +71,9 @@ bool exists(const std::string& id);
 // file is missing or its manifest path is refused. Fonts and sounds are opened by it.
 std::optional<std::string> path(const std::string& id);
 std::optional<std::string> text(const std::string& id);
+// Why the file behind an identifier is not read, when that is its size
+// (platform/Wholefile.h); no value for a file of any other size, or none.
+std::optional<std::string> toolarge(const std::string& id);
 // The picture of a PNG or JPEG asset; no value when it is missing, cannot be decoded
 // or is too large (platform/ImageFile.h).
 std::optional<Pixels> image(const std::string& id);

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/Wholefile.h"
+
 namespace platform::audio {
 
 // A decoded sound, in the mixer's own format, as the mixer decoded it.
@@ -141,7 +143,12 @@ bool available() { return mixer().open; }
 Decoding Sound::load(const std::string& path) {
   Sound sound;
   if (!open()) return {sound, ""};
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  // The mixer would read a file of any size whole; it decodes this copy instead.
+  Wholefile file = readwholefile(path);
+  if (!file.content) return {std::nullopt, file.fault};
+  if (file.content->empty()) return {std::nullopt, "the file is empty"};  // no memory for the mixer to read
+  const auto size = static_cast<int>(file.content->size());
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.content->data(), size), 1);
   if (!chunk) {
     std::string why = Mix_GetError();
     return {std::nullopt, why.empty() ? "not a sound" : why};

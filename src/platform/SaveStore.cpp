@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +14,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "platform/Descriptor.h"
 
 namespace platform::savestore {
 
@@ -21,6 +25,14 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* APPFOLDER = "quandrel";
+constexpr std::string_view STOREENDING = ".json";
+// The characters mkostemp puts in place of the temporary file's XXXXXX.
+constexpr std::size_t UNIQUEPART = 6;
+
+std::function<void()>& pausebeforereplace() {
+  static std::function<void()> pause;
+  return pause;
+}
 
 std::optional<fs::path> userdatafolder() {
   // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rules say.
@@ -31,7 +43,7 @@ std::optional<fs::path> userdatafolder() {
   return std::nullopt;
 }
 
-bool safename(const std::string& name) {
+bool safename(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (char c : name) {
     bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -84,22 +96,6 @@ std::optional<std::string> serialised(const Entries& entries) {
   }
 }
 
-// A file descriptor closed when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd(fd) {}
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd; }
-  bool open() const { return fd >= 0; }
-
- private:
-  int fd;
-};
-
 // The pairs in the store's file; an absent file is an empty store. No value when
 // anything but a regular file is at the path, or it cannot be read. The open never
 // waits: a fifo there would otherwise hold it until some writer came.
@@ -136,14 +132,36 @@ bool writeall(int fd, const std::string& content) {
 // new one, never a mix, however many processes write. The leading dot keeps a
 // temporary that a killed writer leaves out of sight.
 bool replacefile(const fs::path& file, const std::string& content) {
-  std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string temporary =
+      (file.parent_path() / ("." + file.filename().string() + "." + std::string(UNIQUEPART, 'X'))).string();
   int out = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (out < 0) return false;
   bool written = writeall(out, content) && ::fsync(out) == 0;
   written = ::close(out) == 0 && written;
+  if (pausebeforereplace()) pausebeforereplace()();
   written = written && ::rename(temporary.c_str(), file.c_str()) == 0;
   if (!written) ::unlink(temporary.c_str());
   return written;
+}
+
+// Whether a file's name is one replacefile gives a temporary of some store's:
+// "." + the store's file name + "." + the unique part.
+bool istemporary(std::string_view name) {
+  if (name.size() < 2 + UNIQUEPART || name.front() != '.' || name[name.size() - UNIQUEPART - 1] != '.') return false;
+  const std::string_view unique = name.substr(name.size() - UNIQUEPART);
+  const std::string_view storefile = name.substr(1, name.size() - UNIQUEPART - 2);
+  return std::all_of(unique.begin(), unique.end(), [](unsigned char c) { return std::isalnum(c); }) &&
+         storefile.ends_with(STOREENDING) && safename(storefile.substr(0, storefile.size() - STOREENDING.size()));
+}
+
+// Removes the temporary files of writers killed while writing. Only a writer holding
+// the folder's lock makes one, and it is gone by the time the lock is let go, so
+// every one found under the lock is a dead writer's. One that cannot be removed is
+// left; that costs the write nothing.
+void removeleftovers(const fs::path& folder) {
+  std::error_code failed;
+  for (fs::directory_iterator entry(folder, failed), end; !failed && entry != end; entry.increment(failed))
+    if (istemporary(entry->path().filename().string())) ::unlink(entry->path().c_str());
 }
 
 // Holds the lock of the stores' folder while it lives. Every writer of a store takes
@@ -178,6 +196,7 @@ std::optional<Entries> rewrite(const std::string& name, Change change) {
   if (failed) return std::nullopt;
   Folderlock lock(folder);
   if (!lock.locked()) return std::nullopt;
+  removeleftovers(folder);
   auto entries = readfile(*file);
   if (!entries) return std::nullopt;
   change(*entries);
@@ -191,7 +210,7 @@ std::optional<Entries> rewrite(const std::string& name, Change change) {
 std::optional<std::string> filefor(const std::string& name) {
   auto folder = userdatafolder();
   if (!folder || !safename(name)) return std::nullopt;
-  return (*folder / APPFOLDER / (name + ".json")).string();
+  return (*folder / APPFOLDER / (name + std::string(STOREENDING))).string();
 }
 
 Entries read(const std::string& name) {
@@ -209,6 +228,8 @@ std::optional<Entries> update(const std::string& name, const Entries& changes) {
     for (const auto& [key, value] : changes) stored.insert_or_assign(key, value);
   });
 }
+
+void setpausebeforereplace(std::function<void()> pause) { pausebeforereplace() = std::move(pause); }
 
 bool erase(const std::string& name) {
   auto file = filefor(name);

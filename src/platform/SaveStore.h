@@ -3,10 +3,12 @@
 // file under the user's data folder ($XDG_DATA_HOME, else ~/.local/share), replaced
 // whole on every write so that a crash mid-write never leaves half a save. Writers
 // take turns: processes writing into one store at once each keep what the others
-// wrote. Only a regular file at the store's path is a store; anything else there (a
+// wrote, and a writer killed mid-write leaves a temporary file that the next write
+// removes. Only a regular file at the store's path is a store; anything else there (a
 // folder, a fifo) is never waited on, read or replaced.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,5 +33,10 @@ bool write(const std::string& name, const Entries& entries);
 std::optional<Entries> update(const std::string& name, const Entries& changes);
 // Removes the store's file; true when no file remains.
 bool erase(const std::string& name);
+
+// Tests: called by every write while it holds the lock, once its temporary file is
+// written and before that replaces the store, so that a test can stop a writer
+// there. An empty function removes it.
+void setpausebeforereplace(std::function<void()> pause);
 
 }  // namespace platform::savestore

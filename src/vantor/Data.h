@@ -42,6 +42,10 @@ struct Data {
   static std::optional<std::string> getfontasset(const std::string& name);
   static std::optional<std::string> getsoundasset(const std::string& name);
   static std::optional<std::string> gettextasset(const std::string& name);
+  // Whether the file of this name is not read for its size; if so, says so once,
+  // naming the file and its size, in place of what its loader says of a file it
+  // cannot read.
+  static bool refusedastoolarge(const std::string& name);
 
   // The lines of "data/text/" + name + ".txt", found by its exact identifier.
   static std::vector<std::string> loadtext(const std::string& name);

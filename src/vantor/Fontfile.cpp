@@ -67,16 +67,17 @@ Fontfile::Fontfile(const std::optional<std::string>& name) {
   }
   const std::string description = fontpath(*name) + ".fnt";
   if (Data::assetexists(description))
-    loadbitmap(*name, Data::gettextasset(description).value_or(""));
+    loadbitmap(*name, Data::gettextasset(description));
   else
     loadoutline(*name);
 }
 
-void Fontfile::loadbitmap(const std::string& name, const std::string& description) {
+void Fontfile::loadbitmap(const std::string& name, const std::optional<std::string>& description) {
   type = "bitmap";
-  platform::BitmapFontReading reading = platform::readbitmapfont(description);
+  platform::BitmapFontReading reading = platform::readbitmapfont(description ? *description : std::string_view());
   if (!reading.ok) {
-    Debug::log("ERROR: Bitmap font XML file \"" + name + ".fnt\" cannot be read: " + reading.error + ".");
+    if (description || !Data::refusedastoolarge(fontpath(name) + ".fnt"))
+      Debug::log("ERROR: Bitmap font XML file \"" + name + ".fnt\" cannot be read: " + reading.error + ".");
     sizescale = 0;
     return;
   }

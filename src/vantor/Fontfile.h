@@ -31,7 +31,7 @@ class Fontfile {
   std::string type;                     // "bitmap" or "ttf"
 
  private:
-  void loadbitmap(const std::string& name, const std::string& description);
+  void loadbitmap(const std::string& name, const std::optional<std::string>& description);
   void loadoutline(const std::string& name);
 };
 

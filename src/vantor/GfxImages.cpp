@@ -42,7 +42,8 @@ std::optional<platform::Pixels> readpicture(const std::string& name, const std::
 std::optional<platform::TextureAtlas> readatlas(const std::string& id) {
   auto text = platform::assets::text(id);
   if (!text) {
-    Debug::log("ERROR: Cannot read \"" + id + "\", so it is not loaded as a texture atlas.");
+    if (!Data::refusedastoolarge(id))
+      Debug::log("ERROR: Cannot read \"" + id + "\", so it is not loaded as a texture atlas.");
     return std::nullopt;
   }
   platform::AtlasReading reading = platform::readatlas(*text);

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "support/TempFolder.h"
+
 using platform::audio::Channel;
 using platform::audio::Sound;
 
@@ -37,6 +39,9 @@ TEST(Audio, LoadsAndMeasures) {
     EXPECT_FALSE(decoding.sound) << file;
     EXPECT_NE(decoding.error, "") << file;
   }
+  testsupport::TempFolder folder;
+  folder.write("empty.ogg", "");
+  EXPECT_EQ(Sound::load((folder.path() / "empty.ogg").string()).error, "the file is empty");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 

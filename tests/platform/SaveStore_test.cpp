@@ -1,7 +1,11 @@
 #include "platform/SaveStore.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,15 @@ namespace {
 
 class SaveStore : public testing::Test {
  protected:
+  // The names in the stores' folder, sorted.
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& f : fs::directory_iterator(home.path() / "quandrel"))
+      names.push_back(f.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
   TempFolder home;
   ScopedEnv xdg{"XDG_DATA_HOME", home.string()};
 };
@@ -41,9 +54,42 @@ TEST_F(SaveStore, WritingReplacesTheFileWholeAndLeavesNoTemporary) {
   ASSERT_TRUE(write("slot", {{"a", std::int32_t{1}}, {"b", std::int32_t{2}}}));
   ASSERT_TRUE(write("slot", {{"b", std::int32_t{3}}}));
   EXPECT_EQ(read("slot"), (Entries{{"b", std::int32_t{3}}}));
-  std::vector<std::string> files;
-  for (const auto& f : fs::directory_iterator(home.path() / "quandrel")) files.push_back(f.path().filename().string());
-  EXPECT_EQ(files, std::vector<std::string>{"slot.json"});
+  EXPECT_EQ(files(), std::vector<std::string>{"slot.json"});
+}
+
+// A writer killed after writing its temporary file, before that replaced the store,
+// leaves the file; the next write, into any store, removes it. One it cannot remove
+// (here a folder of such a name) stays and costs the write nothing, and other names
+// stay.
+TEST_F(SaveStore, AWriteRemovesTheTemporaryFileOfAWriterKilledMidWrite) {
+  ASSERT_TRUE(write("slot", {{"a", std::int32_t{1}}}));
+  fs::create_directory(home.path() / "quandrel/.slot.json.Folder");
+  home.write("quandrel/.slot.json.kept", "");
+  int paused[2];
+  ASSERT_EQ(pipe(paused), 0);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    alarm(10);  // should the test not end it
+    setpausebeforereplace([&] {
+      const char now = 1;
+      if (::write(paused[1], &now, 1) == 1) pause();
+    });
+    write("slot", {{"a", std::int32_t{2}}});
+    std::_Exit(1);
+  }
+  close(paused[1]);
+  char now = 0;
+  const bool stopped = read(paused[0], &now, 1) == 1;
+  close(paused[0]);
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+  ASSERT_TRUE(stopped) << "the writer never reached the pause";
+  const std::vector<std::string> left = files();
+  ASSERT_EQ(left.size(), 4u) << testing::PrintToString(left);
+
+  EXPECT_TRUE(write("other", {{"b", true}}));
+  EXPECT_EQ(files(), (std::vector<std::string>{".slot.json.Folder", ".slot.json.kept", "other.json", "slot.json"}));
+  EXPECT_EQ(read("slot"), (Entries{{"a", std::int32_t{1}}}));
 }
 
 TEST_F(SaveStore, AValueJsonCannotHoldFailsTheWriteAndKeepsTheOldFile) {

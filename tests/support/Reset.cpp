@@ -37,6 +37,8 @@
 #include "platform/Audio.h"
 #include "platform/Geometry.h"
 #include "platform/Platform.h"
+#include "platform/SaveStore.h"
+#include "platform/Wholefile.h"
 #include "support/Engine.h"
 #include "support/Freshstate.h"
 #include "vantor/Col.h"
@@ -450,6 +452,8 @@ void resetmodules() {
   resettextfields();
   platform::setsystemrandom(nullptr);
   platform::setexitprocess(nullptr);
+  platform::savestore::setpausebeforereplace(nullptr);
+  platform::setlargestfile(platform::LARGESTFILE);
   forgetengine();
 }
 

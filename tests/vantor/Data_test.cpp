@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/SaveStore.h"
+#include "platform/Wholefile.h"
 #include "support/ScopedAssets.h"
 #include "support/TempFolder.h"
 #include "vantor/Debug.h"
@@ -129,6 +130,11 @@ TEST_F(Data, LoadtextSplitsLinesAndNeedsTheExactId) {
     EXPECT_EQ(vantor::Data::loadtext(name), std::vector<std::string>{""}) << name;
     EXPECT_EQ(lastlog(), "ERROR: In loadtext, cannot find \"data/text/" + std::string(name) + ".txt\".") << name;
   }
+  // A byte past the limit: not read, and its line names it and its size.
+  const auto size = fs::file_size(FIXTUREROOT + "/data/text/lines.txt");
+  platform::setlargestfile(size - 1);
+  EXPECT_EQ(vantor::Data::loadtext("lines"), std::vector<std::string>{""});
+  EXPECT_EQ(lastlog(), "ERROR: Cannot read \"data/text/lines.txt\": " + platform::toolargefault(size) + ".");
 }
 
 TEST_F(Data, Blank2darrayIsIndexedXThenY) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/Wholefile.h"
 #include "support/Fonts.h"
 #include "support/TempFolder.h"
 #include "vantor/Data.h"
@@ -113,6 +116,22 @@ TEST(Fontfile, FontsThatCannotLoadLogAndDrawInTheDefaultFace) {
     EXPECT_EQ(lastlog().substr(0, c.message.size()), c.message);
     EXPECT_EQ(drawnwith(record.typename_), fallback);
   }
+}
+
+// A description of the limit's size is read; one a byte past it is not, and its one
+// line names it and its size.
+TEST(Fontfile, ADescriptionPastTheFileLimitIsNotReadAndNamedWithItsSize) {
+  ScopedFonts fonts;
+  const auto size = std::filesystem::file_size(testsupport::PROJECTROOT + "/tests/fixtures/fonts/tiny/tiny.fnt");
+  platform::setlargestfile(size);
+  Debug::clearlog();
+  EXPECT_TRUE(Fontfile("tiny").bitmapfont) << lastlog();
+  platform::setlargestfile(size - 1);
+  Fontfile record("tiny");
+  EXPECT_EQ(record.type, "bitmap");
+  EXPECT_FALSE(record.bitmapfont);
+  EXPECT_EQ(Debug::debuglog, std::vector<std::string>{"ERROR: Cannot read \"data/graphics/fonts/tiny/tiny.fnt\": " +
+                                                      platform::toolargefault(size) + "."});
 }
 
 // Damage that would otherwise show only as blank text, or only when some screen first

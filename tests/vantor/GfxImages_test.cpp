@@ -15,6 +15,7 @@
 
 #include "DefaultAssetLibrary.h"
 #include "platform/Render.h"
+#include "platform/Wholefile.h"
 #include "support/Engine.h"
 #include "support/Frame.h"
 #include "support/Golden.h"
@@ -313,20 +314,25 @@ TEST(Gfx, AtlasPiecesBecomeImagesOfTheirNamesBeforeAnyFile) {
   root.write("data/graphics/malformed.xml", "<TextureAtlas imagePath='sheet.png'><SubTexture");
   root.write("data/graphics/other.xml", "<Other imagePath='sheet.png'/>");
   root.write("data/graphics/lost.xml", "<TextureAtlas imagePath='lost.png'><SubTexture name='lost'/></TextureAtlas>");
+  root.write("data/graphics/huge.xml", "");
+  std::filesystem::resize_file(root.path() / "data/graphics/huge.xml", platform::LARGESTFILE + 1);  // sparse
   const auto asset = [](const std::string& file, AssetType type) {
     return platform::assets::Entry{"data/graphics/" + file, "data/graphics/" + file, type};
   };
   Pictures pictures(root.string(), {asset("malformed.xml", AssetType::Text), asset("other.xml", AssetType::Text),
-                                    asset("lost.xml", AssetType::Text), asset("pieces.xml", AssetType::Text),
-                                    asset("sheet.png", AssetType::Image), asset("tiles3x3.png", AssetType::Image)});
+                                    asset("lost.xml", AssetType::Text), asset("huge.xml", AssetType::Text),
+                                    asset("pieces.xml", AssetType::Text), asset("sheet.png", AssetType::Image),
+                                    asset("tiles3x3.png", AssetType::Image)});
   ASSERT_TRUE(pictures.booted);
   Pictures::loadatlases();
-  ASSERT_EQ(Debug::debuglog.size(), 2u);
+  ASSERT_EQ(Debug::debuglog.size(), 3u);
   EXPECT_TRUE(Debug::debuglog[0].starts_with("ERROR: \"data/graphics/malformed.xml\" is not well-formed XML ("));
   EXPECT_TRUE(Debug::debuglog[0].ends_with("), so it is not loaded as a texture atlas."));
   EXPECT_EQ(
       Debug::debuglog[1],
       "ERROR: Cannot load the picture \"data/graphics/lost.png\" of the texture atlas \"data/graphics/lost.xml\".");
+  EXPECT_EQ(Debug::debuglog[2], "ERROR: Cannot read \"data/graphics/huge.xml\": it is 8388609 bytes, and files "
+                                "larger than 8388608 bytes are not read.");
   Debug::clearlog();
 
   EXPECT_EQ(Gfx::images.size(), 4u);

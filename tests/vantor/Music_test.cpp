@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Wholefile.h"
 #include "support/Logcapture.h"
 #include "support/ScopedAssets.h"
 #include "support/TempFolder.h"
@@ -118,6 +119,20 @@ TEST(Music, AFileThatDoesNotDecodeIsReadOnceAndWrittenOutOnce) {
   EXPECT_FALSE(Music::loadsound("broken"));
   EXPECT_EQ(Debug::debuglog.back(), message);
   EXPECT_EQ(Music::numeffects, 0);
+}
+
+// A sound of the limit's size is read; one a byte past it is not, and its one line
+// names it and its size.
+TEST(Music, ASoundPastTheFileLimitIsNotReadAndNamedWithItsSize) {
+  auto assets = soundfolder();
+  fresh();
+  const auto size = std::filesystem::file_size(SOUNDFIXTURES + "/data/sounds/tone.ogg");
+  platform::setlargestfile(size);
+  EXPECT_TRUE(Music::loadsound("tone"));
+  platform::setlargestfile(size - 1);
+  EXPECT_FALSE(Music::loadsound("tone"));
+  EXPECT_EQ(Debug::debuglog, std::vector<std::string>{"ERROR: In loadsound, cannot decode \"data/sounds/tone.ogg\": " +
+                                                      platform::toolargefault(size) + "."});
 }
 
 TEST(Music, EffectsTakeSixteenSlotsInTurnWithoutCuttingEachOther) {
