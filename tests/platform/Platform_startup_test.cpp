@@ -34,8 +34,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Ample for a sanitised game to start, several at once.
-constexpr auto STARTUP = std::chrono::seconds(30);
+// Ample for a sanitised game to start, several at once, on a loaded machine: as the
+// other X tests give it.
+constexpr auto STARTUP = std::chrono::seconds(40);
 // Ample for a sanitised game to end once it should, its leak check included.
 constexpr auto PROMPTLY = std::chrono::seconds(10);
 constexpr auto POLL = std::chrono::milliseconds(20);
@@ -186,12 +187,16 @@ std::string unhelddisplay() {
 // slower than the limit plays on.
 TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOnWhereNothingIsWaitedFor) {
   struct Holding {
+    const char* name;
     std::optional<Clock::duration> delay;
     int limit;
   };
+  const std::vector<Holding> holdings{
+      {"the game whose window is never shown", std::nullopt, SHORTLIMIT},
+      {"the game terminated while its window is held back", std::nullopt, 0},
+      {"the game whose window is shown late", SLOW, SLOWLIMIT}};
   const std::vector<std::unique_ptr<Heldscreen>> held = testsupport::makeatonce(
-      std::vector<Holding>{{std::nullopt, SHORTLIMIT}, {std::nullopt, 0}, {SLOW, SLOWLIMIT}},
-      [](const Holding& h) { return std::make_unique<Heldscreen>(h.delay, h.limit); });
+      holdings, [](const Holding& h) { return std::make_unique<Heldscreen>(h.delay, h.limit); });
   Heldscreen &nevershown = *held[0], &terminated = *held[1], &slow = *held[2];
   const std::vector<Heldscreen*> screens{&nevershown, &terminated, &slow};
   for (Heldscreen* screen : screens) {
@@ -215,9 +220,13 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
        "QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(SCREENLESSLIMIT),
        "QUANDREL_EXIT_AFTER_FRAMES=" + std::to_string(SCREENLESSFRAMES), "ASAN_OPTIONS=detect_leaks=0"},
       -1, testsupport::Childoutput::kept);
-  ASSERT_TRUE(waitfor(screens, Clock::now() + STARTUP, [&] {
-    return nevershown.asked() && terminated.asked() && slow.asked();
-  })) << "a game did not ask for its window to be shown";
+  if (!waitfor(screens, Clock::now() + STARTUP,
+               [&] { return nevershown.asked() && terminated.asked() && slow.asked(); })) {
+    for (std::size_t i = 0; i < screens.size(); ++i)
+      EXPECT_TRUE(screens[i]->asked()) << holdings[i].name << " did not ask for its window to be shown; it wrote:\n"
+                                       << screens[i]->program().output();
+    return;
+  }
 
   {
     SCOPED_TRACE("TERM while the window is held back");
