@@ -193,11 +193,13 @@ void answerxerrors() {
   }
 }
 
-void answerxevent(const SDL_SysWMmsg& message) {
+void answerxevent([[maybe_unused]] const SDL_SysWMmsg& message) {
+#ifdef SDL_VIDEO_DRIVER_X11
   if (message.subsystem != SDL_SYSWM_X11) return;
   const XEvent& event = message.msg.x11.event;
   // SDL makes the window anew for an OpenGL renderer, and the first one's goes by too.
   if (event.type == DestroyNotify && event.xdestroywindow.window == gamewindow()) windowclosed();
+#endif
 }
 
 bool windowgone() { return gone; }
