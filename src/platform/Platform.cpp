@@ -295,6 +295,7 @@ void pollevents(const EventHandler& onevent) {
   while (SDL_PollEvent(&raw)) {
     // Shown, uncovered, resized: the window needs its picture again.
     if (raw.type == SDL_WINDOWEVENT) sdl().picturechanged = true;
+    if (raw.type == SDL_SYSWMEVENT) answerxevent(*raw.syswm.msg);
     Event event;
     if (translate(raw, event)) handle(event, onevent);
   }
@@ -314,6 +315,9 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
   exitcode = 0;
   const int exitafter = framesbeforeexit();
   int presented = 0;
+  // The window system's own events, which SDL drops unless asked, say when the window
+  // is destroyed.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   std::uint64_t frequency = SDL_GetPerformanceFrequency();
   std::uint64_t nextframe = SDL_GetPerformanceCounter();
   beginplay();
@@ -336,6 +340,10 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
     // resize. Fitted to the size the window has now, this frame is not shown for one
     // it no longer has.
     if (askshownsize()) handle(shownresize(), onevent);
+    // The window may have gone during the update: the question of its size, or one of
+    // the game's, was refused. The end begins now, and nothing is drawn into it.
+    answerxerrors();
+    if (windowgone()) break;
     // A frame in which nothing changed leaves the window showing what it shows,
     // and a screen the game has not drawn into yet is not shown blank.
     const auto& s = sdl();

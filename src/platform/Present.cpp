@@ -7,6 +7,7 @@
 #include "platform/Raster.h"
 #include "platform/Render.h"
 #include "platform/TextureAccess.h"
+#include "platform/Xerrors.h"
 
 namespace platform {
 
@@ -100,7 +101,8 @@ void drawstage() {
 }
 
 void presentframe() {
-  if (!sdl().renderer) return;
+  if (!sdl().renderer || windowgone()) return;
+  const Showingframe showing;
   drawstage();
   SDL_RenderPresent(sdl().renderer);
   sdl().picturechanged = false;

@@ -97,7 +97,8 @@ void setviewport(const Rect& viewport);
 Rect viewport();
 // Draws the stage into the window's frame without showing it.
 void drawstage();
-// drawstage, then shows the frame.
+// drawstage, then shows the frame; nothing once the window system has said the window
+// is gone.
 void presentframe();
 
 // Full screen on the desktop's resolution, or a normal window.

@@ -106,10 +106,12 @@ bool showsbottomrows() {
 
 bool askshownsize() {
   auto& s = sdl();
-  const Size now = askedsize().value_or(Size{});
-  if (now.width == s.shownwidth && now.height == s.shownheight) return false;
-  s.shownwidth = now.width;
-  s.shownheight = now.height;
+  // Refused, the question has no size to fit the picture to: the window is gone, as
+  // the refusal says, or there is no window system to ask.
+  const std::optional<Size> now = askedsize();
+  if (!now || (now->width == s.shownwidth && now->height == s.shownheight)) return false;
+  s.shownwidth = now->width;
+  s.shownheight = now->height;
   return true;
 }
 

@@ -52,9 +52,53 @@ struct Nowindow {
 };
 constexpr Nowindow NOWINDOW[] = {{"", BadWindow}, {"", BadDrawable}, {"GLX", GLXBadDrawable}, {"GLX", GLXBadWindow}};
 
+constexpr const char* CLOSED = "Quandrel stops: its window was closed from outside\n";
+
 bool gone = false;
 
+// The window a frame is being drawn into and shown, while one is; 0 between frames.
+// Only the main thread talks to the X server, so only it hears errors.
+XID drawninto = 0;
+
+// The first error of an extension the server lists, 0 for the core's; none where the
+// server lists no such extension.
+std::optional<int> firsterror(Display* display, const char* extension) {
+  if (!*extension) return 0;
+  int major = 0, firstevent = 0, first = 0;
+  if (!XQueryExtension(display, extension, &major, &firstevent, &first)) return std::nullopt;
+  return first;
+}
+
+// The codes of the errors saying that an id names no window, as the server numbers
+// them. An extension's only a request can learn, and the error handler may make none:
+// they are learnt once, before the first frame is drawn.
+const std::vector<int>& nowindowcodes(Display* display) {
+  static const std::vector<int> codes = [display] {
+    std::vector<int> found;
+    for (const Nowindow& kind : NOWINDOW)
+      if (const std::optional<int> first = firsterror(display, kind.extension)) found.push_back(*first + kind.error);
+    return found;
+  }();
+  return codes;
+}
+
+// Whether the error says that the window, one of the game's, is gone.
+bool saysnowindow(const XErrorEvent& error, XID window) {
+  if (!window || error.resourceid != window) return false;
+  const std::vector<int>& codes = nowindowcodes(error.display);
+  return std::ranges::find(codes, error.error_code) != codes.end();
+}
+
 int hear(Display*, XErrorEvent* error) {
+  // The window went while a frame was drawn into it: the renderer's own request found
+  // it gone, and the renderer goes on regardless. Mesa's OpenGL, refused the window's
+  // size, draws at whatever size it read instead, gigabytes of it for up to a minute,
+  // deaf to everything. Only the end stops it short, and nothing is left to show.
+  if (saysnowindow(*error, drawninto)) {
+    std::fflush(stdout);
+    std::fputs(CLOSED, stderr);
+    _exit(1);
+  }
   heard().push_back(*error);
   return 0;
 }
@@ -76,22 +120,6 @@ XID gamewindow() {
 #else
   return 0;
 #endif
-}
-
-// The first error of an extension the server lists, 0 for the core's; none where the
-// server lists no such extension.
-std::optional<int> firsterror(Display* display, const char* extension) {
-  if (!*extension) return 0;
-  int major = 0, firstevent = 0, first = 0;
-  if (!XQueryExtension(display, extension, &major, &firstevent, &first)) return std::nullopt;
-  return first;
-}
-
-bool saysnowindow(const XErrorEvent& error) {
-  return std::ranges::any_of(NOWINDOW, [&error](const Nowindow& kind) {
-    const std::optional<int> first = firsterror(error.display, kind.extension);
-    return first && error.error_code == *first + kind.error;
-  });
 }
 
 // The name of the extension the server answers at that major number; empty where it
@@ -129,6 +157,15 @@ std::string describe(const XErrorEvent& error) {
   return std::string(what) + " in " + request;
 }
 
+// Play ends through the loop's own end, and nothing more is drawn into the window. The
+// notice and the errors that say so may come one after another.
+void windowclosed() {
+  if (gone) return;
+  std::fputs(CLOSED, stderr);
+  gone = true;
+  requestexit(1);
+}
+
 }  // namespace
 
 void watchxerrors() {
@@ -145,10 +182,8 @@ void answerxerrors() {
   errors.swap(heard());
   const XID window = gamewindow();
   for (const XErrorEvent& error : errors) {
-    if (window && error.resourceid == window && saysnowindow(error)) {
-      std::fprintf(stderr, "Quandrel stops: its window was closed from outside\n");
-      gone = true;
-      requestexit(1);
+    if (saysnowindow(error, window)) {
+      windowclosed();
       return;
     }
     if (!written().insert({error.error_code, error.request_code, error.minor_code}).second) continue;
@@ -158,6 +193,26 @@ void answerxerrors() {
   }
 }
 
+void answerxevent([[maybe_unused]] const SDL_SysWMmsg& message) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  if (message.subsystem != SDL_SYSWM_X11) return;
+  const XEvent& event = message.msg.x11.event;
+  // SDL makes the window anew for an OpenGL renderer, and the first one's goes by too.
+  if (event.type == DestroyNotify && event.xdestroywindow.window == gamewindow()) windowclosed();
+#endif
+}
+
 bool windowgone() { return gone; }
+
+Showingframe::Showingframe() {
+#ifdef SDL_VIDEO_DRIVER_X11
+  const std::optional<Xwindow> x = xwindow();
+  if (!x) return;
+  nowindowcodes(x->display);
+  drawninto = x->window;
+#endif
+}
+
+Showingframe::~Showingframe() { drawninto = 0; }
 
 }  // namespace platform

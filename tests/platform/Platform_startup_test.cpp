@@ -34,8 +34,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Ample for a sanitised game to start, several at once.
-constexpr auto STARTUP = std::chrono::seconds(30);
+// Ample for a sanitised game to start, several at once, on a loaded machine: as the
+// other X tests give it.
+constexpr auto STARTUP = std::chrono::seconds(40);
 // Ample for a sanitised game to end once it should, its leak check included.
 constexpr auto PROMPTLY = std::chrono::seconds(10);
 constexpr auto POLL = std::chrono::milliseconds(20);
@@ -198,10 +199,14 @@ std::string unhelddisplay() {
 // quit that the frame loop would take up waits for the loading.
 TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOnWhereNothingIsWaitedFor) {
   struct Holding {
+    const char* name;
     std::optional<Clock::duration> delay;
     int limit;
   };
-  const std::vector<Holding> holdings{{std::nullopt, SHORTLIMIT}, {std::nullopt, 0}, {SLOW, SLOWLIMIT}};
+  const std::vector<Holding> holdings{
+      {"the game whose window is never shown", std::nullopt, SHORTLIMIT},
+      {"the game terminated while its window is held back", std::nullopt, 0},
+      {"the game whose window is shown late", SLOW, SLOWLIMIT}};
   const std::vector<std::unique_ptr<Heldscreen>> held =
       testsupport::makeatonce(holdings, [](const Holding& h) { return std::make_unique<Heldscreen>(h.limit); });
   Heldscreen &nevershown = *held[0], &terminated = *held[1], &slow = *held[2];
@@ -227,13 +232,13 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
        "QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(SCREENLESSLIMIT),
        "QUANDREL_EXIT_AFTER_FRAMES=" + std::to_string(SCREENLESSFRAMES), "ASAN_OPTIONS=detect_leaks=0"},
       -1, testsupport::Childoutput::kept);
-  const testsupport::Childprocess loadingscreenless(
-      {QUANDREL_GAME},
-      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software", HOLDSTARTUP}, -1,
-      testsupport::Childoutput::kept);
-  ASSERT_TRUE(waitfor(screens, Clock::now() + STARTUP, [&] {
-    return nevershown.asked() && terminated.asked() && slow.asked();
-  })) << "a game did not ask for its window to be shown";
+  if (!waitfor(screens, Clock::now() + STARTUP,
+               [&] { return nevershown.asked() && terminated.asked() && slow.asked(); })) {
+    for (std::size_t i = 0; i < screens.size(); ++i)
+      EXPECT_TRUE(screens[i]->asked()) << holdings[i].name << " did not ask for its window to be shown; it wrote:\n"
+                                       << screens[i]->program().output();
+    return;
+  }
 
   {
     SCOPED_TRACE("TERM while the window is held back");
@@ -242,8 +247,6 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
         << "the game goes on waiting for its window after TERM";
     EXPECT_EQ(terminated.program().waitforexit(Clock::now()), -SIGTERM);
   }
-  // Its screen then serves a game that opens its window and is held before its data.
-  terminated.startgame(Clock::duration::zero(), {HOLDSTARTUP});
   {
     SCOPED_TRACE("the window never shown");
     EXPECT_TRUE(waitfor(screens, *nevershown.asked() + std::chrono::seconds(SHORTLIMIT) + PROMPTLY,
@@ -259,12 +262,23 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
     EXPECT_EQ(unanswered.waitforexit(Clock::now()), 1);
     EXPECT_TRUE(said(unanswered, NEVERANSWERED)) << unanswered.output();
   }
+  std::optional<testsupport::Childprocess> loadingscreenless;
   {
     SCOPED_TRACE("the window shown late");
     // Its start-up began before it asked, so its limit has passed by then.
     const auto pastlimit = *slow.asked() + std::chrono::seconds(SLOWLIMIT) + std::chrono::milliseconds(500);
-    EXPECT_TRUE(waitfor(screens, pastlimit + STARTUP, [&] { return slow.shown() && Clock::now() >= pastlimit; }))
+    EXPECT_TRUE(waitfor(screens, pastlimit + STARTUP, [&] { return slow.shown() || !slow.program().running(); }))
         << "the window shown late shows no frame";
+    // Only now do the games held before their data start, the terminated game's screen
+    // serving one of them: started sooner, on a loaded machine they could hold up the
+    // late window's start-up past its limit.
+    terminated.startgame(Clock::duration::zero(), {HOLDSTARTUP});
+    loadingscreenless.emplace(
+        std::vector<std::string>{QUANDREL_GAME},
+        std::vector<std::string>{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                                 HOLDSTARTUP},
+        -1, testsupport::Childoutput::kept);
+    waitfor(screens, pastlimit, [&] { return Clock::now() >= pastlimit; });
     ASSERT_TRUE(slow.program().running()) << slow.program().output();
     slow.send(SIGTERM);
     EXPECT_TRUE(waitfor(screens, Clock::now() + PROMPTLY, [&] { return !slow.program().running(); }))
@@ -276,7 +290,7 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
     const testsupport::Childprocess& program;
     int signal;
   } loading[] = {{"HUP while the data loads, on a window system", terminated.program(), SIGHUP},
-                 {"INT while the data loads, drawing into memory", loadingscreenless, SIGINT}};
+                 {"INT while the data loads, drawing into memory", *loadingscreenless, SIGINT}};
   for (const auto& game : loading) {
     SCOPED_TRACE(game.name);
     waitfor(screens, Clock::now() + STARTUP, [&] { return said(game.program, HELD) || !game.program.running(); });

@@ -1,7 +1,9 @@
 // The X server's errors reaching the game on real X servers: its window destroyed by
 // another client, the server stopped or hung under it, a focus that the server refuses
 // it. The game runs on servers of the test's own, all at once, so that the test waits
-// for one start-up; it reads what the game wrote and how it ended.
+// for one start-up; it reads what the game wrote and how it ended. Where the test names
+// the moment of a frame at which the window goes, a seam of its own loaded into the game
+// destroys it then (tests/preload/Windowgoing.cpp).
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -41,9 +43,18 @@ constexpr const char* XLIBBROKEN = "X connection";
 constexpr const char* SANITIZER = "Sanitizer";
 constexpr const char* REFUSED = "platform: the X server refused a request, the game plays on: ";
 constexpr const char* UNENDED = "Quandrel stops: the window system held up its end";
+constexpr const char* CLOSED = "Quandrel stops: its window was closed from outside";
+// The seam's word for a picture put into the window after it destroyed it.
+constexpr const char* SHOWNGONE = "windowgoing: a picture was put into the window after it went";
 // The limit a game held up at its end is given, in milliseconds: short, so that the test
 // waits little. Its start-up keeps its own limit, which a loaded machine needs.
 constexpr int ENDLIMIT = 1000;
+
+// How the game's window goes, if it does: destroyed by the test at whatever moment it
+// comes, or by the seam at a moment of a frame, as the seam's QUANDREL_WINDOW_GOES names
+// it: in the middle of the update, or as the frame is drawn through OpenGL.
+enum class Going { kept, destroyed, update, drawing };
+constexpr const char* SEAMMOMENTS[] = {"", "", "update", "drawing"};
 
 // Where a window manager takes the game's window.
 enum class Manager {
@@ -70,9 +81,9 @@ int occurrences(const std::string& text, const std::string& part) {
 class Gamerun {
  public:
   // The game has the limit in milliseconds given for its end (0: its own).
-  Gamerun(Manager manager, std::string renderer, int endlimit, bool leakchecked)
+  Gamerun(Manager manager, std::string renderer, int endlimit, bool leakchecked, Going going)
       : server(800, 600, 24, renderer == "software" ? testsupport::Glx::absent : testsupport::Glx::offered),
-        renderer(std::move(renderer)), endlimit(endlimit), leakchecked(leakchecked) {
+        renderer(std::move(renderer)), endlimit(endlimit), leakchecked(leakchecked), going(going) {
     if (!server.failure().empty()) return;
     Display* x = server.display();
     int error = 0;
@@ -92,7 +103,16 @@ class Gamerun {
     if (desktop && !desktop->failure().empty()) return desktop->failure();
     std::vector<std::string> environment = server.gameenvironment(renderer);
     if (endlimit) environment.push_back("QUANDREL_END_TIMEOUT_MILLISECONDS=" + std::to_string(endlimit));
-    if (!leakchecked) environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+    const bool seamed = *SEAMMOMENTS[static_cast<int>(going)];
+    if (seamed) {
+      environment.push_back(std::string("LD_PRELOAD=") + QUANDREL_WINDOWGOING);
+      environment.push_back(std::string("QUANDREL_WINDOW_GOES=") + SEAMMOMENTS[static_cast<int>(going)]);
+    }
+    // The sanitizer's runtime would refuse to come after a library loaded before the
+    // game's own.
+    const std::string options = std::string(leakchecked ? "" : "detect_leaks=0:") +
+                                (seamed ? "verify_asan_link_order=0" : "");
+    if (!options.empty()) environment.push_back("ASAN_OPTIONS=" + options);
     game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME}, environment, -1,
                                                        testsupport::Childoutput::kept);
     return game->started() ? "" : "the game cannot be run";
@@ -122,7 +142,9 @@ class Gamerun {
     }
   }
 
-  void destroywindow() const {
+  // The window goes as the case says: destroyed now, or by the seam at its moment.
+  void takewindow() const {
+    if (going != Going::destroyed) return send(SIGUSR1);
     XDestroyWindow(server.display(), gamewindow());
     XSync(server.display(), False);
   }
@@ -185,6 +207,7 @@ class Gamerun {
   const std::string renderer;
   const int endlimit;
   const bool leakchecked;
+  const Going going;
   bool damageable = false;
   int damageevent = 0;
   std::unique_ptr<testsupport::Childprocess> game;
@@ -218,21 +241,25 @@ void waitforframes(const std::vector<Gamerun*>& runs) {
 }
 
 // How a game runs: under which window manager, with which renderer, the limit in
-// milliseconds given for its end (0: its own), and whether its leaks are looked for
-// as it ends. A game whose window was taken leaves SDL's window and renderer to the
-// end of the process, still held, so there is nothing to find; and with the OpenGL
-// driver's threads still running, the leak checker's own tracer was seen to crash.
+// milliseconds given for its end (0: its own), whether its leaks are looked for as it
+// ends, and how its window goes. A game whose window was taken leaves SDL's window and
+// renderer to the end of the process, still held, so there is nothing to find; and
+// with the OpenGL driver's threads still running, the leak checker's own tracer was
+// seen to crash.
 struct Gamecase {
   Manager manager;
   const char* renderer;
   int endlimit;
   bool leakchecked = true;
+  Going going = Going::kept;
 };
 
 // Every server and window manager starts at once.
 std::vector<std::unique_ptr<Gamerun>> makeruns(const std::vector<Gamecase>& cases) {
   return testsupport::makeatonce(
-      cases, [](const Gamecase& c) { return std::make_unique<Gamerun>(c.manager, c.renderer, c.endlimit, c.leakchecked); });
+      cases, [](const Gamecase& c) {
+        return std::make_unique<Gamerun>(c.manager, c.renderer, c.endlimit, c.leakchecked, c.going);
+      });
 }
 
 std::vector<Gamerun*> pointers(const std::vector<std::unique_ptr<Gamerun>>& runs) {
@@ -257,16 +284,23 @@ void expectstop(const Gamerun& run, const std::string& line, const std::vector<c
 // Another client destroys the game's window, with no window manager, under one of the
 // test's own that frames it, or under openbox; or the server stops. There is nothing
 // left to play in: the game says so in its own words, not Xlib's, and ends at once,
-// SDL's wait for a destroyed window to be hidden left out. A server that stops
-// answering holds the game in a request; TERM begins its end, which ends after its
-// limit with a line, or at once at a second TERM.
+// SDL's wait for a destroyed window to be hidden left out. Gone in the middle of an
+// update, the window's size is refused, and nothing more is drawn into the window nor
+// shown; gone as a frame is drawn through OpenGL, the driver's own question of its size
+// is refused, and the game ends there, before the driver draws on at a size it never
+// read, which stalled the game for up to a minute. A server that stops answering holds
+// the game in a request; TERM begins its end, which ends after its limit with a line,
+// or at once at a second TERM.
 TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
   constexpr std::size_t DESTROYED = 4;
   // The windows destroyed first, then the server stopped, hung, and hung and terminated
   // twice, which ends at the second TERM, well before its own limit.
-  const std::vector<Gamecase> cases{{Manager::none, "software", 0, false},    {Manager::framing, "opengl", 0, false},
-                                    {Manager::openbox, "software", 0, false}, {Manager::openbox, "opengl", 0, false},
-                                    {Manager::none, "software", 0},           {Manager::none, "software", ENDLIMIT},
+  const std::vector<Gamecase> cases{{Manager::none, "software", 0, false, Going::update},
+                                    {Manager::framing, "opengl", 0, false, Going::drawing},
+                                    {Manager::openbox, "software", 0, false, Going::destroyed},
+                                    {Manager::openbox, "opengl", 0, false, Going::update},
+                                    {Manager::none, "software", 0},
+                                    {Manager::none, "software", ENDLIMIT},
                                     {Manager::none, "software", 0}};
   const std::vector<std::unique_ptr<Gamerun>> all = makeruns(cases);
   const std::vector<Gamerun*> runs = pointers(all);
@@ -276,7 +310,7 @@ TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
   if (IsSkipped() || HasFatalFailure()) return;
   waitforframes(runs);
   if (HasFatalFailure()) return;
-  for (const auto& run : destroyed) run->destroywindow();
+  for (const auto& run : destroyed) run->takewindow();
   stopped.server.stop();
   for (Gamerun* run : {&hung, &hungtermedtwice}) {
     run->server.freeze(true);
@@ -287,10 +321,10 @@ TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
   hungtermedtwice.send(SIGTERM);
   for (std::size_t i = 0; i < destroyed.size(); ++i) {
     constexpr const char* MANAGERS[] = {"no window manager", "hidden", "framed", "openbox"};
-    SCOPED_TRACE(std::string("its window destroyed, ") + cases[i].renderer + ", " +
-                 MANAGERS[static_cast<int>(cases[i].manager)]);
-    expectstop(*destroyed[i], "Quandrel stops: its window was closed from outside",
-               {XLIBERROR, SANITIZER, REFUSED, UNENDED});
+    constexpr const char* MOMENTS[] = {"", "", ", in the middle of an update", ", as a frame is drawn"};
+    SCOPED_TRACE(std::string("its window destroyed") + MOMENTS[static_cast<int>(cases[i].going)] + ", " +
+                 cases[i].renderer + ", " + MANAGERS[static_cast<int>(cases[i].manager)]);
+    expectstop(*destroyed[i], CLOSED, {XLIBERROR, SANITIZER, REFUSED, UNENDED, SHOWNGONE});
   }
   {
     SCOPED_TRACE("its server stopped");
@@ -311,9 +345,11 @@ TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
 // see to that; here one has taken the window into a frame it shows only later, and the
 // server refuses. For an OpenGL renderer SDL makes the window anew and asks again: the
 // first refusal then names a window that is gone. The game says so once and draws on
-// once its window can be seen.
-TEST(Xerrors, AFocusTheServerRefusesIsWrittenOnceAndTheGamePlaysOn) {
-  const std::vector<Gamecase> cases{{Manager::hiding, "software", 0}, {Manager::hiding, "opengl", 0}};
+// once its window can be seen, until another client destroys that window, whatever the
+// game is doing at that moment.
+TEST(Xerrors, AFocusTheServerRefusesIsWrittenOnceAndTheGamePlaysOnUntilItsWindowIsDestroyed) {
+  const std::vector<Gamecase> cases{{Manager::hiding, "software", 0, false, Going::destroyed},
+                                    {Manager::hiding, "opengl", 0, false, Going::destroyed}};
   // The windows SDL makes for each renderer.
   constexpr int WINDOWS[] = {1, 2};
   const std::vector<std::unique_ptr<Gamerun>> runs = makeruns(cases);
@@ -337,5 +373,7 @@ TEST(Xerrors, AFocusTheServerRefusesIsWrittenOnceAndTheGamePlaysOn) {
     const std::string output = run.output();
     EXPECT_EQ(occurrences(output, REFUSED), 1) << output;
     EXPECT_EQ(output.find(XLIBERROR), std::string::npos) << output;
+    run.takewindow();
+    expectstop(run, CLOSED, {XLIBERROR, SANITIZER, UNENDED});
   }
 }
