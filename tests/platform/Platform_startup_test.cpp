@@ -41,10 +41,11 @@ constexpr auto STARTUP = std::chrono::seconds(40);
 constexpr auto PROMPTLY = std::chrono::seconds(10);
 constexpr auto POLL = std::chrono::milliseconds(20);
 // A window manager slow to show the window, and the limits the games are given: the
-// slow one two seconds above its delay, room for the rest of a loaded start-up; the
-// other short, so that the test waits little.
+// slow one three seconds above its delay, room for the rest of a start-up on a machine
+// loaded by a whole suite at once (two were seen to run out); the other short, so that
+// the test waits little.
 constexpr auto SLOW = std::chrono::seconds(1);
-constexpr int SLOWLIMIT = 3, SHORTLIMIT = 2;
+constexpr int SLOWLIMIT = 4, SHORTLIMIT = 2;
 
 const std::string NEVERSHOWN = "Quandrel cannot start: the window system never showed its window";
 const std::string NEVERANSWERED = "Quandrel cannot start: the display never answered";
