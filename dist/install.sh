@@ -590,41 +590,42 @@ removeall() {
 failed=0
 
 # Removes the files the record lists among those given where each holds a content the
-# install placed. A changed one is left, named and kept in the record, and so is one
-# that could not be removed (setting "kept"); one a package holds, or anything but a
-# file, is left, named and dropped from the record, as is one no longer there. The
-# files a package holds are added to "leftfiles".
+# install placed. One a package holds, changed or not, is left, named and dropped from
+# the record, as is anything but a file, and one no longer there; a changed one is left,
+# named and kept in the record, and so is one that could not be removed (setting
+# "kept"). The files a package holds are added to "leftfiles".
 kept=0
 leftfiles=()
 removerecorded() {
-  local rel target gone=() removing=()
+  local rel target present=() gone=()
   measure "$root" "$@"
   for rel in "$@"; do
     target=$root/$rel
     if [ -L "$target" ] || { [ -e "$target" ] && [ -z "${measured[$rel]+set}" ]; }; then
       echo "Leaving $target: the install wrote a file there, not this"
-    elif [ -e "$target" ] && [[ $'\n'${contents[$rel]} != *$'\n'"${measured[$rel]}"$'\n'* ]]; then
-      echo "Leaving $target: it changed since the install wrote it"
-      kept=1
-      continue
+      forget "$rel"
     elif [ -e "$target" ]; then
-      gone+=("$target")
-      continue
+      present+=("$target")
+    else
+      forget "$rel"
     fi
-    forget "$rel"
   done
-  askpackages "${gone[@]}"
-  for target in "${gone[@]}"; do
+  askpackages "${present[@]}"
+  for target in "${present[@]}"; do
+    rel=${target#"$root/"}
     if [ -n "${packaged[$target]+set}" ]; then
       echo "Leaving $target: the package ${packaged[$target]} holds it"
-      forget "${target#"$root/"}"
+      forget "$rel"
       leftfiles+=("$target")
+    elif [[ $'\n'${contents[$rel]} != *$'\n'"${measured[$rel]}"$'\n'* ]]; then
+      echo "Leaving $target: it changed since the install wrote it"
+      kept=1
     else
-      removing+=("$target")
+      gone+=("$target")
     fi
   done
-  removeall "${removing[@]}"
-  for target in "${removing[@]}"; do
+  removeall "${gone[@]}"
+  for target in "${gone[@]}"; do
     if [ -n "${stayed[$target]-}" ]; then
       kept=1
     else

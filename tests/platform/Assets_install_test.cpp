@@ -873,9 +873,10 @@ TEST(Assets, AnUninstallLeavesAndNamesWhatIsNotTheInstallsAndWhatAPackageHoldsUn
   std::ofstream(note) << "the user's own";
   for (const fs::path& file : {changed, deeper}) std::ofstream(file, std::ios::app) << "\n";
   // The package manager lists the program as a package's, as it does once a package
-  // took the installed files over, and a file elsewhere that the desktop entry's path,
-  // read as a pattern, would match.
+  // took the installed files over (its program differs, stripped), and a file
+  // elsewhere that the desktop entry's path, read as a pattern, would match.
   const fs::path program = to.prefix / "bin/quandrel", entry = to.prefix / "share/applications/quandrel.desktop";
+  std::ofstream(program, std::ios::app) << "the package's";
   const fs::path packaged = work.path() / "packaged";
   std::ofstream(packaged) << "quandrel: " << program.string() << "\nquandrel: "
                           << (work.path() / "gomesXY/share/applications/quandrel.desktop").string() << "\n";
