@@ -189,7 +189,7 @@ measure() {
   while IFS= read -r -d '' line; do
     name=${line#*  }
     measured[$name]=${sizes[$name]}$'\t'${line%%  *}
-  done < <(cd -- "$folder" && sha256sum -z -- "${!sizes[@]}")
+  done < <(cd -- "$folder" && sha256sum -z -- "${!sizes[@]}" 2>/dev/null)
 }
 
 # When a process started, as the system counts it, in the variable named; empty when
@@ -233,6 +233,7 @@ forget() {
 readrecord() {
   local record=$1 kind a b c first=1
   local -A parts=()
+  [ -r "$record" ] || die "Cannot $action: cannot read the install record $record"
   while IFS=$'\t' read -r kind a b c || [ -n "$kind" ]; do
     if [ $first = 1 ]; then
       [ "$kind" = "$HEADER" ] || die "Refusing to $action: $record is not an install record"
@@ -273,6 +274,7 @@ readrecord() {
 # which those uninstalls removed once empty.
 readearlier() {
   local record=$1 kind a b c old_destdir='' old_prefix='' owned='' files=() line rel folder
+  [ -r "$record" ] || die "Cannot $action: cannot read the earlier install record $record"
   while IFS=$'\t' read -r kind a b c || [ -n "$kind" ]; do
     case $kind in
       destdir) old_destdir=$a ;;
@@ -315,10 +317,10 @@ dropearlier() {
   local record
   [ ${#earlier[@]} -gt 0 ] || return 0
   for record in "${earlier[@]}"; do
-    rm -f -- "$record" || echo "Could not remove the earlier install record $record"
+    rm -f -- "$record" 2>/dev/null || echo "Could not remove the earlier install record $record"
   done
   if [ -d "$from/install_records" ] && [ -z "$(find "$from/install_records" -name '*.txt' -print -quit)" ]; then
-    rm -f -- "$from/install_records/last" && rmdir -- "$from/install_records"
+    rm -f -- "$from/install_records/last" 2>/dev/null && rmdir -- "$from/install_records" 2>/dev/null
   fi
   return 0
 }
@@ -687,7 +689,7 @@ removefolders() {
     held=
     while IFS= read -r -d '' entry; do
       [[ $left == *$'\n'"$entry"$'\n'* ]] || held=1
-    done < <(find "$path" -mindepth 1 -maxdepth 1 -print0)
+    done < <(find "$path" -mindepth 1 -maxdepth 1 -print0 2>/dev/null)
     [ -z "$held" ] || echo "Leaving $path: ${why##*: }"
     left+="$path"$'\n'
   done
