@@ -783,9 +783,11 @@ install_() {
 
   lock
   readrecords
-  # A temporary file of an interrupted placement goes first: it is the install's own.
+  # A temporary file of an interrupted placement or record goes first: it is the
+  # install's own.
   local leftover=()
   for rel in "${!temps[@]}"; do leftover+=("$root/$rel"); done
+  [ ! -e "$root/$RECORDNEW" ] || leftover+=("$root/$RECORDNEW")
   removeall "${leftover[@]}"
   [ $failed = 0 ] || die "Cannot install: temporary files of an earlier install are in the way"
   temps=()
