@@ -128,8 +128,9 @@ test-clang: test-deps
 # brought up to date first). COMPONENT=game or COMPONENT=icon installs one component,
 # STRIP=1 a stripped program. dist/install.sh stages, records and places: the record
 # lies in the destination, at share/quandrel/install-record. `make uninstall` removes
-# the install at PREFIX (default /usr/local) and DESTDIR, as its record lists it; only
-# a DESTDIR given on make's command line names one, never one left in the environment.
+# the install at PREFIX (default /usr/local) and DESTDIR, as its record lists it. For
+# both, PREFIX and DESTDIR name the destination only on make's command line: one that
+# only the environment sets is refused, as it may be left from other work.
 # Every value reaches the script as written, through the environment: make never
 # expands one, and no make the script starts sees one: the script clears MAKEFLAGS,
 # which carries make's command line.
@@ -140,12 +141,16 @@ given = $(filter command line,$(origin $(1)))
 # `unexport` below defines the values not given, empty, as the Makefile's own.
 supplied = $(filter-out undefined file,$(origin $(1)))
 taken = $(if $(call supplied,$(1)),$(value $(1)),$(2))
+# A value only the environment gives.
+fromenvironment = $(if $(filter environment%,$(origin $(1))),$(value $(1)))
 unexport PREFIX DESTDIR INSTALL_FROM COMPONENT STRIP
 
 install uninstall: MAKEOVERRIDES :=
 install uninstall: export QUANDREL_FROM := $(call taken,INSTALL_FROM,$(DEFAULT_INSTALL_FROM))
-install: export QUANDREL_PREFIX := $(call taken,PREFIX,$(DEFAULT_PREFIX))
-install: export QUANDREL_DESTDIR := $(value DESTDIR)
+install uninstall: export QUANDREL_PREFIX := $(if $(call given,PREFIX),$(value PREFIX),$(DEFAULT_PREFIX))
+install uninstall: export QUANDREL_DESTDIR := $(if $(call given,DESTDIR),$(value DESTDIR))
+install uninstall: export QUANDREL_ENVIRONMENT_PREFIX := $(call fromenvironment,PREFIX)
+install uninstall: export QUANDREL_ENVIRONMENT_DESTDIR := $(call fromenvironment,DESTDIR)
 install: export QUANDREL_COMPONENT := $(value COMPONENT)
 install: export QUANDREL_STRIP := $(value STRIP)
 install: export QUANDREL_JOBS = $(JOBS)
@@ -153,8 +158,6 @@ install: $(if $(call supplied,INSTALL_FROM),,deps)
 	$(if $(call supplied,INSTALL_FROM),,[ -f $(DEFAULT_INSTALL_FROM)/CMakeCache.txt ] || $(CONFIGURE_RELEASE))
 	bash dist/install.sh install
 
-uninstall: export QUANDREL_PREFIX := $(if $(call given,PREFIX),$(value PREFIX),$(DEFAULT_PREFIX))
-uninstall: export QUANDREL_DESTDIR := $(if $(call given,DESTDIR),$(value DESTDIR))
 uninstall:
 	bash dist/install.sh uninstall
 

@@ -2,29 +2,44 @@
 # `make install` and `make uninstall`, run by the Makefile with every value in the
 # environment, taken as written:
 #   QUANDREL_FROM       the build folder to install from
-#   QUANDREL_PREFIX     the prefix; empty is refused
-#   QUANDREL_DESTDIR    put before the prefix as written, or empty
-#   QUANDREL_COMPONENT  game or icon, or empty for both (install only)
+#   QUANDREL_PREFIX     the prefix make's command line gave, or the default; empty is
+#                       refused
+#   QUANDREL_DESTDIR    the DESTDIR make's command line gave, put before the prefix as
+#                       written, or empty
+#   QUANDREL_ENVIRONMENT_PREFIX, QUANDREL_ENVIRONMENT_DESTDIR
+#                       a PREFIX or DESTDIR that only the environment set: refused by
+#                       both roads, as it may be left from other work
+#   QUANDREL_COMPONENT  one component of the build's (game or icon), or empty for all
+#                       (install only)
 #   QUANDREL_STRIP      1 for a stripped program (install only)
 #   QUANDREL_JOBS       how many jobs the build the install brings up to date takes
 #   dist/install.sh install | uninstall
 #
-# The install stages, records, then places. CMake's own install writes the files into
-# a staging folder, so what it strips or rewrites is done before anything is read; the
-# record of every file (with its size and SHA-256) and every folder the install makes
-# is written, synced and renamed into place inside the destination before the first
-# file is; each file is copied beside its target under a name the record lists, then
-# renamed over it. Stopped at any instant, the destination holds only what the record
-# lists, and the next install or uninstall clears it. A file no record lists with its
-# content is never replaced. One install or uninstall at a time per destination.
+# The install stages, records, then places. CMake's own install rules write the files
+# into a staging folder one component at a time (dist/stage.cmake), so what they strip
+# or rewrite is done before anything is read, and each file's component is known. The
+# record of every file (with its size, SHA-256 and component) and every folder the
+# install makes is written, synced and renamed into place inside the destination
+# before the first file is placed and before a folder it makes is seen there: where
+# share/quandrel stands, the record first, then the folders; where it does not, the
+# missing folders are built beside the highest of them under a name of the install's
+# own and renamed into place with the record inside. Each file is copied beside its
+# target under a name the record lists, then renamed over it; then the files the record
+# lists of the components installed that this install no longer places go. Stopped at
+# any instant, the destination holds only what the record lists and what is named as
+# the install's unfinished work, which the next install or uninstall clears, as it does
+# the staging folder of a run that was killed. A file no record lists with its content
+# is never replaced, nor one the package manager lists as a package's removed. One
+# install or uninstall at a time per destination (see lock).
 #
 # The record, share/quandrel/install-record below the destination, UTF-8, one
 # tab-separated line each, every path relative to the destination:
-#   file   <TAB> size <TAB> SHA-256 <TAB> a file the install placed, one line for each
-#                content it may hold
-#   folder <TAB> a folder the install made: "." for the destination, ".." and so on
-#                for the folders above it that it made
-#   temp   <TAB> where a file is copied before it is renamed into place
+#   file      <TAB> size <TAB> SHA-256 <TAB> a file the install placed, one line for
+#                   each content it may hold
+#   component <TAB> name <TAB> the component that placed a file
+#   folder    <TAB> a folder the install made: "." for the destination, ".." and so on
+#                   for the folders above it that it made
+#   temp      <TAB> where a file is copied before it is renamed into place
 # Earlier layouts kept the record in the build folder (install_records/*.txt,
 # install_record*.txt); one for this destination joins this record and goes.
 
@@ -34,9 +49,14 @@ export LC_ALL=C
 # does CMake's install see a DESTDIR of the environment's: the values are the above.
 unset MAKEFLAGS MFLAGS MAKEOVERRIDES MAKELEVEL DESTDIR
 
-readonly RECORDED=share/quandrel/install-record
-readonly RECORDNEW=share/quandrel/.install-record.new
+readonly GAMEDIR=share/quandrel
+readonly RECORDED=$GAMEDIR/install-record
+readonly RECORDNEW=$GAMEDIR/.install-record.new
+readonly LOCKED=$GAMEDIR/.install-lock
 readonly HEADER="quandrel install record"
+readonly STAGES=${TMPDIR:-/tmp}
+readonly STAGENAME=quandrel-stage.
+if [[ ${BASH_SOURCE[0]} == */* ]]; then readonly HERE=${BASH_SOURCE[0]%/*}; else readonly HERE=.; fi
 
 from=${QUANDREL_FROM-}
 prefix=${QUANDREL_PREFIX-}
@@ -48,18 +68,38 @@ die() {
   exit 1
 }
 
-# A test stops the install at a named step to interrupt it there. The pause is waited
-# for, not run in the foreground: bash takes a trapped signal at once in `wait`, but
-# only once a foreground command ends, and one that arrives while the command starts
-# never reaches the command.
-pausing=
+# Runs a command that may take long, such as a wait for the lock, in the background,
+# says the line given (if any) once it has started, and waits for it, with its status:
+# bash takes a trapped signal at once in `wait`, but only once a foreground command
+# ends, and one that arrives while the command starts never reaches the command. The
+# command is killed as the script ends.
+awaited=
+await() {
+  local saying=$1 status
+  shift
+  "$@" &
+  awaited=$!
+  [ -z "$saying" ] || printf '%s\n' "$saying"
+  wait "$awaited"
+  status=$?
+  awaited=
+  return $status
+}
+
+# A test stops the install at a named step to interrupt it there.
 pauseat() {
-  if [ "${QUANDREL_INSTALL_PAUSE-}" = "$1" ]; then
-    sleep 60 &
-    pausing=$!
-    printf 'Paused at %s\n' "$1" >&2
-    wait "$pausing"
-  fi
+  [ "${QUANDREL_INSTALL_PAUSE-}" != "$1" ] || await "Paused at $1" sleep 60
+}
+
+# A PREFIX or DESTDIR that only the environment sets names no destination, for the
+# install and the uninstall alike: it may be left from other work, and an uninstall
+# must act on no destination but the one its command names.
+unnamed() {
+  local words=
+  [ -z "${QUANDREL_ENVIRONMENT_PREFIX-}" ] || words+=" PREFIX=$QUANDREL_ENVIRONMENT_PREFIX"
+  [ -z "${QUANDREL_ENVIRONMENT_DESTDIR-}" ] || words+=" DESTDIR=$QUANDREL_ENVIRONMENT_DESTDIR"
+  [ -z "$words" ] ||
+    die "Refusing to $action: only the environment sets$words; name the destination on make's command line (make $action$words) or unset it"
 }
 
 # Why the install refuses a PREFIX or DESTDIR, or nothing, in the variable named: the
@@ -114,6 +154,12 @@ folderpath() {
   fi
 }
 
+# The folder a path below the destination lies in, in the variable named.
+folderof() {
+  local -n into=$1
+  if [[ $2 == */* ]]; then into=$root/${2%/*}; else into=${root:-/}; fi
+}
+
 # Where a file is copied before it is renamed over its target, in the variable named:
 # beside it.
 tempof() {
@@ -143,19 +189,51 @@ measure() {
   while IFS= read -r -d '' line; do
     name=${line#*  }
     measured[$name]=${sizes[$name]}$'\t'${line%%  *}
-  done < <(cd -- "$folder" && sha256sum -z -- "${!sizes[@]}")
+  done < <(cd -- "$folder" && sha256sum -z -- "${!sizes[@]}" 2>/dev/null)
 }
 
-# The record's entries: for each file every content it may hold, one a line; the
-# temporary names; the folders made.
-declare -A contents=() temps=() folders=()
+# When a process started, as the system counts it, in the variable named; empty when
+# no such process runs.
+startof() {
+  local -n into=$1
+  local line fields
+  into=
+  { read -r line <"/proc/$2/stat"; } 2>/dev/null || return 0
+  read -r -a fields <<<"${line##*) }"
+  into=${fields[19]-}
+}
+
+# The staging folders that killed runs left. Each is named by the process that made it
+# and when that process started, so that one whose process no longer runs goes.
+clearstages() {
+  local folder tag started gone=()
+  for folder in "$STAGES"/"$STAGENAME"*; do
+    [ -d "$folder" ] && [ ! -L "$folder" ] && [ -O "$folder" ] || continue
+    tag=${folder##*/"$STAGENAME"}
+    [[ $tag =~ ^([0-9]+)-([0-9]+)\. ]] || continue
+    startof started "${BASH_REMATCH[1]}"
+    [ "$started" = "${BASH_REMATCH[2]}" ] || gone+=("$folder")
+  done
+  [ ${#gone[@]} -eq 0 ] || rm -rf -- "${gone[@]}" 2>/dev/null
+}
+
+# The record's entries: for each file every content it may hold, one a line, and its
+# component; the temporary names; the folders made.
+declare -A contents=() partof=() temps=() folders=()
 # The records of earlier layouts read for this destination, which go once this
 # destination's record holds their files.
 earlier=()
 
+# A file the record no longer lists.
+forget() {
+  unset 'contents[$1]' 'partof[$1]'
+}
+
 # Reads this destination's record, refusing it whole at a line it cannot trust.
 readrecord() {
   local record=$1 kind a b c first=1
+  local -A parts=()
+  [ -r "$record" ] || die "Cannot $action: cannot read the install record $record"
   while IFS=$'\t' read -r kind a b c || [ -n "$kind" ]; do
     if [ $first = 1 ]; then
       [ "$kind" = "$HEADER" ] || die "Refusing to $action: $record is not an install record"
@@ -164,6 +242,8 @@ readrecord() {
     fi
     if [ "$kind" = file ] && [[ $a =~ ^[0-9]+$ && $b =~ ^[0-9a-f]{64}$ ]] && [ -n "$c" ] && plain "$c"; then
       contents[$c]+="$a"$'\t'"$b"$'\n'
+    elif [ "$kind" = component ] && [[ $a =~ ^[A-Za-z0-9_.+-]+$ ]] && [ -n "$b" ] && [ -z "$c" ] && plain "$b"; then
+      parts[$b]=$a
     elif [ "$kind" = temp ] && [ -z "$b" ] && [ -n "$a" ] && plain "$a"; then
       temps[$a]=1
     elif [ "$kind" = folder ] && [ -z "$b" ] && { [ "$a" = . ] || above "$a" || { [ -n "$a" ] && plain "$a"; }; }; then
@@ -172,8 +252,13 @@ readrecord() {
       die "Refusing to $action: $record has a line that is not an install record's: $kind${a:+	$a}${b:+	$b}${c:+	$c}"
     fi
   done <"$record"
-  # A temporary name is only ever that of a file the record lists, beside it.
-  local temp file name
+  # A component and a temporary name are only ever those of a file the record lists.
+  local rel temp file name
+  for rel in "${!parts[@]}"; do
+    [ -n "${contents[$rel]+set}" ] ||
+      die "Refusing to $action: $record has a line that is not an install record's: component	${parts[$rel]}	$rel"
+    partof[$rel]=${parts[$rel]}
+  done
   for temp in "${!temps[@]}"; do
     name=${temp##*/}
     file=${name#.}
@@ -189,6 +274,7 @@ readrecord() {
 # which those uninstalls removed once empty.
 readearlier() {
   local record=$1 kind a b c old_destdir='' old_prefix='' owned='' files=() line rel folder
+  [ -r "$record" ] || die "Cannot $action: cannot read the earlier install record $record"
   while IFS=$'\t' read -r kind a b c || [ -n "$kind" ]; do
     case $kind in
       destdir) old_destdir=$a ;;
@@ -231,71 +317,204 @@ dropearlier() {
   local record
   [ ${#earlier[@]} -gt 0 ] || return 0
   for record in "${earlier[@]}"; do
-    rm -f -- "$record" || echo "Could not remove the earlier install record $record"
+    rm -f -- "$record" 2>/dev/null || echo "Could not remove the earlier install record $record"
   done
   if [ -d "$from/install_records" ] && [ -z "$(find "$from/install_records" -name '*.txt' -print -quit)" ]; then
-    rm -f -- "$from/install_records/last" && rmdir -- "$from/install_records"
+    rm -f -- "$from/install_records/last" 2>/dev/null && rmdir -- "$from/install_records" 2>/dev/null
   fi
   return 0
 }
 
-# Writes the record whole: to a temporary name, synced with the folders given, renamed
-# over the one before, and the rename synced. When any step fails (a full disk above
-# all) the record before stays as it was.
-writerecord() {
-  local record=$root/$RECORDED rel line lines=
-  local new=$root/$RECORDNEW
+# The record as the entries now make it, sorted: by kind, then by path (a file's is
+# its fourth field, the others' their second), into "recordtext".
+recordtext=
+composerecord() {
+  local rel line lines=
   for rel in "${!folders[@]}"; do lines+=folder$'\t'$rel$'\n'; done
   for rel in "${!contents[@]}"; do
     while IFS= read -r line; do
       [ -z "$line" ] || lines+=file$'\t'$line$'\t'$rel$'\n'
     done <<<"${contents[$rel]}"
+    [ -z "${partof[$rel]-}" ] || lines+=component$'\t'${partof[$rel]}$'\t'$rel$'\n'
   done
   for rel in "${!temps[@]}"; do lines+=temp$'\t'$rel$'\n'; done
-  # By kind, then by path: a file's is its fourth field, the others' their second.
-  { printf '%s\n' "$HEADER" && { [ -z "$lines" ] || sort -t $'\t' -k 1,1 -k 4 -k 2 <<<"${lines%$'\n'}"; }; } >"$new" &&
-    sync -- "$new" "$@" && mv -T -- "$new" "$record" && sync -- "${record%/*}" && return 0
+  recordtext=$HEADER$'\n'
+  [ -z "$lines" ] || recordtext+=$(sort -t $'\t' -k 1,1 -k 4 -k 2 <<<"${lines%$'\n'}")$'\n'
+}
+
+# Whether the record in place already says what the entries say.
+recordsays() {
+  local current=
+  composerecord
+  [ -f "$root/$RECORDED" ] || return 1
+  IFS= read -r -d '' current <"$root/$RECORDED"
+  [ "$current" = "$recordtext" ]
+}
+
+# Writes the record the entries make, whole: to a temporary name, synced with the
+# folders given, renamed over the one before, and the rename synced. When any step
+# fails (a full disk above all) the record before stays as it was.
+writerecord() {
+  local record=$root/$RECORDED new=$root/$RECORDNEW
+  composerecord
+  { printf '%s' "$recordtext" >"$new"; } 2>/dev/null && sync -- "$new" "$@" 2>/dev/null &&
+    mv -T -- "$new" "$record" 2>/dev/null && sync -- "${record%/*}" 2>/dev/null && return 0
   rm -f -- "$new"
   return 1
 }
 
-# Holds the destination's lock until the script ends. The lock file lies outside the
-# destination, named by the destination as the system resolves it, in a folder every
-# user shares, and goes as the script ends. It is opened without creating it first:
-# where the system protects files in shared folders, another user's file cannot be
-# opened for creation. A lock taken on a file that another run removed meanwhile is
-# taken again on the file now there.
-lockfile=
+# The lock: an flock, held until the script ends, on share/quandrel/.install-lock below
+# the destination, a file that only the user who made it may open, in the folder that
+# only those who may change the install can write, so that no other user can hold,
+# replace or remove it, and the kernel lets it go with the run however the run ends.
+# A run that cannot write that folder, and cannot open the file, changes nothing there
+# and takes no lock: it writes nothing to take one. The file stays as long as the
+# record does; a run that made it and wrote no record removes it as it ends, while it
+# holds it.
+#
+# Where the destination has no share/quandrel yet, an install builds the folders it
+# makes below the highest one missing, the top, inside a folder of its own beside the
+# top, .<top>.quandrel-new, which holds the lock file from the start, and renames it
+# over the top once its record is inside. A run that finds such a folder takes its
+# lock: held, it waits; free, the folder is what a stopped install left, and it goes.
+#
+# A run that waits says so once. A lock taken on a file that another run removed or
+# renamed meanwhile is taken again where the lock now is, and so is one taken in a
+# folder of the run's own built just as another run put share/quandrel in place. The
+# uninstall that removes the lock removes it last, straight before share/quandrel
+# (removefolders).
+lockfd=
+madelock=
+pending=
+pendingtop=
+waited=
 lock() {
-  local folder=/tmp key
-  [ "$(stat -c %a /run/lock 2>/dev/null)" = 1777 ] && folder=/run/lock
-  key=$(printf '%s' "$root" | sha256sum)
-  lockfile=$folder/quandrel-install-${key%% *}.lock
-  local waited='' tries
-  for ((tries = 0; tries < 10; tries++)); do
-    if ! { exec {lockfd}<"$lockfile"; } 2>/dev/null; then
-      (umask 022 && : >>"$lockfile") 2>/dev/null
-      { exec {lockfd}<"$lockfile"; } 2>/dev/null || continue
+  local tries
+  for ((tries = 0; tries < 20; tries++)); do
+    if [ -d "$root/$GAMEDIR" ]; then
+      lockat "$root/$LOCKED" && return 0
+    else
+      lockpending && return 0
     fi
-    if ! flock -n "$lockfd"; then
-      [ -n "$waited" ] || echo "Waiting for another install or uninstall at $root to end"
-      waited=1
-      flock "$lockfd" || die "Cannot $action: cannot take the lock $lockfile"
-    fi
-    [ "/proc/$$/fd/$lockfd" -ef "$lockfile" ] && return 0
-    exec {lockfd}<&-
   done
-  die "Cannot $action: cannot take the lock $lockfile"
+  die "Cannot $action: the lock of $root kept moving"
 }
 
-# What the script leaves behind on any exit: nothing of its stage, nor its lock file.
+# Takes the lock on lockfd, waiting for it where another run holds it; false when the
+# file at the path given is no longer the one locked.
+holdlock() {
+  if ! flock -n "$lockfd"; then
+    local saying=
+    [ -n "$waited" ] || saying="Waiting for another install or uninstall at $root to end"
+    waited=1
+    await "$saying" flock "$lockfd" || die "Cannot $action: cannot wait for the lock $1"
+  fi
+  [ "/proc/$$/fd/$lockfd" -ef "$1" ] && return 0
+  exec {lockfd}<&-
+  lockfd=
+  return 1
+}
+
+# Makes the lock file given where it is missing, readable and writable by this user
+# alone; true when this run made it.
+makelock() {
+  (umask 077 && set -C && : >"$1") 2>/dev/null
+}
+
+# The lock in the destination's share/quandrel.
+lockat() {
+  local file=$1 made=
+  if [ -L "$file" ] || { [ -e "$file" ] && [ ! -f "$file" ]; }; then
+    die "Cannot $action: $file is not the install's lock; remove it, then $action again"
+  fi
+  if ! { exec {lockfd}<"$file"; } 2>/dev/null; then
+    if [ ! -w "${file%/*}" ]; then
+      lockfd=
+      return 0
+    fi
+    makelock "$file" && made=1
+    { exec {lockfd}<"$file"; } 2>/dev/null || die "Cannot $action: cannot open the lock $file"
+  fi
+  holdlock "$file" || return 1
+  [ -z "$made" ] || madelock=$file
+}
+
+# The lock of a destination without share/quandrel: the top's folder of its own,
+# made by an install, cleared where a stopped one left it.
+lockpending() {
+  local top=$root/$GAMEDIR above folder file made=
+  while above=${top%/*} && [ -n "$above" ] && [ ! -e "$above" ] && [ ! -L "$above" ]; do top=$above; done
+  above=${above:-/}
+  if [ ! -d "$above" ]; then
+    [ "$action" = uninstall ] && return 0
+    die "Refusing to install: $above stands where the install makes a folder; remove or move it, then install again"
+  fi
+  folder=${above%/}/.${top##*/}.quandrel-new
+  file=$root/$LOCKED
+  file=$folder${file#"$top"}
+  if [ -e "$folder" ] || [ -L "$folder" ]; then
+    [ -d "$folder" ] && [ ! -L "$folder" ] && [ -O "$folder" ] ||
+      die "Cannot $action: $folder stands where the install builds its folders; it is no install's of this user's"
+  elif [ "$action" = uninstall ]; then
+    return 0
+  else
+    [ -w "$above" ] || die "Cannot install into $root: $above cannot be written; nothing was changed"
+  fi
+  # Whoever finds no lock file makes it, and the folders it lies in: the install that
+  # built the folder may have stopped before it made them. The folder goes only while
+  # its lock is held.
+  local why
+  why=$(mkdir -p -- "${file%/*}" 2>&1) || die "Cannot $action at $root: ${why##*: }; nothing was changed"
+  ! makelock "$file" || made=1
+  if ! { exec {lockfd}<"$file"; } 2>/dev/null; then
+    lockfd=
+    [ ! -e "$file" ] && [ ! -L "$file" ] || die "Cannot $action: cannot open the lock $file"
+    return 1
+  fi
+  holdlock "$file" || return 1
+  if [ "$action" = install ] && [ -n "$made" ] && [ ! -d "$root/$GAMEDIR" ]; then
+    pending=$folder
+    pendingtop=$top
+    return 0
+  fi
+  # Held, yet not built by this install: what a stopped install left. Or built just
+  # as another run put share/quandrel in place: the lock is there now.
+  [ "$action" = install ] && [ -n "$made" ] || echo "Removing what a stopped install left: $folder"
+  rm -rf -- "$folder"
+  exec {lockfd}<&-
+  lockfd=
+  return 1
+}
+
+# Where a path below the destination lies until the folder built beside the top is
+# renamed into place, in the variable named.
+wherenow() {
+  local -n into=$1
+  if [ -n "$pending" ] && [[ $2 == "$pendingtop" || $2 == "$pendingtop"/* ]]; then
+    into=$pending${2#"$pendingtop"}
+  else
+    into=$2
+  fi
+}
+
+# What the script leaves behind on any exit: nothing of its stage, nor its unfinished
+# folders, nor a lock file it made that no record goes with.
 stage=
 cleanup() {
-  [ -z "$pausing" ] || kill "$pausing" 2>/dev/null
-  [ -z "$stage" ] || rm -rf -- "$stage"
-  [ -z "$lockfile" ] || rm -f -- "$lockfile" 2>/dev/null
+  local gone=()
+  [ -z "$awaited" ] || kill "$awaited" 2>/dev/null
+  [ -z "$stage" ] || gone+=("$stage")
+  [ -z "$pending" ] || gone+=("$pending")
+  [ -z "$madelock" ] || [ -f "$root/$RECORDED" ] || gone+=("$madelock")
+  [ ${#gone[@]} -eq 0 ] || rm -rf -- "${gone[@]}"
 }
 trap cleanup EXIT
+
+interruptible() {
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+}
 
 # The destination as the system resolves it now: the record is read and written, and
 # the files placed and removed, below this one path.
@@ -305,8 +524,56 @@ destination() {
   root=${root%/}
 }
 
+# The first of the folders given (or, for one not made yet, the nearest above it that
+# stands) that this run cannot write, in "unwritable"; empty when it can write them all.
+unwritable=
+findunwritable() {
+  local path
+  unwritable=
+  for path in "$@"; do
+    while [ ! -e "$path" ] && [ ! -L "$path" ]; do
+      path=${path%/*}
+      path=${path:-/}
+    done
+    if [ ! -w "$path" ]; then
+      unwritable=$path
+      return
+    fi
+  done
+}
+
+# The files among those given that the system's package manager lists as a package's,
+# in the array "packaged" by path, each with the packages it names; none where there
+# is no dpkg. One dpkg-query for them all, each path asked as it lies: dpkg-query reads
+# one holding *, ?, [ or \ as a pattern, so those are escaped, and only an answer that
+# names a path asked counts.
+declare -A packaged=()
+askpackages() {
+  packaged=()
+  [ $# -gt 0 ] && command -v dpkg-query >/dev/null || return 0
+  local path pattern patterns=() answers line owners
+  local -A asked=()
+  for path in "$@"; do
+    asked[$path]=1
+    pattern=${path//\\/\\\\}
+    pattern=${pattern//\*/\\*}
+    pattern=${pattern//\?/\\?}
+    pattern=${pattern//\[/\\[}
+    patterns+=("$pattern")
+  done
+  answers=$(dpkg-query -S "${patterns[@]}" 2>/dev/null)
+  [ $? -le 1 ] || die "Cannot $action: dpkg-query cannot say which of the files are a package's"
+  while IFS= read -r line; do
+    [[ $line == *': '* ]] || continue
+    owners=${line%%: *}
+    path=${line#*: }
+    [[ $owners == 'diversion by '* || $owners == 'local diversion'* ]] && continue
+    [ -z "${asked[$path]+set}" ] || packaged[$path]=$owners
+  done <<<"$answers"
+}
+
 # Removes the files given, all at once; those it could not remove are left in the
-# set "stayed", each named with why, and the uninstall ends with a failure.
+# set "stayed", each named with why, and the run ends with a failure.
 declare -A stayed=()
 removeall() {
   local why file
@@ -324,31 +591,95 @@ removeall() {
 }
 failed=0
 
-# Removes each folder the install made that is empty now, the deepest first, and names
-# one left that holds anything but folders left and the entries given.
+# Removes the files the record lists among those given where each holds a content the
+# install placed. One a package holds, changed or not, is left, named and dropped from
+# the record, as is anything but a file, and one no longer there; a changed one is left,
+# named and kept in the record, and so is one that could not be removed (setting
+# "kept"). The files a package holds are added to "leftfiles".
+kept=0
+leftfiles=()
+removerecorded() {
+  local rel target present=() gone=()
+  measure "$root" "$@"
+  for rel in "$@"; do
+    target=$root/$rel
+    if [ -L "$target" ] || { [ -e "$target" ] && [ -z "${measured[$rel]+set}" ]; }; then
+      echo "Leaving $target: the install wrote a file there, not this"
+      forget "$rel"
+    elif [ -e "$target" ]; then
+      present+=("$target")
+    else
+      forget "$rel"
+    fi
+  done
+  askpackages "${present[@]}"
+  for target in "${present[@]}"; do
+    rel=${target#"$root/"}
+    if [ -n "${packaged[$target]+set}" ]; then
+      echo "Leaving $target: the package ${packaged[$target]} holds it"
+      forget "$rel"
+      leftfiles+=("$target")
+    elif [[ $'\n'${contents[$rel]} != *$'\n'"${measured[$rel]}"$'\n'* ]]; then
+      echo "Leaving $target: it changed since the install wrote it"
+      kept=1
+    else
+      gone+=("$target")
+    fi
+  done
+  removeall "${gone[@]}"
+  for target in "${gone[@]}"; do
+    if [ -n "${stayed[$target]-}" ]; then
+      kept=1
+    else
+      echo "-- Removing: $target"
+      forget "${target#"$root/"}"
+    fi
+  done
+}
+
+# Removes the files given and each folder the install made that is empty then, the
+# deepest first, in one pass, and names one left that holds anything but folders left
+# and the entries given after "--". The lock, where it is among the files, goes last
+# of them, straight before share/quandrel and the folders above it: until then, every
+# other run waits for it, and a run that comes after finds no share/quandrel to take a
+# lock in but one of its own.
 removefolders() {
-  local rel path why held entry left=$'\n' below=() paths=()
+  local rel path why held entry left=$'\n' below=() chain=() paths=() files=() lock=()
   local -a upward=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    if [ "$1" = "$root/$LOCKED" ]; then lock=("$1"); else files+=("$1"); fi
+    shift
+  done
+  shift
   for entry in "$@"; do left+="$entry"$'\n'; done
-  # Those below the destination deepest first, then the destination and those above
-  # it nearest first ("." and each ".." in turn by length).
+  # Those below the destination deepest first, share/quandrel and the folders it lies
+  # in after the others, then the destination and those above it nearest first ("."
+  # and each ".." in turn by length).
   for rel in "${!folders[@]}"; do
     if [ "$rel" = . ]; then
       upward[0]=.
     elif above "$rel"; then
       upward[${#rel}]=$rel
+    elif [[ $GAMEDIR/ == "$rel"/* ]]; then
+      chain+=("$rel")
     else
       below+=("$rel")
     fi
   done
   [ ${#below[@]} -eq 0 ] || mapfile -t below < <(printf '%s\n' "${below[@]}" | sort -r)
-  local order=("${below[@]}" "${upward[@]}")
+  [ ${#chain[@]} -lt 2 ] || mapfile -t chain < <(printf '%s\n' "${chain[@]}" | sort -r)
+  local order=("${below[@]}" "${chain[@]}" "${upward[@]}")
   # All that can go go at once; one left is asked again, for why.
-  for rel in "${order[@]}"; do
+  for rel in "${below[@]}"; do
     folderpath path "$rel"
     [ -L "$path" ] || [ ! -d "$path" ] || paths+=("$path")
   done
-  [ ${#paths[@]} -eq 0 ] || rmdir -- "${paths[@]}" 2>/dev/null
+  paths+=("${lock[@]}")
+  for rel in "${chain[@]}" "${upward[@]}"; do
+    folderpath path "$rel"
+    [ -L "$path" ] || [ ! -d "$path" ] || paths+=("$path")
+  done
+  [ $((${#files[@]} + ${#paths[@]})) -eq 0 ] || rm -d -f -- "${files[@]}" "${paths[@]}" 2>/dev/null
   for rel in "${order[@]}"; do
     folderpath path "$rel"
     if [ -L "$path" ] || [ ! -d "$path" ] || why=$(rmdir -- "$path" 2>&1); then
@@ -358,39 +689,77 @@ removefolders() {
     held=
     while IFS= read -r -d '' entry; do
       [[ $left == *$'\n'"$entry"$'\n'* ]] || held=1
-    done < <(find "$path" -mindepth 1 -maxdepth 1 -print0)
+    done < <(find "$path" -mindepth 1 -maxdepth 1 -print0 2>/dev/null)
     [ -z "$held" ] || echo "Leaving $path: ${why##*: }"
     left+="$path"$'\n'
   done
 }
 
+# The components to install, in the array named: COMPONENT's, or every one the build's
+# install script names; none while the build folder has no install script.
+readcomponents() {
+  local -n into=$1
+  local line known=' '
+  [ -f "$from/cmake_install.cmake" ] || return 0
+  while IFS= read -r line; do
+    [[ $line =~ ^if\(CMAKE_INSTALL_COMPONENT\ STREQUAL\ \"([^\"]+)\" ]] && [[ $known != *" ${BASH_REMATCH[1]} "* ]] &&
+      known+="${BASH_REMATCH[1]} "
+  done <"$from/cmake_install.cmake"
+  [ "$known" != ' ' ] || return 0
+  if [ -z "${QUANDREL_COMPONENT-}" ]; then
+    read -r -a into <<<"$known"
+  elif [[ $known == *" $QUANDREL_COMPONENT "* ]]; then
+    into=("$QUANDREL_COMPONENT")
+  else
+    die "Refusing to install: COMPONENT is one of the build's components (${known:1:-1}), not ${QUANDREL_COMPONENT}"
+  fi
+}
+
+# Makes the folders given, below the destination as the record lists them; false
+# when there are none.
+makefolders() {
+  local why
+  [ $# -gt 0 ] || return 1
+  why=$(mkdir -p -- "$@" 2>&1) ||
+    die "Cannot install into $root: its folders cannot be made (${why##*: }); \`make install\` again finishes the install, \`make uninstall\` clears it"
+}
+
 install_() {
   local refused named value
+  unnamed
   for named in prefix DESTDIR; do
     [ $named = prefix ] && value=$prefix || value=$destdir
     refusal refused "$value"
     [ -z "$refused" ] || die "Refusing to install: the $named $refused"
   done
-  case ${QUANDREL_COMPONENT-} in "" | game | icon) ;; *) die "Refusing to install: COMPONENT is game or icon, not ${QUANDREL_COMPONENT}" ;; esac
   case ${QUANDREL_STRIP-} in "" | 0 | 1) ;; *) die "Refusing to install: STRIP is 1 or 0, not ${QUANDREL_STRIP}" ;; esac
   destination
-  # The build brought up to date once the values are known good.
+  # The components, as the build's install script names them: told apart before the
+  # build is brought up to date where the build folder is configured already.
+  local taking=()
+  readcomponents taking
   cmake --build "$from" -j "${QUANDREL_JOBS:-2}" --target quandrel || die "Cannot install: the build in $from failed"
-  lock
+  [ ${#taking[@]} -gt 0 ] || readcomponents taking
+  [ ${#taking[@]} -gt 0 ] || die "Cannot install: the build in $from installs nothing"
+  echo "Installing into $root"
+  interruptible
+  clearstages
 
-  # Staged outside the build folder, which keeps nothing of the install's.
-  stage=$(mktemp -d "${TMPDIR:-/tmp}/quandrel-stage.XXXXXX") || die "Cannot install: no staging folder"
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-  trap 'exit 129' HUP
-  local options=()
-  [ -n "${QUANDREL_COMPONENT-}" ] && options+=(--component "$QUANDREL_COMPONENT")
-  [ "${QUANDREL_STRIP-}" = 1 ] && options+=(--strip)
-  cmake --install "$from" --prefix "$stage/root" "${options[@]}" >"$stage/cmake.log" 2>&1 ||
+  # Staged outside the build folder, which keeps nothing of the install's, under a name
+  # that says which run made it.
+  local started
+  startof started $$
+  stage=$(mktemp -d "$STAGES/$STAGENAME$$-$started.XXXXXX") || die "Cannot install: no staging folder"
+  local joined
+  printf -v joined '%s;' "${taking[@]}"
+  cmake -DBUILD="$from" -DPREFIX="$stage/root" -DCOMPONENTS="${joined%;}" -DSTRIP="${QUANDREL_STRIP:-0}" \
+    -DLIST="$stage/components" -P "$HERE/stage.cmake" >"$stage/cmake.log" 2>&1 ||
     { cat "$stage/cmake.log" >&2; die "Cannot install: CMake's install from $from failed"; }
 
-  # What the install will place, each file with its content, and the folders it needs.
-  local rel staged=() needed=(share share/quandrel) made=()
+  # What the install will place, each file with its content and component, and the
+  # folders it needs.
+  local rel part staged=() needed=(share "$GAMEDIR") made=()
+  local -A placed=() component=() needs=()
   while IFS= read -r -d '' rel; do
     rel=${rel#./}
     if [ -d "$stage/root/$rel" ] && [ ! -L "$stage/root/$rel" ]; then
@@ -400,19 +769,25 @@ install_() {
     else
       die "Cannot install: CMake's install made $rel, which is not a file"
     fi
-  done < <(cd "$stage/root" && find . -mindepth 1 -print0 | sort -z)
+  done < <(cd "$stage/root" 2>/dev/null && find . -mindepth 1 -print0 | sort -z)
+  for rel in "${needed[@]}"; do needs[$rel]=1; done
+  if [ -f "$stage/components" ]; then
+    while IFS=$'\t' read -r part rel; do component[$rel]=$part; done <"$stage/components"
+  fi
   measure "$stage/root" "${staged[@]}"
-  local -A placed=()
   for rel in "${staged[@]}"; do
     placed[$rel]=${measured[$rel]-}
     [ -n "${placed[$rel]}" ] || die "Cannot install: cannot read the staged $rel"
   done
   pauseat staged
 
+  lock
   readrecords
-  # A temporary file of an interrupted placement goes first: it is the install's own.
+  # A temporary file of an interrupted placement or record goes first: it is the
+  # install's own.
   local leftover=()
   for rel in "${!temps[@]}"; do leftover+=("$root/$rel"); done
+  [ ! -e "$root/$RECORDNEW" ] || leftover+=("$root/$RECORDNEW")
   removeall "${leftover[@]}"
   [ $failed = 0 ] || die "Cannot install: temporary files of an earlier install are in the way"
   temps=()
@@ -460,9 +835,10 @@ install_() {
   for rel in "${made[@]}"; do folders[$rel]=1; done
 
   # The record first, each file listed with the content it holds now and the content
-  # it will hold, and with its temporary name.
+  # it will hold, and with its temporary name and component.
   local placing=()
   for rel in "${staged[@]}"; do
+    [ -z "${component[$rel]-}" ] || partof[$rel]=${component[$rel]}
     if [ "${measured[$rel]-}" = "${placed[$rel]}" ]; then
       echo "-- Up-to-date: $root/$rel"
       continue
@@ -472,14 +848,62 @@ install_() {
     tempof temp "$rel"
     temps[$temp]=1
   done
-  local making=()
+  # The files the record lists that this install no longer places, of the components
+  # it takes.
+  local obsolete=()
+  for rel in "${!contents[@]}"; do
+    if [ -z "${placed[$rel]+set}" ] && { [ -z "${QUANDREL_COMPONENT-}" ] || [ "${partof[$rel]-}" = "$QUANDREL_COMPONENT" ]; }; then
+      obsolete+=("$rel")
+    fi
+  done
+
+  # Nothing to place, make or remove, and a record that says so already: nothing is
+  # written, so a destination that cannot be written is no hindrance.
+  if [ ${#placing[@]} -eq 0 ] && [ ${#made[@]} -eq 0 ] && [ ${#obsolete[@]} -eq 0 ]; then
+    for rel in "${staged[@]}"; do contents[$rel]=${placed[$rel]}$'\n'; done
+    if recordsays; then
+      dropearlier
+      return 0
+    fi
+  fi
+  local writes=("$root/$GAMEDIR")
+  for rel in "${placing[@]}" "${obsolete[@]}"; do
+    folderof path "$rel"
+    writes+=("$path")
+  done
   for rel in "${made[@]}"; do
     folderpath path "$rel"
-    making+=("$path")
+    writes+=("$path")
   done
-  if ! { [ ${#making[@]} -eq 0 ] || mkdir -p -- "${making[@]}"; } || ! writerecord; then
-    printf '%s\n' "${making[@]}" | sort -r | while IFS= read -r path; do rmdir -- "$path" 2>/dev/null; done
-    die "Cannot install: the install record $root/$RECORDED cannot be written; nothing was placed"
+  findunwritable "${writes[@]}"
+  [ -z "$unwritable" ] || die "Cannot install into $root: $unwritable cannot be written; nothing was changed"
+
+  # The folders made inside the one built beside the top first, with the record, then
+  # that renamed into place; or, where share/quandrel stands, the record first.
+  local early=() late=() why
+  for rel in "${made[@]}"; do
+    folderpath path "$rel"
+    wherenow target "$path"
+    if [ "$target" != "$path" ]; then early+=("$target"); else late+=("$path"); fi
+  done
+  if [ -n "$pending" ]; then
+    [ ${#early[@]} -eq 0 ] || why=$(mkdir -p -- "${early[@]}" 2>&1) ||
+      die "Cannot install into $root: its folders cannot be made (${why##*: }); nothing was placed"
+    pauseat folders
+    local record above=${pendingtop%/*}
+    wherenow record "$root/$RECORDED"
+    composerecord
+    { { printf '%s' "$recordtext" >"$record"; } 2>/dev/null && sync -- "$record" 2>/dev/null &&
+      mv -T -- "$pending" "$pendingtop" 2>/dev/null; } ||
+      die "Cannot install: the install record $root/$RECORDED cannot be written; nothing was placed"
+    pending=
+    sync -- "${above:-/}" 2>/dev/null
+    makefolders "${late[@]}"
+  else
+    if [ ${#placing[@]} -gt 0 ] || [ ${#made[@]} -gt 0 ]; then
+      writerecord || die "Cannot install: the install record $root/$RECORDED cannot be written; nothing was placed"
+    fi
+    makefolders "${late[@]}" && pauseat folders
   fi
   pauseat recorded
 
@@ -495,40 +919,71 @@ install_() {
     synced[${folder%/*}]=1
   done
   if [ ${#placing[@]} -gt 0 ]; then
-    printf '%s\0' "${placing[@]}" | tar -C "$stage/root" --null --no-recursion -T - --format=posix -cf - |
-      tar -C "${root:-/}" -xpf - --transform='s,[^/]*$,.&.installing,' ||
+    printf '%s\0' "${placing[@]}" | tar -C "$stage/root" --null --no-recursion -T - --format=posix -cf - 2>/dev/null |
+      tar -C "${root:-/}" -xpf - --transform='s,[^/]*$,.&.installing,' 2>/dev/null ||
       die "Cannot install: the files could not be copied beside their targets; \`make install\` again finishes the install, \`make uninstall\` clears it"
-    sync -- "${copies[@]}" || die "Cannot install: the files copied could not be synced"
+    sync -- "${copies[@]}" 2>/dev/null || die "Cannot install: the files copied could not be synced"
   fi
   for rel in "${placing[@]}"; do
     tempof temp "$rel"
-    mv -T -- "$root/$temp" "$root/$rel" ||
+    mv -T -- "$root/$temp" "$root/$rel" 2>/dev/null ||
       die "Cannot install: $root/$rel could not be placed; \`make install\` again finishes the install, \`make uninstall\` clears it"
     echo "-- Installing: $root/$rel"
     count=$((count + 1))
     pauseat "placed-$count"
   done
 
-  # Placed: each file's line holds its new content alone, and no temporary name; the
-  # renames are synced with the record that says so.
+  # Placed: each file's line holds its new content alone, and no temporary name.
   for rel in "${staged[@]}"; do contents[$rel]=${placed[$rel]}$'\n'; done
   temps=()
+  # Then the files this install no longer places, and the folders made for them once
+  # empty, apart from those it needs.
+  if [ ${#obsolete[@]} -gt 0 ]; then
+    removerecorded "${obsolete[@]}"
+    local emptied=()
+    for rel in "${obsolete[@]}"; do
+      while [[ $rel == */* ]]; do
+        rel=${rel%/*}
+        [ -n "${folders[$rel]+set}" ] && [ -z "${needs[$rel]+set}" ] && emptied+=("$root/$rel")
+      done
+    done
+    if [ ${#emptied[@]} -gt 0 ]; then
+      mapfile -t emptied < <(printf '%s\n' "${emptied[@]}" | sort -ru)
+      rmdir -- "${emptied[@]}" 2>/dev/null
+      for path in "${emptied[@]}"; do [ -d "$path" ] || unset 'folders[${path#"$root/"}]'; done
+    fi
+  fi
+  # The renames synced with the record that says so.
   writerecord "${!synced[@]}" || die "Cannot install: the install record $root/$RECORDED cannot be rewritten; \`make uninstall\` still removes every file placed"
   dropearlier
+  return $failed
 }
 
 uninstall_() {
+  unnamed
   destination
+  interruptible
+  clearstages
   lock
   readrecords
   if [ ! -f "$root/$RECORDED" ] && [ ${#earlier[@]} -eq 0 ]; then
-    die "Nothing to uninstall: no install is recorded at $destdir$prefix"
+    die "Nothing to uninstall: no install is recorded at $root"
   fi
+
+  # Nothing changes unless every folder it changes can be written.
+  local rel path writes=("$root/$GAMEDIR")
+  for rel in "${!contents[@]}" "${!temps[@]}"; do
+    folderof path "$rel"
+    [ ! -e "$path" ] || writes+=("$path")
+  done
+  findunwritable "${writes[@]}"
+  [ -z "$unwritable" ] ||
+    die "Cannot uninstall the install at $root: $unwritable cannot be written; every file of it stays, and its record"
   echo "Uninstalling the install at $root"
 
   # The temporary files of an interrupted placement, then each file whose content is
   # one the install placed.
-  local rel target gone=() kept=0
+  local target gone=()
   for rel in "${!temps[@]}"; do gone+=("$root/$rel"); done
   gone+=("$root/$RECORDNEW")
   removeall "${gone[@]}"
@@ -537,43 +992,21 @@ uninstall_() {
 
   local files=()
   mapfile -d '' files < <(printf '%s\0' "${!contents[@]}" | sort -z)
-  measure "$root" "${files[@]}"
-  gone=()
-  for rel in "${files[@]}"; do
-    target=$root/$rel
-    if [ -L "$target" ] || { [ -e "$target" ] && [ -z "${measured[$rel]+set}" ]; }; then
-      echo "Leaving $target: the install wrote a file there, not this"
-    elif [ -e "$target" ] && [[ $'\n'${contents[$rel]} != *$'\n'"${measured[$rel]}"$'\n'* ]]; then
-      echo "Leaving $target: it changed since the install wrote it"
-      kept=1
-      continue
-    elif [ -e "$target" ]; then
-      gone+=("$target")
-      continue
-    fi
-    unset 'contents[$rel]'
-  done
-  removeall "${gone[@]}"
-  for target in "${gone[@]}"; do
-    if [ -n "${stayed[$target]-}" ]; then
-      kept=1
-    else
-      echo "-- Removing: $target"
-      unset 'contents[${target#"$root/"}]'
-    fi
-  done
+  removerecorded "${files[@]}"
 
-  # The record goes only when it lists nothing still there; else it keeps what is.
+  # The record goes only when it lists nothing still there, and the lock with it;
+  # else it keeps what is.
   if [ $kept = 1 ] || [ ${#temps[@]} -gt 0 ]; then
-    removefolders "$root/$RECORDED"
+    removefolders -- "$root/$RECORDED" "$root/$LOCKED" "${leftfiles[@]}"
     writerecord || die "Cannot uninstall: the install record $root/$RECORDED cannot be rewritten"
   else
-    if [ -f "$root/$RECORDED" ]; then
-      removeall "$root/$RECORDED"
-      [ $failed = 0 ] || exit 1
-      sync -- "$root/${RECORDED%/*}"
+    local record=()
+    [ ! -f "$root/$RECORDED" ] || record=("$root/$RECORDED" "$root/$LOCKED")
+    removefolders "${record[@]}" -- "${leftfiles[@]}"
+    if [ ${#record[@]} -gt 0 ] && [ -e "$root/$RECORDED" ]; then
+      echo "Cannot remove $root/$RECORDED"
+      failed=1
     fi
-    removefolders
   fi
   dropearlier
   return $failed

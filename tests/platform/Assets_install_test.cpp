@@ -5,12 +5,15 @@
 // folder under strace. Every `make install` brings its build up to date first: one of
 // the stand-in's builds through a make of CMake's, as a user's does; its other build,
 // the one most tests install from, and this build (where `make test` made it) through
-// Ninja.
+// Ninja. The package manager the install asks is a stand-in for dpkg-query
+// (tests/fixtures/packagemanager), which holds no file unless a test gives it some.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +26,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +48,7 @@ const fs::path INSTALLABLE = BUILD / "fixtures/installable-ninja";
 // The same, built by a make as a user's build is.
 const fs::path INSTALLABLEBYMAKE = BUILD / "fixtures/installable";
 const fs::path RECORD = "share/quandrel/install-record";
+const fs::path PACKAGEMANAGER = fs::path(QUANDREL_TEST_DIR) / "fixtures/packagemanager";
 
 // A word the shell takes for this text, whatever it holds.
 std::string quoted(const std::string& text) {
@@ -85,11 +91,12 @@ class Workfolder : public TempFolder {
 
 // The shell's words that start a make of the Makefile's own as a user runs it, with
 // none of the install's values nor the variables of a make that runs the suite in its
-// environment (a profiler, for one, sets PREFIX), only those given, and with its
-// temporary files in the test's folder.
+// environment (a profiler, for one, sets PREFIX), only those given, with its temporary
+// files in the test's folder, and with the stand-in package manager.
 std::string makecommand(const Workfolder& work, const std::string& environment = "") {
   return "env -u PREFIX -u DESTDIR -u INSTALL_FROM -u COMPONENT -u STRIP -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TMPDIR=" +
-         quoted(work.temporary()) + " " + environment + " make -C " + quoted(SOURCE);
+         quoted(work.temporary()) + " PATH=" + quoted(PACKAGEMANAGER) + ":\"$PATH\" " + environment + " make -C " +
+         quoted(SOURCE);
 }
 
 // A make of the Makefile's own with these words, as a user runs it (makecommand). Run
@@ -122,25 +129,31 @@ class Make {
   Make(const Make&) = delete;
   Make& operator=(const Make&) = delete;
 
-  // Whether it says this within a minute.
-  bool says(const std::string& text) const {
-    for (int tries = 0; tries < 3000 && !contains(readfile(log), text); ++tries)
+  // Whether it says this before it ends, within a minute.
+  bool says(const std::string& text) {
+    for (int tries = 0; tries < 3000 && !contains(readfile(log), text) && !reaped(WNOHANG); ++tries)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return contains(readfile(log), text);
   }
   void signal(int number) const { kill(-pid, number); }
   // Its exit status once it ends, or 128 and the signal that ended it.
   int ended() {
-    if (status < 0) {
-      int how = 0;
-      waitpid(pid, &how, 0);
-      status = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
-    }
+    reaped(0);
     return status;
   }
   std::string said() const { return readfile(log); }
+  // Its process group, which every process it starts joins.
+  pid_t group() const { return pid; }
 
  private:
+  // Whether it has ended, waiting for that with the options given.
+  bool reaped(int options) {
+    int how = 0;
+    if (status < 0 && waitpid(pid, &how, options) == pid)
+      status = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
+    return status >= 0;
+  }
+
   static inline int made = 0;
   fs::path log;
   pid_t pid = -1;
@@ -152,10 +165,13 @@ struct Outcome {
   std::string said;
 };
 
+// A make run to its end. Whatever it says, none of it is bash's own complaint.
 Outcome makerun(const std::string& words, const Workfolder& work, const std::string& environment = "") {
   Make make(words, work, environment);
   const int status = make.ended();
-  return {status, make.said()};
+  const std::string said = make.said();
+  EXPECT_FALSE(contains(said, "install.sh: line")) << said;
+  return {status, said};
 }
 
 // `make install` from a build folder, with these words besides.
@@ -196,6 +212,15 @@ const std::vector<std::string> INSTALLED = {"bin/quandrel",
                                             "share/quandrel/data/icons/quandrel.png",
                                             "share/quandrel/data/licenses/stand-in.txt",
                                             "share/quandrel/data/manifest"};
+
+// The lines a make says that are neither make's nor the recipe it echoes.
+std::vector<std::string> scriptlines(const std::string& said) {
+  std::vector<std::string> lines;
+  std::istringstream text(said);
+  for (std::string line; std::getline(text, line);)
+    if (line.rfind("make", 0) != 0 && line.rfind("bash dist/install.sh", 0) != 0) lines.push_back(line);
+  return lines;
+}
 
 // The paths a record lists, one for each line of a file.
 std::vector<std::string> recorded(const fs::path& record) {
@@ -259,6 +284,40 @@ std::vector<std::string> entriesin(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The files the processes of a group hold an flock on, as the system lists its locks
+// and the files each process has open.
+std::vector<fs::path> lockedby(pid_t group) {
+  std::set<std::pair<dev_t, ino_t>> locked;
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF"; one that waits reads "1: -> FLOCK".
+    std::istringstream fields(line);
+    std::string number, kind, advisory, mode, holder, where;
+    fields >> number >> kind >> advisory >> mode >> holder >> where;
+    unsigned major = 0, minor = 0;
+    unsigned long inode = 0;
+    if (kind == "FLOCK" && std::sscanf(where.c_str(), "%x:%x:%lu", &major, &minor, &inode) == 3)
+      locked.insert({makedev(major, minor), inode});
+  }
+  std::vector<fs::path> files;
+  std::error_code none;
+  for (const auto& process : fs::directory_iterator("/proc", none)) {
+    const std::string name = process.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string line = readfile(process.path() / "stat");
+    std::istringstream after(line.substr(line.rfind(')') + 1));
+    std::string state;
+    pid_t parent = 0, processgroup = 0;
+    if (!(after >> state >> parent >> processgroup) || processgroup != group) continue;
+    for (const auto& open : fs::directory_iterator(process.path() / "fd", none)) {
+      struct stat file {};
+      if (stat(open.path().c_str(), &file) == 0 && locked.count({file.st_dev, file.st_ino}))
+        files.push_back(fs::read_symlink(open.path(), none));
+    }
+  }
+  return files;
 }
 
 }  // namespace
@@ -326,38 +385,87 @@ TEST(Assets, AStrippedStagedInstallOfAProgramWithARunPathLeavesNothingOnceUninst
 }
 
 TEST(Assets, AnInstallStoppedAtAnyPointLeavesOnlyWhatItsUninstallRemoves) {
-  // Stopped before its record, after it, and with two files placed and the others
-  // copied beside their targets, by Ctrl-C and by kill -9: all at once, as each waits.
-  const char* points[] = {"staged", "recorded", "placed-2"};
-  const std::pair<int, const char*> signals[] = {{SIGINT, "SIGINT"}, {SIGKILL, "SIGKILL"}};
+  // Stopped before it takes its lock, with its folders made but no record, after its
+  // record, and with two files placed and the others copied beside their targets, by
+  // Ctrl-C or kill -9: all at once, as each waits. Where it made its folders, the next
+  // install must finish it before the uninstall.
+  struct Case {
+    const char* point;
+    int signal;
+    const char* name;  // of the case, and of its destination
+  } cases[] = {{"staged", SIGINT, "staged-SIGINT"},     {"staged", SIGKILL, "staged-SIGKILL"},
+               {"folders", SIGKILL, "folders-SIGKILL"}, {"recorded", SIGINT, "recorded-SIGINT"},
+               {"recorded", SIGKILL, "recorded-SIGKILL"}, {"placed-2", SIGINT, "placed-2-SIGINT"},
+               {"placed-2", SIGKILL, "placed-2-SIGKILL"}};
   Workfolder work;
   std::vector<std::unique_ptr<Make>> installs;
   std::vector<Destination> destinations;
-  std::vector<std::string> names;
-  for (const char* point : points)
-    for (const auto& [number, signal] : signals) {
-      destinations.push_back({{}, work.path() / (std::string(point) + "-" + signal)});
-      names.push_back(std::string(point) + " " + signal);
-      installs.push_back(
-          std::make_unique<Make>("install INSTALL_FROM=" + quoted(INSTALLABLE) + destinations.back().named(), work,
-                                 "QUANDREL_INSTALL_PAUSE=" + std::string(point)));
+  for (const auto& c : cases) {
+    destinations.push_back({{}, work.path() / c.name});
+    installs.push_back(
+        std::make_unique<Make>("install INSTALL_FROM=" + quoted(INSTALLABLE) + destinations.back().named(), work,
+                               "QUANDREL_INSTALL_PAUSE=" + std::string(c.point)));
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_TRUE(installs[i]->says(std::string("Paused at ") + cases[i].point)) << installs[i]->said();
+    installs[i]->signal(cases[i].signal);
+    EXPECT_NE(installs[i]->ended(), 0);
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    if (std::string(cases[i].point) == "folders") {
+      const Outcome finished = makeinstall(INSTALLABLE, destinations[i], work);
+      EXPECT_EQ(finished.status, 0) << finished.said;
     }
-  size_t at = 0;
-  for (const char* point : points)
-    for (const auto& [number, signal] : signals) {
-      SCOPED_TRACE(names[at]);
-      EXPECT_TRUE(installs[at]->says(std::string("Paused at ") + point)) << installs[at]->said();
-      installs[at]->signal(number);
-      EXPECT_NE(installs[at]->ended(), 0);
-      ++at;
-    }
-  for (size_t i = 0; i < destinations.size(); ++i) {
-    SCOPED_TRACE(names[i]);
     makeuninstall(destinations[i], work);
     EXPECT_FALSE(fs::exists(destinations[i].prefix)) << treebelow(destinations[i].prefix).size();
   }
-  // Ctrl-C leaves no staging folder either; kill -9 leaves one in the temporary folder.
-  EXPECT_LE(entriesin(work.temporary()).size(), std::size(points));
+  // Nothing is left beside the destinations, nor a staging folder: the runs after a
+  // kill clear those it left.
+  EXPECT_EQ(entriesin(work.path()), (std::vector<std::string>{"logs", "tmp"}));
+  EXPECT_EQ(entriesin(work.temporary()), std::vector<std::string>{});
+}
+
+TEST(Assets, OnlyTheRunThatHoldsTheLockLetsItGoAndNoOtherUserCanHoldOrMoveIt) {
+  // One install holds the lock, paused inside it; two more wait for it and are stopped,
+  // by Ctrl-C and by TERM, as they wait; a fourth must still wait, and install once the
+  // first has gone.
+  Workfolder work;
+  fs::permissions(work.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  const Destination to{{}, work.path() / "prefix"};
+  const std::string words = "install INSTALL_FROM=" + quoted(INSTALLABLE) + to.named();
+  const std::string waiting = "Waiting for another install or uninstall at " + to.prefix.string() + " to end\n";
+  Make holder(words, work, "QUANDREL_INSTALL_PAUSE=recorded");
+  ASSERT_TRUE(holder.says("Paused at recorded")) << holder.said();
+
+  // Another user can neither open the file locked nor write the folder it lies in, so
+  // can neither hold the lock nor remove or replace it.
+  const std::vector<fs::path> locked = lockedby(holder.group());
+  EXPECT_FALSE(locked.empty());
+  if (getuid() == 0 && std::system("setpriv --version >/dev/null 2>&1") == 0) {
+    for (const fs::path& file : locked) {
+      const std::string reach = "setpriv --reuid=nobody --regid=nogroup --clear-groups sh -c 'flock -n \"$1\" true || "
+                                "test -w \"$2\"' sh " +
+                                quoted(file) + " " + quoted(file.parent_path()) + " 2>/dev/null";
+      EXPECT_NE(std::system(reach.c_str()), 0) << file << " is within another user's reach";
+    }
+  }
+
+  Make interrupted(words, work), terminated(words, work);
+  for (const auto& [run, number] : {std::pair<Make*, int>{&interrupted, SIGINT}, {&terminated, SIGTERM}}) {
+    EXPECT_TRUE(run->says(waiting)) << run->said();
+    run->signal(number);
+    EXPECT_NE(run->ended(), 0);
+  }
+  Make last(words, work);
+  EXPECT_TRUE(last.says(waiting)) << last.said();
+  EXPECT_FALSE(fs::exists(to.prefix / "bin/quandrel"));
+
+  holder.signal(SIGTERM);
+  EXPECT_NE(holder.ended(), 0);
+  EXPECT_EQ(last.ended(), 0) << last.said();
+  EXPECT_TRUE(fs::is_regular_file(to.prefix / "bin/quandrel")) << last.said();
 }
 
 TEST(Assets, AnUninstallWithoutPermissionKeepsItsRecordWholeForOneThatHasIt) {
@@ -374,11 +482,13 @@ TEST(Assets, AnUninstallWithoutPermissionKeepsItsRecordWholeForOneThatHasIt) {
   ASSERT_EQ(installed.status, 0) << installed.said;
   const std::string record = readfile(to.prefix / RECORD);
 
-  const Outcome refused =
-      makerun("uninstall" + to.named(), work, asnobody);
+  // One line, the uninstall's own, says what stays and why.
+  const Outcome refused = makerun("uninstall" + to.named(), work, asnobody);
   EXPECT_NE(refused.status, 0) << refused.said;
-  EXPECT_TRUE(contains(refused.said, "Cannot remove " + (to.prefix / "bin/quandrel").string() + ": Permission denied"))
-      << refused.said;
+  EXPECT_EQ(scriptlines(refused.said),
+            std::vector<std::string>{"Cannot uninstall the install at " + to.prefix.string() + ": " +
+                                     (to.prefix / "share/quandrel").string() +
+                                     " cannot be written; every file of it stays, and its record"});
   EXPECT_EQ(readfile(to.prefix / RECORD), record);
 
   const Outcome uninstalled = makeuninstall(to, work);
@@ -470,20 +580,42 @@ TEST(Assets, TheUninstallFindsTheInstallByItsDestinationAloneWithoutItsBuildFold
   const fs::path build = work.path() / "build";
   fs::copy(INSTALLABLEBYMAKE, build, fs::copy_options::recursive);
   const Destination staged{work.path() / "stage", work.path() / "live"};
-  ASSERT_EQ(makeinstall(build, staged, work).status, 0);
+  const Outcome installed = makeinstall(build, staged, work);
+  ASSERT_EQ(installed.status, 0) << installed.said;
+  EXPECT_TRUE(contains(installed.said, "\nInstalling into " + staged.root().string() + "\n")) << installed.said;
   fs::remove_all(build);
   // The same program at the live prefix, as another copy would be: no install's.
   fs::create_directories(staged.prefix / "bin");
   fs::copy_file(INSTALLABLE / "quandrel", staged.prefix / "bin/quandrel");
 
-  // A DESTDIR left in the environment names no install: nothing was installed live.
-  const Outcome unnamed = makeuninstall({{}, staged.prefix}, work, "DESTDIR=" + quoted(staged.destdir));
-  EXPECT_NE(unnamed.status, 0);
-  EXPECT_TRUE(contains(unnamed.said, "Nothing to uninstall: no install is recorded at " + staged.prefix.string()))
-      << unnamed.said;
+  // A PREFIX or DESTDIR that only the environment sets names no destination, for the
+  // install and the uninstall alike: each refuses it, naming it, and changes nothing.
+  const struct {
+    std::string words, environment, refusal;
+  } unnamed[] = {
+      {"install INSTALL_FROM=" + quoted(build) + " PREFIX=" + quoted(staged.prefix),
+       "DESTDIR=" + quoted(staged.destdir),
+       "Refusing to install: only the environment sets DESTDIR=" + staged.destdir.string() +
+           "; name the destination on make's command line (make install DESTDIR=" + staged.destdir.string() +
+           ") or unset it\n"},
+      {"uninstall DESTDIR=" + quoted(staged.destdir), "PREFIX=" + quoted(staged.prefix),
+       "Refusing to uninstall: only the environment sets PREFIX=" + staged.prefix.string() +
+           "; name the destination on make's command line (make uninstall PREFIX=" + staged.prefix.string() +
+           ") or unset it\n"},
+  };
+  const auto stagedbefore = treebelow(staged.destdir), livebefore = treebelow(staged.prefix);
+  for (const auto& run : unnamed) {
+    const Outcome refused = makerun(run.words, work, run.environment);
+    EXPECT_NE(refused.status, 0);
+    EXPECT_TRUE(contains(refused.said, run.refusal)) << refused.said;
+  }
+  EXPECT_EQ(treebelow(staged.destdir), stagedbefore);
+  EXPECT_EQ(treebelow(staged.prefix), livebefore);
 
   const Outcome uninstalled = makerun("uninstall INSTALL_FROM=" + quoted(build) + staged.named(), work);
   EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  EXPECT_TRUE(contains(uninstalled.said, "\nUninstalling the install at " + staged.root().string() + "\n"))
+      << uninstalled.said;
   EXPECT_FALSE(fs::exists(staged.destdir)) << uninstalled.said;
   EXPECT_TRUE(fs::is_regular_file(staged.prefix / "bin/quandrel"));
 }
@@ -524,32 +656,91 @@ TEST(Assets, InstallsIntoOnePrefixAtOnceAndComponentsAllJoinOneRecord) {
   EXPECT_FALSE(fs::exists(to.prefix)) << uninstalled.said;
 }
 
-TEST(Assets, AnInstallThatCannotWriteItsRecordPlacesNothingAndKeepsTheRecordBefore) {
-  if (std::system("unshare -m true 2>/dev/null") != 0) GTEST_SKIP() << "needs a mount namespace for a full disk";
-  // A full disk of its own, in a mount namespace of its own: the game installed, the
-  // disk filled, the icon's install fails at its record; once there is room again
-  // the uninstall removes everything.
+TEST(Assets, AnInstallOverAnEarlierOneRemovesTheFilesOfItsComponentsItNoLongerPlacesWhereTheyAreAsPlaced) {
+  // The record as an earlier build's install wrote it: two files of the game's that
+  // this build does not install, one in a folder made for it, the other changed by
+  // the user since.
+  Workfolder work;
+  const Destination to{{}, work.path() / "prefix"};
+  ASSERT_EQ(makeinstall(INSTALLABLE, to, work).status, 0);
+  const fs::path data = to.prefix / "share/quandrel/data";
+  const fs::path gone = data / "old/gone.txt", changed = data / "changed.txt";
+  const fs::path icon = to.prefix / "share/icons/hicolor/64x64/apps/quandrel.png";
+  {
+    std::ofstream record(to.prefix / RECORD, std::ios::app);
+    for (const fs::path& file : {gone, changed}) {
+      fs::create_directories(file.parent_path());
+      std::ofstream(file) << "an earlier build's\n";
+      const std::string rel = fs::relative(file, to.prefix).string();
+      record << "file\t" << fs::file_size(file) << "\t" << checksum(file) << "\t" << rel << "\ncomponent\tgame\t" << rel
+             << "\n";
+    }
+    record << "folder\tshare/quandrel/data/old\n";
+  }
+  std::ofstream(changed, std::ios::app) << "the user's edit\n";
+
+  // The icon's install takes none of the game's files away.
+  const Outcome iconinstalled = makeinstall(INSTALLABLE, to, work, " COMPONENT=icon");
+  EXPECT_EQ(iconinstalled.status, 0) << iconinstalled.said;
+  EXPECT_TRUE(fs::is_regular_file(gone)) << iconinstalled.said;
+  EXPECT_FALSE(contains(iconinstalled.said, changed.string())) << iconinstalled.said;
+
+  // The game's removes the file it placed and the folder made for it, and leaves and
+  // names the one changed since, as it leaves the icon.
+  const Outcome gameinstalled = makeinstall(INSTALLABLE, to, work, " COMPONENT=game");
+  EXPECT_EQ(gameinstalled.status, 0) << gameinstalled.said;
+  EXPECT_TRUE(contains(gameinstalled.said, "-- Removing: " + gone.string() + "\n")) << gameinstalled.said;
+  EXPECT_FALSE(fs::exists(gone.parent_path())) << gameinstalled.said;
+  EXPECT_TRUE(contains(gameinstalled.said, "Leaving " + changed.string() + ": it changed since the install wrote it\n"))
+      << gameinstalled.said;
+  EXPECT_TRUE(fs::is_regular_file(changed));
+  EXPECT_TRUE(fs::is_regular_file(icon));
+  const auto files = recorded(to.prefix / RECORD);
+  for (const auto& [rel, times] : {std::pair<std::string, int>{"share/quandrel/data/old/gone.txt", 0},
+                                   {"share/quandrel/data/changed.txt", 1},
+                                   {"share/icons/hicolor/64x64/apps/quandrel.png", 1}})
+    EXPECT_EQ(std::count(files.begin(), files.end(), rel), times) << rel;
+  EXPECT_FALSE(contains(readfile(to.prefix / RECORD), "\nfolder\tshare/quandrel/data/old\n"));
+}
+
+TEST(Assets, AnInstallThatCannotWriteChangesNothingAndSaysSoOnceButOneWithNothingToPlaceSucceeds) {
+  if (std::system("unshare -m true 2>/dev/null") != 0) GTEST_SKIP() << "needs a mount namespace for a disk of its own";
+  // A small disk of its own, in a mount namespace of its own: the game installed, the
+  // disk made read-only, where the game installs again with nothing to place, and a
+  // fresh install below it fails; then, writable again but full, the icon's install
+  // fails at its record; once there is room again the uninstall removes everything.
   Workfolder work;
   const Destination to{{}, work.path() / "disk"};
   fs::create_directories(to.prefix);
   const fs::path before = work.path() / "record-before", after = work.path() / "record-after";
+  const fs::path more = to.prefix / "more";
   const std::string make = makecommand(work) + " INSTALL_FROM=" + quoted(INSTALLABLE) + to.named();
-  const std::string script = "mount -t tmpfs -o size=1m tmpfs " + quoted(to.prefix) + " || exit 99; " + make +
-                             " install COMPONENT=game && " + "cp " + quoted(to.prefix / RECORD) + " " + quoted(before) +
-                             " && " + "{ dd if=/dev/zero of=" + quoted(to.prefix / "filler") + " bs=4k 2>/dev/null; " +
-                             make + " install COMPONENT=icon; echo \"icon install: $?\"; }; cp " +
-                             quoted(to.prefix / RECORD) + " " + quoted(after) + "; ls " + quoted(to.prefix / "share") +
-                             "; rm " + quoted(to.prefix / "filler") + " && " + make +
-                             " uninstall && echo \"left: $(find " + quoted(to.prefix) + " -mindepth 1 | wc -l)\"";
+  const std::string disk = quoted(to.prefix), record = quoted(to.prefix / RECORD);
+  const std::string script =
+      "mount -t tmpfs -o size=1m tmpfs " + disk + " || exit 99; " + make + " install COMPONENT=game && cp " + record +
+      " " + quoted(before) + " && mount -o remount,ro " + disk + " && { " + make +
+      " install COMPONENT=game; echo \"read-only install: $?\"; " + make + " install PREFIX=" + quoted(more) +
+      "; echo \"read-only fresh install: $?\"; mount -o remount,rw " + disk + "; } && { dd if=/dev/zero of=" +
+      quoted(to.prefix / "filler") + " bs=4k 2>/dev/null; " + make +
+      " install COMPONENT=icon; echo \"icon install: $?\"; }; cp " + record + " " + quoted(after) + "; ls " +
+      quoted(to.prefix / "share") + "; rm " + quoted(to.prefix / "filler") + " && " + make +
+      " uninstall && echo \"left: $(find " + disk + " -mindepth 1 | wc -l)\"";
   const fs::path log = work.path() / "disk.log";
   const int status = std::system(("unshare -m sh -c " + quoted(script) + " >" + quoted(log) + " 2>&1").c_str());
   const std::string said = readfile(log);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 99) GTEST_SKIP() << "cannot mount a small disk here: " << said;
+  EXPECT_TRUE(contains(said, "read-only install: 0\n")) << said;
+  EXPECT_TRUE(contains(said, "read-only fresh install: 2\n")) << said;
+  const std::string cannot =
+      "\nCannot install into " + more.string() + ": " + to.prefix.string() + " cannot be written; nothing was changed\n";
+  EXPECT_EQ(said.find(cannot), said.rfind(cannot)) << said;
+  EXPECT_NE(said.find(cannot), std::string::npos) << said;
   EXPECT_TRUE(contains(said, "Cannot install: the install record " + (to.prefix / RECORD).string() +
                                  " cannot be written; nothing was placed"))
       << said;
   EXPECT_FALSE(contains(said, "icon install: 0")) << said;
   EXPECT_FALSE(contains(said, "\nicons\n")) << said;
+  for (const char* notours : {"mkdir:", "install.sh: line"}) EXPECT_FALSE(contains(said, notours)) << said;
   EXPECT_EQ(readfile(after), readfile(before));
   EXPECT_TRUE(contains(said, "left: 0\n")) << said;
 }
@@ -674,7 +865,7 @@ TEST(Assets, APlainCmakeInstallWritesNoRecordAndItsGameWithoutDataStopsOnOneLine
   }
 }
 
-TEST(Assets, AnUninstallLeavesAndNamesEveryFolderHoldingWhatIsNotTheInstallsUnderAPrefixThatReadsAsAPattern) {
+TEST(Assets, AnUninstallLeavesAndNamesWhatIsNotTheInstallsAndWhatAPackageHoldsUnderAPrefixThatReadsAsAPattern) {
   Workfolder work;
   // Read as a pattern, "[old]" matches none of its own letters, and "?" and "*" match more.
   const Destination to{{}, work.path() / "g[old]mes?*"};
@@ -685,31 +876,46 @@ TEST(Assets, AnUninstallLeavesAndNamesEveryFolderHoldingWhatIsNotTheInstallsUnde
   const fs::path note = data / "note.txt", changed = data / "manifest", deeper = data / "graphics/picture.txt";
   std::ofstream(note) << "the user's own";
   for (const fs::path& file : {changed, deeper}) std::ofstream(file, std::ios::app) << "\n";
+  // The package manager lists the program as a package's, as it does once a package
+  // took the installed files over (its program differs, stripped), and a file
+  // elsewhere that the desktop entry's path, read as a pattern, would match.
+  const fs::path program = to.prefix / "bin/quandrel", entry = to.prefix / "share/applications/quandrel.desktop";
+  std::ofstream(program, std::ios::app) << "the package's";
+  const fs::path packaged = work.path() / "packaged";
+  std::ofstream(packaged) << "quandrel: " << program.string() << "\nquandrel: "
+                          << (work.path() / "gomesXY/share/applications/quandrel.desktop").string() << "\n";
+  const std::string packagemanager = "STANDIN_PACKAGE_FILES=" + quoted(packaged);
 
-  const Outcome uninstalled = makeuninstall(to, work);
+  const Outcome uninstalled = makeuninstall(to, work, packagemanager);
   EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
   for (const fs::path& file : {changed, deeper})
     EXPECT_TRUE(contains(uninstalled.said, "Leaving " + file.string() + ": it changed since the install wrote it\n"))
         << uninstalled.said;
-  // Every folder left holding anything but folders left and the record is named;
-  // share/quandrel, which holds only data/ and the record, is not.
+  EXPECT_TRUE(contains(uninstalled.said, "Leaving " + program.string() + ": the package quandrel holds it\n"))
+      << uninstalled.said;
+  EXPECT_TRUE(contains(uninstalled.said, "-- Removing: " + entry.string() + "\n")) << uninstalled.said;
+  // Every folder left holding anything but folders left, the record and the package's
+  // file is named; share/quandrel, which holds only data/ and the record, is not.
   for (const fs::path& folder : {data, data / "graphics"})
     EXPECT_TRUE(contains(uninstalled.said, "Leaving " + folder.string() + ": Directory not empty\n"))
         << uninstalled.said;
-  EXPECT_FALSE(contains(uninstalled.said, "Leaving " + (to.prefix / "share/quandrel").string() + ":"))
-      << uninstalled.said;
+  for (const fs::path& folder : {to.prefix / "share/quandrel", to.prefix / "bin"})
+    EXPECT_FALSE(contains(uninstalled.said, "Leaving " + folder.string() + ":")) << uninstalled.said;
+  // The package's file is the package manager's now: no longer the record's.
   EXPECT_EQ(recorded(to.prefix / RECORD),
             (std::vector<std::string>{"share/quandrel/data/graphics/picture.txt", "share/quandrel/data/manifest"}));
 
   // The changed files put back as they were installed, the next uninstall removes
-  // them, and with the note gone nothing is left.
+  // them, and with the note gone only the package's file is left.
   for (const fs::path& file : {changed, deeper}) {
     std::string text = readfile(file);
     text.pop_back();
     std::ofstream(file, std::ios::trunc) << text;
   }
   fs::remove(note);
-  const Outcome again = makeuninstall(to, work);
+  const Outcome again = makeuninstall(to, work, packagemanager);
   EXPECT_EQ(again.status, 0) << again.said;
-  EXPECT_FALSE(fs::exists(to.prefix)) << again.said;
+  std::vector<std::string> left;
+  for (const auto& [path, content] : treebelow(to.prefix)) left.push_back(path);
+  EXPECT_EQ(left, (std::vector<std::string>{"bin/", "bin/quandrel"})) << again.said;
 }
