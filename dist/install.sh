@@ -193,14 +193,15 @@ measure() {
 }
 
 # When a process started, as the system counts it, in the variable named; empty when
-# no such process runs.
+# no such process runs. A killed run's parent may be gone too, and until the system
+# reaps it the run lingers as a zombie, which runs no more.
 startof() {
   local -n into=$1
   local line fields
   into=
   { read -r line <"/proc/$2/stat"; } 2>/dev/null || return 0
   read -r -a fields <<<"${line##*) }"
-  into=${fields[19]-}
+  [[ ${fields[0]-} == [ZX] ]] || into=${fields[19]-}
 }
 
 # The staging folders that killed runs left. Each is named by the process that made it
