@@ -34,8 +34,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Size = std::pair<int, int>;
 
-// Ample for a sanitised game to start; the test waits only as long as it must.
-constexpr auto STARTUP = std::chrono::seconds(30);
+// Ample for a sanitised game to start on a loaded machine, as the other X tests give
+// it (an OpenGL game ran 30 s out at a load of 30 on 8 cores); the test waits only as
+// long as it must.
+constexpr auto STARTUP = std::chrono::seconds(40);
 constexpr auto STEP = std::chrono::seconds(10);
 // Frames to wait after a key or a resize: the frame being drawn may have missed it,
 // and a display frame may run no update of the game.
