@@ -3,8 +3,6 @@
 // folder: a temporary folder that file access reads below for the length of a test.
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "corvane/Fileaccess.h"
@@ -25,10 +23,7 @@ struct Freshworld : kindfixture::Freshpool {
   }
 };
 
-inline std::string readfile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::readfile;
 
 struct Levelfolder : testsupport::TempFolder {
   Levelfolder() { corvane::Fileaccess::folderoffset = string() + "/"; }

@@ -38,6 +38,7 @@
 extern char** environ;
 
 namespace fs = std::filesystem;
+using testsupport::readfile;
 using testsupport::TempFolder;
 
 namespace {
@@ -58,10 +59,6 @@ std::string quoted(const std::string& text) {
 }
 std::string quoted(const fs::path& path) { return quoted(path.string()); }
 
-std::string readfile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
