@@ -13,8 +13,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -173,12 +171,6 @@ class Silentdisplay {
   std::string displayname;
 };
 
-std::string contents(const std::filesystem::path& file) {
-  std::ostringstream text;
-  text << std::ifstream(file).rdbuf();
-  return text.str();
-}
-
 // A display number no X server holds.
 std::string unhelddisplay() {
   int number = 199;
@@ -306,7 +298,7 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
     EXPECT_EQ(screenless.waitforexit(Clock::now() + STARTUP), 0) << screenless.output();
     EXPECT_TRUE(said(screenless, "platform: leaving after " + std::to_string(SCREENLESSFRAMES) + " presented frames"))
         << screenless.output();
-    EXPECT_NE(contents(looks).find("/dev/dri"), std::string::npos) << "strace held no look for a graphics device";
+    EXPECT_NE(testsupport::readfile(looks).find("/dev/dri"), std::string::npos) << "strace held no look for a graphics device";
   }
 }
 
