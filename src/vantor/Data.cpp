@@ -76,6 +76,8 @@ void Data::saycannotread(const std::string& name, const std::string& fault) {
   Debug::log("ERROR: Cannot read \"" + name + "\": " + fault + ".");
 }
 
+Data::Wholefile Data::readfile(const std::string& path) { return platform::readwholefile(path); }
+
 std::vector<std::string> Data::loadtext(const std::string& name) {
   std::string id = "data/text/" + name + ".txt";
   // A listed file that cannot be read is as absent as one never listed.

@@ -10,11 +10,13 @@
 #include "platform/ImageFile.h"
 #include "platform/Pixels.h"
 #include "platform/SaveStore.h"
+#include "platform/Wholefile.h"
 
 namespace vantor {
 
 struct Data {
   using SaveValue = platform::savestore::Value;
+  using Wholefile = platform::Wholefile;
 
   static constexpr const char* DEFAULTSAVEFILE = "vantorgame";
 
@@ -48,6 +50,9 @@ struct Data {
   static bool saidunreadable(const std::string& name);
   // The line, written once, of a file that is there but cannot be read whole.
   static void saycannotread(const std::string& name, const std::string& fault);
+  // The game's own files that are no assets (levels, dialogue scripts) are read as
+  // assets are: whole, and only up to the platform's limit.
+  static Wholefile readfile(const std::string& path);
 
   // The lines of "data/text/" + name + ".txt", found by its exact identifier.
   static std::vector<std::string> loadtext(const std::string& name);
