@@ -58,13 +58,21 @@ bool Fileaccess::islevelname(std::string_view stage, std::string_view level) {
   return (stage.empty() || isplainname(stage)) && isplainname(level);
 }
 
-bool Fileaccess::read_levelstring(const std::string& filename) {
-  const std::string path = fullpath(filename);
-  auto content = util::readwholefile(path);
-  if (!content) {
-    vantor::trace("Fileaccess.read_levelstring: cannot read " + path);
-    return false;
+std::optional<std::string> Fileaccess::readtext(const std::string& caller, const std::string& path) {
+  vantor::Data::Wholefile file = vantor::Data::readfile(path);
+  if (!file.content) {
+    std::error_code unknown;
+    if (std::filesystem::is_regular_file(path, unknown))
+      vantor::Data::saycannotread(path, file.fault);
+    else
+      vantor::trace(caller + ": cannot read " + path);
   }
+  return std::move(file.content);
+}
+
+bool Fileaccess::read_levelstring(const std::string& filename) {
+  auto content = readtext("Fileaccess.read_levelstring", fullpath(filename));
+  if (!content) return false;
   World::levelstring = std::move(*content);
   return true;
 }
@@ -110,19 +118,20 @@ bool Fileaccess::loadscriptfile(const std::string& name) {
     vantor::trace("Fileaccess.loadscriptfile: \"" + name + "\" is not a plain name; not found");
     return false;
   }
-  std::string path = fullpath("scripts/" + name + ".txt");
-  bool read = util::readlines(path, [](const std::string& line) {
+  auto content = readtext("Fileaccess.loadscriptfile", fullpath("scripts/" + name + ".txt"));
+  if (!content) return false;
+  for (const std::string& line : util::splitlines(*content)) {
     currentline = line;
     if (!line.empty()) gamecontrol::Script::s(line);
-  });
-  if (!read) vantor::trace("Fileaccess.loadscriptfile: cannot read " + path);
-  return read;
+  }
+  return true;
 }
 
 std::string Fileaccess::getfilestring(const std::string& path) {
+  vantor::Data::Wholefile file = vantor::Data::readfile(path);
+  if (!file.content) throw std::runtime_error("cannot read " + path + ": " + file.fault);
   std::string joined;
-  if (!util::readlines(path, [&](const std::string& line) { joined += line; }))
-    throw std::runtime_error("cannot read " + path);
+  for (const std::string& line : util::splitlines(*file.content)) joined += line;
   return joined;
 }
 

@@ -13,6 +13,7 @@
 // An empty stage means no stage folder.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,14 @@ struct Fileaccess {
   static bool isplainname(std::string_view name);
   static bool islevelname(std::string_view stage, std::string_view level);
 
-  // The whole file below the prefix into World.levelstring. On failure, a trace
+  // A file of the game's own, read whole as every file the game reads whole is: only
+  // up to the platform's limit (vantor::Data::readfile). One that is there but cannot
+  // be read, too large or refused by the system, is damaged data, said once as a
+  // damaged asset is; one that is not there, where a built-in copy stands in, is a
+  // trace line from the caller named, each time.
+  static std::optional<std::string> readtext(const std::string& caller, const std::string& path);
+
+  // The whole file below the prefix into World.levelstring. On failure, readtext's
   // line and false, with levelstring left as it was.
   static bool read_levelstring(const std::string& filename);
   // World.levelstring as the whole file below the prefix, made or replaced.
@@ -51,8 +59,8 @@ struct Fileaccess {
   // Lists levels/ or levels/stage/, sorted by name. File-system failures reach the
   // caller as std::filesystem::filesystem_error.
   static void getdirectorylisting(const std::string& stage);
-  // Hands every non-empty line of scripts/name.txt to Script.s; false, with a trace
-  // line, when the file cannot be read.
+  // Hands every non-empty line of scripts/name.txt to Script.s; false, with
+  // readtext's line, when the file cannot be read, and then hands on none.
   static bool loadscriptfile(const std::string& name);
   // Every line of the file at path (no prefix added) joined with nothing between.
   // Throws std::runtime_error when the file cannot be read.

@@ -81,12 +81,11 @@ bool Fileaccess::createscriptcache() {
     for (std::int32_t i = 0; i < directorysize; ++i) {
       const std::string name = directorylisting[i];
       text += "    if (scriptname == " + sourceliteral(name) + ") {\n";
-      std::string path = fullpath("scripts/" + name + ".txt");
-      bool read = util::readlines(path, [&](const std::string& line) {
+      const auto content = readtext("Fileaccess.createscriptcache", fullpath("scripts/" + name + ".txt"));
+      for (const std::string& line : util::splitlines(content.value_or(""))) {
         currentline = line;
         text += line.empty() ? "\n" : "      s(" + sourceliteral(line) + ");\n";
-      });
-      if (!read) vantor::trace("Fileaccess.createscriptcache: cannot read " + path);
+      }
       text += "      return true;\n    }\n";
     }
     text +=

@@ -165,12 +165,11 @@ std::optional<std::string> text(const std::string& id) {
   return e ? readfile(e->path) : std::nullopt;
 }
 
-std::optional<std::string> toolarge(const std::string& id) {
+std::optional<std::string> unreadable(const std::string& id) {
   auto file = path(id);
-  std::error_code failed;
-  const std::uintmax_t size = file ? fs::file_size(*file, failed) : 0;
-  if (!file || failed || size <= largestfile()) return std::nullopt;
-  return toolargefault(size);
+  if (!file) return std::nullopt;
+  Wholefile read = readwholefile(*file);
+  return read.content ? std::nullopt : std::optional(read.fault);
 }
 
 std::optional<Pixels> image(const std::string& id) {

@@ -71,9 +71,11 @@ bool exists(const std::string& id);
 // file is missing or its manifest path is refused. Fonts and sounds are opened by it.
 std::optional<std::string> path(const std::string& id);
 std::optional<std::string> text(const std::string& id);
-// Why the file behind an identifier is not read, when that is its size
-// (platform/Wholefile.h); no value for a file of any other size, or none.
-std::optional<std::string> toolarge(const std::string& id);
+// Why the file behind an identifier cannot be read whole: its size
+// (platform/Wholefile.h) or the system's reason, such as "Permission denied". It is
+// read again to learn it, so ask only once a read has failed. No value for a file
+// that reads, or none.
+std::optional<std::string> unreadable(const std::string& id);
 // The picture of a PNG or JPEG asset; no value when it is missing, cannot be decoded
 // or is too large (platform/ImageFile.h).
 std::optional<Pixels> image(const std::string& id);

@@ -3,14 +3,15 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-constexpr std::string_view WAYLAND = "wayland";
+constexpr const char* WAYLAND = "wayland";
 
 // Where the Wayland library looks for its display: on a connection handed down to the
 // game, at the path the display's name gives, or in the run-time folder, which it
@@ -23,26 +24,42 @@ bool waylandcouldbe() {
   return std::getenv("WAYLAND_SOCKET") || frompath("WAYLAND_DISPLAY") || frompath("XDG_RUNTIME_DIR");
 }
 
-// SDL's own drivers in its order, Wayland's left out, as a list SDL takes for the
-// drivers asked for: it tries those in the list's order as it tries its own.
-std::string withoutwayland() {
-  std::string drivers;
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    const std::string_view driver = SDL_GetVideoDriver(i);
-    if (driver != WAYLAND) drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+// The drivers SDL would try, in its order: those SDL_VIDEODRIVER lists (SDL takes a
+// list, separated by commas), or, asked for none, its own.
+std::vector<std::string> driverstotry(const char* asked) {
+  std::vector<std::string> drivers;
+  if (asked && *asked) {
+    std::istringstream listed(asked);
+    for (std::string driver; std::getline(listed, driver, ',');) drivers.push_back(driver);
+  } else {
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
   }
   return drivers;
+}
+
+// Those drivers, Wayland's left out, as a list SDL takes for the drivers asked for: it
+// tries those in the list's order as it tries its own. SDL takes a name in any case.
+std::string withoutwayland(const std::vector<std::string>& drivers) {
+  std::string list;
+  for (const std::string& driver : drivers)
+    if (SDL_strcasecmp(driver.c_str(), WAYLAND) != 0) list += (list.empty() ? "" : ",") + driver;
+  return list;
 }
 
 }  // namespace
 
 bool startvideo() {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  const bool choosing = !(asked && *asked) && !waylandcouldbe();
-  if (choosing) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, withoutwayland().c_str(), SDL_HINT_OVERRIDE);
+  const bool narrowed = !waylandcouldbe();
+  if (narrowed) {
+    const std::string drivers = withoutwayland(driverstotry(asked));
+    // Wayland's alone asked for: the game says itself that no display is there.
+    if (drivers.empty()) return false;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+  }
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
   // The rest of the platform reads the hint as the driver the player asked for.
-  if (choosing) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (narrowed) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   return started;
 }
 

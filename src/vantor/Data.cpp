@@ -65,19 +65,25 @@ std::optional<std::string> Data::getfontasset(const std::string& name) { return 
 std::optional<std::string> Data::getsoundasset(const std::string& name) { return fetch(name, assets::path); }
 std::optional<std::string> Data::gettextasset(const std::string& name) { return fetch(name, assets::text); }
 
-bool Data::refusedastoolarge(const std::string& name) {
+bool Data::saidunreadable(const std::string& name) {
   auto id = resolve(name);
-  auto fault = id ? assets::toolarge(*id) : std::nullopt;
-  if (fault) Debug::log("ERROR: Cannot read \"" + *id + "\": " + *fault + ".");
+  auto fault = id ? assets::unreadable(*id) : std::nullopt;
+  if (fault) saycannotread(*id, *fault);
   return fault.has_value();
 }
+
+void Data::saycannotread(const std::string& name, const std::string& fault) {
+  Debug::log("ERROR: Cannot read \"" + name + "\": " + fault + ".");
+}
+
+Data::Wholefile Data::readfile(const std::string& path) { return platform::readwholefile(path); }
 
 std::vector<std::string> Data::loadtext(const std::string& name) {
   std::string id = "data/text/" + name + ".txt";
   // A listed file that cannot be read is as absent as one never listed.
   auto content = assets::exists(id) ? assets::text(id) : std::nullopt;
   if (!content) {
-    if (!refusedastoolarge(id)) Debug::log("ERROR: In loadtext, cannot find \"" + id + "\".");
+    if (!saidunreadable(id)) Debug::log("ERROR: In loadtext, cannot find \"" + id + "\".");
     return {""};
   }
   std::erase(*content, '\r');

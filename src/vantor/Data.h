@@ -10,11 +10,13 @@
 #include "platform/ImageFile.h"
 #include "platform/Pixels.h"
 #include "platform/SaveStore.h"
+#include "platform/Wholefile.h"
 
 namespace vantor {
 
 struct Data {
   using SaveValue = platform::savestore::Value;
+  using Wholefile = platform::Wholefile;
 
   static constexpr const char* DEFAULTSAVEFILE = "vantorgame";
 
@@ -42,10 +44,15 @@ struct Data {
   static std::optional<std::string> getfontasset(const std::string& name);
   static std::optional<std::string> getsoundasset(const std::string& name);
   static std::optional<std::string> gettextasset(const std::string& name);
-  // Whether the file of this name is not read for its size; if so, says so once,
-  // naming the file and its size, in place of what its loader says of a file it
-  // cannot read.
-  static bool refusedastoolarge(const std::string& name);
+  // Whether the file of this name is there but cannot be read whole, for its size
+  // (platform/Wholefile.h) or the system's reason; if so, says so once, naming the
+  // file and why, in place of what its loader says of a file it cannot read.
+  static bool saidunreadable(const std::string& name);
+  // The line, written once, of a file that is there but cannot be read whole.
+  static void saycannotread(const std::string& name, const std::string& fault);
+  // The game's own files that are no assets (levels, dialogue scripts) are read as
+  // assets are: whole, and only up to the platform's limit.
+  static Wholefile readfile(const std::string& path);
 
   // The lines of "data/text/" + name + ".txt", found by its exact identifier.
   static std::vector<std::string> loadtext(const std::string& name);

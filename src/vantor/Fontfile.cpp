@@ -76,7 +76,7 @@ void Fontfile::loadbitmap(const std::string& name, const std::optional<std::stri
   type = "bitmap";
   platform::BitmapFontReading reading = platform::readbitmapfont(description ? *description : std::string_view());
   if (!reading.ok) {
-    if (description || !Data::refusedastoolarge(fontpath(name) + ".fnt"))
+    if (description || !Data::saidunreadable(fontpath(name) + ".fnt"))
       Debug::log("ERROR: Bitmap font XML file \"" + name + ".fnt\" cannot be read: " + reading.error + ".");
     sizescale = 0;
     return;

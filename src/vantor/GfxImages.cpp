@@ -42,7 +42,7 @@ std::optional<platform::Pixels> readpicture(const std::string& name, const std::
 std::optional<platform::TextureAtlas> readatlas(const std::string& id) {
   auto text = platform::assets::text(id);
   if (!text) {
-    if (!Data::refusedastoolarge(id))
+    if (!Data::saidunreadable(id))
       Debug::log("ERROR: Cannot read \"" + id + "\", so it is not loaded as a texture atlas.");
     return std::nullopt;
   }

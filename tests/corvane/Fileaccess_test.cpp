@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "config/Levelcache.h"
@@ -11,8 +12,10 @@
 #include "corvane/Worldfixture.h"
 #include "gamecontrol/Localworld.h"
 #include "gamecontrol/Script.h"
+#include "platform/Wholefile.h"
 #include "support/Logcapture.h"
 #include "support/ScopedAssets.h"
+#include "vantor/Debug.h"
 
 using corvane::Fileaccess;
 using corvane::Obj;
@@ -130,6 +133,45 @@ TEST(Fileaccess, AMissingFileAnswersFalseWithATraceLine) {
   EXPECT_NE(traceof([] { EXPECT_FALSE(Fileaccess::write_levelstring("nofolder/a.txt")); }), "");
   EXPECT_EQ(World::levelstring, "kept");
   EXPECT_EQ(Script::scriptlength, 0);
+}
+
+// Levels and scripts are read as every file the game reads whole is: one past the limit
+// is damaged data, named with its size in the line such a file has, once however often
+// it is asked for, and the built-in copy stands in; one of the limit's size is read.
+TEST(Fileaccess, ALevelOrAScriptPastTheFileLimitIsNamedOnceAndTheBuiltInCopyStandsIn) {
+  const struct {
+    std::string file;
+    std::string content;
+    std::function<void()> load;
+    std::function<bool()> fromfile;  // what was loaded is the file's, not the built-in copy
+  } cases[] = {
+      {"levels/newgame/enter.txt", "2,1,own,\n7,8,\n0,\n0,\n",
+       [] { gamecontrol::Localworld::loadlevel("newgame", "enter"); }, [] { return World::tileset == "own"; }},
+      {"scripts/test.txt", "say(1)\n", [] { Script::load("test"); },
+       [] { return loadedlines() == std::vector<std::string>{"say(1)"}; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Freshworld world;
+    Levelfolder folder;
+    folder.write(c.file, c.content);
+    platform::setlargestfile(c.content.size());
+    c.load();
+    EXPECT_TRUE(c.fromfile()) << "read at the limit";
+
+    platform::setlargestfile(c.content.size() - 1);
+    vantor::Debug::clearlog();
+    const std::string traced = traceof([&] {
+      c.load();
+      c.load();
+    });
+    EXPECT_FALSE(c.fromfile());
+    const std::string line =
+        "ERROR: Cannot read \"" + Fileaccess::fullpath(c.file) + "\": " + platform::toolargefault(c.content.size()) + ".";
+    EXPECT_EQ(vantor::Debug::debuglog, std::vector<std::string>(2, line));
+    EXPECT_EQ(testsupport::tracelines(traced).size(), 1u) << traced;
+    EXPECT_NE(traced.find(line), std::string::npos) << traced;
+  }
 }
 
 TEST(Fileaccess, GetFileStringJoinsLinesWithoutBreaks) {

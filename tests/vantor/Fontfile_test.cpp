@@ -1,8 +1,10 @@
 #include "vantor/Fontfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "platform/Wholefile.h"
 #include "support/Fonts.h"
@@ -27,6 +29,19 @@ std::string lastlog() { return Debug::debuglog.empty() ? "" : Debug::debuglog.ba
 
 // The face text in this font name is drawn with.
 const vantor::Fontface* drawnwith(const std::string& name) { return Fontlibrary::find(name, 8).face; }
+
+// Runs the action with the files as nobody may read them, as a user's own copy of the
+// game may meet them: on a thread whose file-system user and group are nobody's, which
+// takes with it root's right to read any file, and for that thread alone.
+template <class Action>
+void asnobody(const Action& action) {
+  constexpr uid_t NOBODY = 65534;
+  std::thread([&] {
+    setfsgid(NOBODY);
+    setfsuid(NOBODY);
+    action();
+  }).join();
+}
 
 }  // namespace
 
@@ -132,6 +147,25 @@ TEST(Fontfile, ADescriptionPastTheFileLimitIsNotReadAndNamedWithItsSize) {
   EXPECT_FALSE(record.bitmapfont);
   EXPECT_EQ(Debug::debuglog, std::vector<std::string>{"ERROR: Cannot read \"data/graphics/fonts/tiny/tiny.fnt\": " +
                                                       platform::toolargefault(size) + "."});
+}
+
+// A description the system will not let the game read is named with the system's
+// reason, as a sound is, not with what the parser says of the nothing it was given.
+TEST(Fontfile, ADescriptionTheSystemWillNotReadIsNamedWithItsReason) {
+  testsupport::TempFolder folder;
+  const std::string description = "data/graphics/fonts/tiny/tiny.fnt";
+  folder.write(description, testsupport::readfile(testsupport::PROJECTROOT + "/tests/fixtures/fonts/tiny/tiny.fnt"));
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+  std::filesystem::permissions(folder.path() / description, std::filesystem::perms::none);
+  testsupport::ScopedAssets assets(folder.string(), {{description, description, AssetType::Text}});
+  vantor::Data::initassets();
+  Debug::clearlog();
+  asnobody([] {
+    Fontfile record("tiny");
+    EXPECT_EQ(record.type, "bitmap");
+    EXPECT_FALSE(record.bitmapfont);
+  });
+  EXPECT_EQ(Debug::debuglog, std::vector<std::string>{"ERROR: Cannot read \"" + description + "\": Permission denied."});
 }
 
 // Damage that would otherwise show only as blank text, or only when some screen first
