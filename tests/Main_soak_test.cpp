@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +17,6 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -251,7 +251,11 @@ TEST(Main, ASoakSeedPlaysTheSameWhateverRanBeforeIt) {
   constexpr std::array<int, 3> SEEDS{11, 13, 30};
   std::map<int, std::vector<std::uint64_t>> first;
   for (const int seed : SEEDS) first[seed] = fingerprints(seed, UPDATES);
-  for (const int seed : SEEDS | std::views::reverse) {
+  // A reversed copy rather than a reversed view, which clang 14 cannot build over
+  // this standard library.
+  std::array<int, 3> reversed = SEEDS;
+  std::ranges::reverse(reversed);
+  for (const int seed : reversed) {
     const std::vector<std::uint64_t> again = fingerprints(seed, UPDATES);
     ASSERT_EQ(again.size(), first[seed].size()) << "seed " << seed;
     const auto [before, after] = std::ranges::mismatch(first[seed], again);
