@@ -739,7 +739,7 @@ removefolders() {
     for rel in "${chain[@]}" "${upward[@]}"; do
       folderpath path "$rel"
       entries inside "$path"
-      [ "$path" = "${lower%/*}" ] && [ ${#inside[@]} -eq 1 ] && [ "${inside[0]}" = "$lower" ] || break
+      [ ${#inside[@]} -eq 1 ] && [ "${inside[0]}" = "$lower" ] || break
       top=$path
       lower=$path
     done
@@ -770,9 +770,9 @@ removefolders() {
 # The entries of a folder, in the array named.
 entries() {
   local -n into=$1
-  shopt -s nullglob dotglob
+  shopt -s dotglob
   into=("$2"/*)
-  shopt -u nullglob dotglob
+  shopt -u dotglob
 }
 
 # The components to install, in the array named: COMPONENT's, or every one the build's

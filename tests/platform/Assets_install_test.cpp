@@ -543,9 +543,12 @@ TEST(Assets, AnUninstallWithoutPermissionKeepsItsRecordWholeForOneThatHasIt) {
                                      " cannot be written; every file of it stays, and its record"});
   EXPECT_EQ(readfile(to.prefix / RECORD), record);
 
-  const Outcome uninstalled = makeuninstall(to, work);
+  // Given the install whole, the other user uninstalls it as their own, all but the
+  // prefix, which lies in a folder not theirs.
+  ASSERT_EQ(std::system(("chown -R nobody: " + quoted(to.prefix)).c_str()), 0);
+  const Outcome uninstalled = makerun("uninstall" + to.named(), work, ASNOBODY);
   EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
-  EXPECT_FALSE(fs::exists(to.prefix)) << uninstalled.said;
+  EXPECT_EQ(entriesin(to.prefix), std::vector<std::string>{}) << uninstalled.said;
 }
 
 TEST(Assets, APrefixThroughASymlinkAndDotDotGoesWhereTheSystemResolvesIt) {
@@ -984,39 +987,44 @@ TEST(Assets, NoOtherUsersFolderFileOrLinkBelowTheDestinationSteersAnInstallOrAnU
     const char* asroot;  // what root does first
     const char* lent;    // the folder below P lent to nobody (P itself for "."), if any
     const char* asnobody;
-    const char* found;   // what the one line names, below P ("" for P itself)
+    const char* found;   // what the one line names, below the case's folder
     const char* why;
     std::vector<std::string> runs;
   } cases[] = {
       {"their record in their prefix", false, "chown nobody: \"$P\"", nullptr,
        "mkdir -p \"$P/share/quandrel\" && ln -s \"$O\" \"$P/evil\" && "
        "record evil/victim evil/emptydir >\"$P/share/quandrel/install-record\"",
-       "", "the folder %s is the user nobody's", {"uninstall", "install"}},
+       "P", "the folder %s is the user nobody's", {"uninstall", "install"}},
       {"their share/quandrel in their prefix", false, "chown nobody: \"$P\"", nullptr,
-       "mkdir \"$P/share\" && ln -s \"$O\" \"$P/share/quandrel\"", "", "the folder %s is the user nobody's",
+       "mkdir \"$P/share\" && ln -s \"$O\" \"$P/share/quandrel\"", "P", "the folder %s is the user nobody's",
        {"install"}},
       {"their record's temporary in their prefix", false, "chown nobody: \"$P\"", nullptr,
-       "mkdir -p \"$P/share/quandrel\" && ln -s \"$O/victim\" \"$P/share/quandrel/.install-record.new\"", "",
+       "mkdir -p \"$P/share/quandrel\" && ln -s \"$O/victim\" \"$P/share/quandrel/.install-record.new\"", "P",
        "the folder %s is the user nobody's", {"install"}},
       {"their share/quandrel", false, "mkdir \"$P/share\"", "share", "ln -s \"$O\" \"$P/share/quandrel\"",
-       "share/quandrel", "the link %s is the user nobody's", {"install"}},
+       "P/share/quandrel", "the link %s is the user nobody's", {"install"}},
       {"their record", false, "mkdir -p \"$P/share/quandrel\" && ln -s \"$O\" \"$P/evil\"", "share/quandrel",
-       "record evil/victim evil/emptydir >\"$P/share/quandrel/install-record\"", "share/quandrel/install-record",
+       "record evil/victim evil/emptydir >\"$P/share/quandrel/install-record\"", "P/share/quandrel/install-record",
        "the file %s is the user nobody's", {"uninstall", "install"}},
       {"their record's temporary", false, "mkdir -p \"$P/share/quandrel\"", "share/quandrel",
-       "ln -s \"$O/victim\" \"$P/share/quandrel/.install-record.new\"", "share/quandrel/.install-record.new",
+       "ln -s \"$O/victim\" \"$P/share/quandrel/.install-record.new\"", "P/share/quandrel/.install-record.new",
        "the link %s is the user nobody's", {"install"}},
       {"their lock", true, "", "share/quandrel",
        "rm -f \"$P/share/quandrel/.install-lock\" && : >\"$P/share/quandrel/.install-lock\"",
-       "share/quandrel/.install-lock", "the file %s is the user nobody's", {"uninstall"}},
+       "P/share/quandrel/.install-lock", "the file %s is the user nobody's", {"uninstall"}},
       {"their folder to build the install's in", false, "", ".",
-       "mkdir \"$P/.share.quandrel-new\" && ln -s \"$O\" \"$P/.share.quandrel-new/quandrel\"", ".share.quandrel-new",
+       "mkdir \"$P/.share.quandrel-new\" && ln -s \"$O\" \"$P/.share.quandrel-new/quandrel\"", "P/.share.quandrel-new",
        "the folder %s is the user nobody's", {"install"}},
       {"their link on a recorded path", true, "", "share/quandrel/data",
        "mv \"$P/share/quandrel/data/graphics\" \"$P/share/quandrel/data/moved\" && "
        "ln -s \"$O/graphics\" \"$P/share/quandrel/data/graphics\"",
-       "share/quandrel/data/graphics", "the link %s is the user nobody's", {"uninstall"}},
-      {"a prefix every user can write", false, "chmod 0777 \"$P\"", nullptr, "", "",
+       "P/share/quandrel/data/graphics", "the link %s is the user nobody's", {"uninstall"}},
+      {"their link where the install places a file", false, "", ".", "ln -s \"$O\" \"$P/bin\"", "P/bin",
+       "the link %s is the user nobody's", {"install"}},
+      {"root's link to their folder", false,
+       "mkdir \"$O/theirs\" && chown nobody: \"$O/theirs\" && ln -s \"$O/theirs\" \"$P/share\"", nullptr,
+       "", "O/theirs", "the folder %s is the user nobody's", {"install"}},
+      {"a prefix every user can write", false, "chmod 0777 \"$P\"", nullptr, "", "P",
        "the folder %s can be written by every user", {"install"}},
   };
   Workfolder work;
@@ -1043,7 +1051,7 @@ TEST(Assets, NoOtherUsersFolderFileOrLinkBelowTheDestinationSteersAnInstallOrAnU
     const auto before = treebelow(folder);
 
     std::string found = c.why;
-    found.replace(found.find("%s"), 2, *c.found ? (to.prefix / c.found).string() : to.prefix.string());
+    found.replace(found.find("%s"), 2, (folder / c.found).string());
     for (const std::string& run : c.runs) {
       const Outcome refused = run == "install" ? makeinstall(INSTALLABLE, to, work) : makeuninstall(to, work);
       EXPECT_NE(refused.status, 0);
