@@ -30,7 +30,8 @@
 # the install's unfinished work, which the next install or uninstall clears, as it does
 # the staging folder of a run that was killed. A file no record lists with its content
 # is never replaced, nor one the package manager lists as a package's removed. One
-# install or uninstall at a time per destination (see lock).
+# install or uninstall at a time per destination (see lock), and none that another
+# user could steer outside it (see trust).
 #
 # The record, share/quandrel/install-record below the destination, UTF-8, one
 # tab-separated line each, every path relative to the destination:
@@ -384,8 +385,9 @@ writerecord() {
 # A run that waits says so once. A lock taken on a file that another run removed or
 # renamed meanwhile is taken again where the lock now is, and so is one taken in a
 # folder of the run's own built just as another run put share/quandrel in place. The
-# uninstall that removes the lock removes it last, straight before share/quandrel
-# (removefolders).
+# uninstall that removes the lock first renames the folders it lies in to such a
+# folder of its own, so that the lock never leaves a folder of the install's in place
+# behind it (removefolders).
 lockfd=
 madelock=
 pending=
@@ -692,22 +694,23 @@ removerecorded() {
   done
 }
 
-# Removes the files given and each folder the install made that is empty then, the
-# deepest first, and names one left that holds anything but folders left and the
-# entries given after "--". The lock, where it is among the files, goes after the
-# others, and the folders it lies in that the install made and that hold nothing else
-# go after it, one by one. Until the lock goes every other run waits for it; so that
-# none comes between the lock and those folders, they are first renamed beside the
-# highest of them, lock and all, to the name an install builds its folders under
-# (lockpending): a run that comes while the lock is there waits for it there, and one
-# that comes once it is gone takes the folder for its own and records every folder in it.
+# Removes each folder the install made that is empty then, the deepest first, and
+# names one left that holds anything but folders left and the entries given after
+# "--". The lock, where it is given before "--", goes once the folders below
+# share/quandrel have gone, and the folders it lies in that the install made and that
+# hold nothing else after it, one by one. Until the lock goes every other run waits
+# for it; so that none comes between the lock and those folders, they are first
+# renamed, lock and all, to the name an install builds its folders under beside the
+# highest of them (lockpending): a run that comes while the lock is there waits for it
+# there, and one that comes once it has gone takes the folder for its own and records
+# every folder in it.
 removefolders() {
-  local rel path why held entry left=$'\n' below=() chain=() paths=() files=() lock=() top= aside= lower
+  local rel path why held entry left=$'\n' below=() chain=() paths=() lock=() top= aside= lower
   local -a upward=() inside=()
-  while [ $# -gt 0 ] && [ "$1" != -- ]; do
-    if [ "$1" = "$root/$LOCKED" ]; then lock=("$1"); else files+=("$1"); fi
+  if [ "$1" != -- ]; then
+    lock=("$1")
     shift
-  done
+  fi
   shift
   for entry in "$@"; do left+="$entry"$'\n'; done
   # Those below the destination deepest first, share/quandrel and the folders it lies
@@ -732,7 +735,7 @@ removefolders() {
     folderpath path "$rel"
     [ -L "$path" ] || [ ! -d "$path" ] || paths+=("$path")
   done
-  [ $((${#files[@]} + ${#paths[@]})) -eq 0 ] || rm -d -f -- "${files[@]}" "${paths[@]}" 2>/dev/null
+  [ ${#paths[@]} -eq 0 ] || rm -d -f -- "${paths[@]}" 2>/dev/null
   if [ ${#lock[@]} -gt 0 ]; then
     pauseat unlocking
     lower=${lock[0]}
