@@ -1119,21 +1119,34 @@ TEST(Assets, TheRecordsTemporaryIsWrittenAnewNeverThroughWhatStandsThereAndOneLe
 TEST(Assets, NoOrderOfAnEndingUninstallAndAStartingInstallLeavesAFolderNoRecordNames) {
   // The uninstall paused before its lock goes, once it has gone and with share/quandrel
   // still there, and once share has gone too but not the prefix; the install starts
-  // then, waiting for the lock only in the first.
+  // then, waiting for the lock only in the first. The cases run side by side, each in
+  // a prefix named by its pause.
   const struct {
     const char* pause;
     bool waits;
   } cases[] = {{"unlocking", true}, {"unlocked", false}, {"removed-share", false}};
+  Workfolder work;
+  std::vector<Destination> to;
+  std::vector<std::unique_ptr<Make>> installs, uninstalls;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.pause);
-    Workfolder work;
-    const Destination to{{}, work.path() / "prefix"};
-    ASSERT_EQ(makeinstall(INSTALLABLE, to, work).status, 0);
-    Make uninstall("uninstall" + to.named(), work, std::string("QUANDREL_INSTALL_PAUSE=") + c.pause);
-    ASSERT_TRUE(uninstall.says(std::string("Paused at ") + c.pause)) << uninstall.said();
-    Make install("install INSTALL_FROM=" + quoted(INSTALLABLE) + to.named(), work);
-    if (c.waits)
-      EXPECT_TRUE(install.says("Waiting for another install or uninstall at " + to.prefix.string() + " to end\n"))
+    to.push_back({{}, work.path() / c.pause});
+    installs.push_back(std::make_unique<Make>("install INSTALL_FROM=" + quoted(INSTALLABLE) + to.back().named(), work));
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ASSERT_EQ(installs[i]->ended(), 0) << installs[i]->said();
+    uninstalls.push_back(
+        std::make_unique<Make>("uninstall" + to[i].named(), work, std::string("QUANDREL_INSTALL_PAUSE=") + cases[i].pause));
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ASSERT_TRUE(uninstalls[i]->says(std::string("Paused at ") + cases[i].pause)) << uninstalls[i]->said();
+    installs[i] = std::make_unique<Make>("install INSTALL_FROM=" + quoted(INSTALLABLE) + to[i].named(), work);
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].pause);
+    Make& install = *installs[i];
+    Make& uninstall = *uninstalls[i];
+    if (cases[i].waits)
+      EXPECT_TRUE(install.says("Waiting for another install or uninstall at " + to[i].prefix.string() + " to end\n"))
           << install.said();
     else
       EXPECT_EQ(install.ended(), 0) << install.said();
@@ -1141,13 +1154,14 @@ TEST(Assets, NoOrderOfAnEndingUninstallAndAStartingInstallLeavesAFolderNoRecordN
     EXPECT_EQ(uninstall.ended(), 0) << uninstall.said();
     EXPECT_EQ(install.ended(), 0) << install.said();
     EXPECT_FALSE(contains(uninstall.said(), "\nLeaving ")) << uninstall.said();
-    EXPECT_TRUE(fs::is_regular_file(to.prefix / "bin/quandrel")) << install.said();
+    EXPECT_TRUE(fs::is_regular_file(to[i].prefix / "bin/quandrel")) << install.said();
 
-    // Every folder is a record's: the next uninstall leaves nothing, beside it neither.
-    const Outcome uninstalled = makeuninstall(to, work);
+    // Every folder is a record's: the next uninstall leaves nothing.
+    const Outcome uninstalled = makeuninstall(to[i], work);
     EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
-    EXPECT_EQ(entriesin(work.path()), (std::vector<std::string>{"logs", "tmp"})) << uninstalled.said;
   }
+  // Beside the prefixes neither.
+  EXPECT_EQ(entriesin(work.path()), (std::vector<std::string>{"logs", "tmp"}));
 }
 
 TEST(Assets, AnInstallOverAPackagesFilesNamesThePackageOnceAndEveryOtherFileOnItsOwn) {
