@@ -1045,8 +1045,9 @@ TEST(Assets, NoOtherUsersFolderFileOrLinkBelowTheDestinationSteersAnInstallOrAnU
         "; record() { printf 'quandrel install record\\nfile\\t%s\\t%s\\t%s\\nfolder\\t%s\\n' "
         "\"$(stat -c %s \"$O/victim\")\" \"$(sha256sum <\"$O/victim\" | cut -c1-64)\" \"$1\" \"$2\"; }; ";
     const std::string lent = c.lent ? quoted(to.prefix / c.lent) : "";
-    const std::string plant = shell + (*c.asroot ? c.asroot : "true") + (c.lent ? " && chown nobody: " + lent : "") + " && " + ASNOBODY +
-                              " sh -c " + quoted(shell + c.asnobody) + (c.lent ? " && chown root: " + lent : "");
+    const std::string plant = shell + (*c.asroot ? c.asroot : "true") +
+                              (c.lent ? " && chown nobody: " + lent : "") + " && " + ASNOBODY + " sh -c " +
+                              quoted(shell + c.asnobody) + (c.lent ? " && chown root: " + lent : "");
     ASSERT_EQ(std::system(plant.c_str()), 0) << plant;
     const auto before = treebelow(folder);
 
@@ -1070,7 +1071,8 @@ TEST(Assets, RootsOwnLinkedShareAndAStaffWritableDestinationInstallAndUninstall)
     const char* setup;  // in the shell, with P the prefix and W the case's folder
     std::vector<std::string> left;  // below W once uninstalled
   } cases[] = {
-      {"linked share", "mkdir \"$W/elsewhere\" && ln -s \"$W/elsewhere\" \"$P/share\"", {"P/", "P/share/", "elsewhere/"}},
+      {"linked share", "mkdir \"$W/elsewhere\" && ln -s \"$W/elsewhere\" \"$P/share\"",
+       {"P/", "P/share/", "elsewhere/"}},
       {"staff's destination", "chown root:staff \"$P\" && chmod 2775 \"$P\"", {"P/"}},
   };
   if (getuid() != 0 || std::system("getent group staff >/dev/null") != 0)
@@ -1134,8 +1136,8 @@ TEST(Assets, NoOrderOfAnEndingUninstallAndAStartingInstallLeavesAFolderNoRecordN
   }
   for (size_t i = 0; i < std::size(cases); ++i) {
     ASSERT_EQ(installs[i]->ended(), 0) << installs[i]->said();
-    uninstalls.push_back(
-        std::make_unique<Make>("uninstall" + to[i].named(), work, std::string("QUANDREL_INSTALL_PAUSE=") + cases[i].pause));
+    uninstalls.push_back(std::make_unique<Make>("uninstall" + to[i].named(), work,
+                                                std::string("QUANDREL_INSTALL_PAUSE=") + cases[i].pause));
   }
   for (size_t i = 0; i < std::size(cases); ++i) {
     ASSERT_TRUE(uninstalls[i]->says(std::string("Paused at ") + cases[i].pause)) << uninstalls[i]->said();
@@ -1168,9 +1170,8 @@ TEST(Assets, AnInstallOverAPackagesFilesNamesThePackageOnceAndEveryOtherFileOnIt
   // The stand-in's files in place, all but its desktop entry a package's.
   Workfolder work;
   const Destination to{{}, work.path() / "prefix"};
-  ASSERT_EQ(
-      std::system(("cmake --install " + quoted(INSTALLABLE) + " --prefix " + quoted(to.prefix) + " >/dev/null").c_str()),
-      0);
+  const std::string placed = "cmake --install " + quoted(INSTALLABLE) + " --prefix " + quoted(to.prefix);
+  ASSERT_EQ(std::system((placed + " >/dev/null").c_str()), 0);
   const fs::path packaged = work.path() / "packaged";
   {
     std::ofstream list(packaged);
