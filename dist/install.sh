@@ -459,9 +459,8 @@ lockpending() {
   file=$root/$LOCKED
   file=$folder${file#"$top"}
   if [ -e "$folder" ] || [ -L "$folder" ]; then
-    [ -d "$folder" ] && [ ! -L "$folder" ] ||
-      die "Cannot $action: $folder stands where the install builds its folders; it is no install's"
     trust "$folder" "$file"
+    [ -d "$folder" ] || die "Cannot $action: $folder stands where the install builds its folders; it is no install's"
   elif [ "$action" = uninstall ]; then
     return 0
   else
