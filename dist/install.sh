@@ -30,7 +30,8 @@
 # the install's unfinished work, which the next install or uninstall clears, as it does
 # the staging folder of a run that was killed. A file no record lists with its content
 # is never replaced, nor one the package manager lists as a package's removed. One
-# install or uninstall at a time per destination (see lock).
+# install or uninstall at a time per destination (see lock), and none that another
+# user could steer outside it (see trust).
 #
 # The record, share/quandrel/install-record below the destination, UTF-8, one
 # tab-separated line each, every path relative to the destination:
@@ -354,12 +355,15 @@ recordsays() {
 
 # Writes the record the entries make, whole: to a temporary name, synced with the
 # folders given, renamed over the one before, and the rename synced. When any step
-# fails (a full disk above all) the record before stays as it was.
+# fails (a full disk above all) the record before stays as it was. The temporary is
+# made anew, never written through what stands there: in share/quandrel, which only
+# root or this user can write (trust), nothing can take its place in between.
 writerecord() {
   local record=$root/$RECORDED new=$root/$RECORDNEW
   composerecord
-  { printf '%s' "$recordtext" >"$new"; } 2>/dev/null && sync -- "$new" "$@" 2>/dev/null &&
-    mv -T -- "$new" "$record" 2>/dev/null && sync -- "${record%/*}" 2>/dev/null && return 0
+  rm -f -- "$new" 2>/dev/null && { printf '%s' "$recordtext" >"$new"; } 2>/dev/null &&
+    sync -- "$new" "$@" 2>/dev/null && mv -T -- "$new" "$record" 2>/dev/null &&
+    sync -- "${record%/*}" 2>/dev/null && return 0
   rm -f -- "$new"
   return 1
 }
@@ -382,8 +386,9 @@ writerecord() {
 # A run that waits says so once. A lock taken on a file that another run removed or
 # renamed meanwhile is taken again where the lock now is, and so is one taken in a
 # folder of the run's own built just as another run put share/quandrel in place. The
-# uninstall that removes the lock removes it last, straight before share/quandrel
-# (removefolders).
+# uninstall that removes the lock first renames the folders it lies in to such a
+# folder of its own, so that the lock never leaves a folder of the install's in place
+# behind it (removefolders).
 lockfd=
 madelock=
 pending=
@@ -425,7 +430,7 @@ makelock() {
 # The lock in the destination's share/quandrel.
 lockat() {
   local file=$1 made=
-  if [ -L "$file" ] || { [ -e "$file" ] && [ ! -f "$file" ]; }; then
+  if [ -e "$file" ] && [ ! -f "$file" ]; then
     die "Cannot $action: $file is not the install's lock; remove it, then $action again"
   fi
   if ! { exec {lockfd}<"$file"; } 2>/dev/null; then
@@ -454,8 +459,8 @@ lockpending() {
   file=$root/$LOCKED
   file=$folder${file#"$top"}
   if [ -e "$folder" ] || [ -L "$folder" ]; then
-    [ -d "$folder" ] && [ ! -L "$folder" ] && [ -O "$folder" ] ||
-      die "Cannot $action: $folder stands where the install builds its folders; it is no install's of this user's"
+    trust "$folder" "$file"
+    [ -d "$folder" ] || die "Cannot $action: $folder stands where the install builds its folders; it is no install's"
   elif [ "$action" = uninstall ]; then
     return 0
   else
@@ -523,6 +528,57 @@ destination() {
   [ -n "$prefix" ] || die "Refusing to $action: PREFIX is empty; name the folder to $action below, such as PREFIX=/usr/local"
   root=$(realpath -m -- "$destdir$prefix") || die "Cannot $action: cannot resolve $destdir$prefix"
   root=${root%/}
+  trust "$root" "$root/$RECORDED" "$root/$LOCKED" "$root/$RECORDNEW"
+}
+
+# Refuses a run that another user could steer: the folder given, and every folder and
+# file on the way from it to each path given, must be root's or this user's, and
+# writable by no other user but through its group (the administrator's choice, as
+# /usr/local's group staff is) or a folder's sticky bit. A link is judged by its owner
+# and by every folder it leads through. Once a folder passes, no other user can put
+# anything in it, so what passed stays as it was for the whole run.
+trust() {
+  local base=$1 path uid owner mode kind name word found= why= links=()
+  local -A on=([${base:-/}]=1)
+  shift
+  for path in "$@"; do
+    while [ ${#path} -gt ${#base} ] && [ -z "${on[$path]+set}" ]; do
+      on[$path]=1
+      path=${path%/*}
+    done
+  done
+  while IFS=$'\t' read -r -d '' uid owner mode kind name; do
+    mode=$((16#$mode))
+    if [ "$uid" != 0 ] && [ "$uid" != "$EUID" ]; then
+      word="is the user $owner's"
+    elif [ "$kind" = "symbolic link" ]; then
+      links+=("$name")
+      continue
+    elif ((mode & 2)) && ! { [ "$kind" = directory ] && ((mode & 01000)); }; then
+      word="can be written by every user"
+    else
+      continue
+    fi
+    if [ -z "$found" ] || [ ${#name} -lt ${#found} ]; then
+      case $kind in directory) kind=folder ;; "symbolic link") kind=link ;; *file) kind=file ;; esac
+      found=$name
+      why="the $kind $name $word"
+    fi
+  done < <(stat --printf='%u\t%U\t%f\t%F\t%n\0' -- "${!on[@]}" 2>/dev/null)
+  [ -z "$found" ] || die "Refusing to $action: $why; nothing was changed"
+  [ ${#links[@]} -eq 0 ] || mapfile -d '' links < <(realpath -m -z -- "${links[@]}")
+  [ ${#links[@]} -eq 0 ] || trust / "${links[@]}"
+}
+
+# The folders on each path the record names, and on those given, below the destination.
+trustrecorded() {
+  local rel path paths=()
+  for rel in "${!contents[@]}" "${!temps[@]}" "$@"; do
+    folderof path "$rel"
+    paths+=("$path")
+  done
+  for rel in "${!folders[@]}"; do [ "$rel" = . ] || above "$rel" || paths+=("$root/$rel"); done
+  trust "$root" "${paths[@]}"
 }
 
 # The first of the folders given (or, for one not made yet, the nearest above it that
@@ -638,19 +694,23 @@ removerecorded() {
   done
 }
 
-# Removes the files given and each folder the install made that is empty then, the
-# deepest first, in one pass, and names one left that holds anything but folders left
-# and the entries given after "--". The lock, where it is among the files, goes last
-# of them, straight before share/quandrel and the folders above it: until then, every
-# other run waits for it, and a run that comes after finds no share/quandrel to take a
-# lock in but one of its own.
+# Removes each folder the install made that is empty then, the deepest first, and
+# names one left that holds anything but folders left and the entries given after
+# "--". The lock, where it is given before "--", goes once the folders below
+# share/quandrel have gone, and the folders it lies in that the install made and that
+# hold nothing else after it, one by one. Until the lock goes every other run waits
+# for it; so that none comes between the lock and those folders, they are first
+# renamed, lock and all, to the name an install builds its folders under beside the
+# highest of them (lockpending): a run that comes while the lock is there waits for it
+# there, and one that comes once it has gone takes the folder for its own and records
+# every folder in it.
 removefolders() {
-  local rel path why held entry left=$'\n' below=() chain=() paths=() files=() lock=()
-  local -a upward=()
-  while [ $# -gt 0 ] && [ "$1" != -- ]; do
-    if [ "$1" = "$root/$LOCKED" ]; then lock=("$1"); else files+=("$1"); fi
+  local rel path why held entry left=$'\n' below=() chain=() paths=() lock=() top= aside= lower
+  local -a upward=() inside=()
+  if [ "$1" != -- ]; then
+    lock=("$1")
     shift
-  done
+  fi
   shift
   for entry in "$@"; do left+="$entry"$'\n'; done
   # Those below the destination deepest first, share/quandrel and the folders it lies
@@ -670,21 +730,35 @@ removefolders() {
   [ ${#below[@]} -eq 0 ] || mapfile -t below < <(printf '%s\n' "${below[@]}" | sort -r)
   [ ${#chain[@]} -lt 2 ] || mapfile -t chain < <(printf '%s\n' "${chain[@]}" | sort -r)
   local order=("${below[@]}" "${chain[@]}" "${upward[@]}")
-  # All that can go go at once; one left is asked again, for why.
+  # All below go at once; one left is asked again, for why.
   for rel in "${below[@]}"; do
     folderpath path "$rel"
     [ -L "$path" ] || [ ! -d "$path" ] || paths+=("$path")
   done
-  paths+=("${lock[@]}")
-  for rel in "${chain[@]}" "${upward[@]}"; do
-    folderpath path "$rel"
-    [ -L "$path" ] || [ ! -d "$path" ] || paths+=("$path")
-  done
-  [ $((${#files[@]} + ${#paths[@]})) -eq 0 ] || rm -d -f -- "${files[@]}" "${paths[@]}" 2>/dev/null
+  [ ${#paths[@]} -eq 0 ] || rm -d -f -- "${paths[@]}" 2>/dev/null
+  if [ ${#lock[@]} -gt 0 ]; then
+    pauseat unlocking
+    lower=${lock[0]}
+    for rel in "${chain[@]}" "${upward[@]}"; do
+      folderpath path "$rel"
+      entries inside "$path"
+      [ ${#inside[@]} -eq 1 ] && [ "${inside[0]}" = "$lower" ] || break
+      top=$path
+      lower=$path
+    done
+    if [ -n "$top" ]; then
+      aside=${top%/*}/.${top##*/}.quandrel-new
+      mv -T -- "$top" "$aside" 2>/dev/null && lock=("$aside${lock[0]#"$top"}") || top=
+    fi
+    rm -f -- "${lock[@]}"
+    pauseat unlocked
+  fi
   for rel in "${order[@]}"; do
     folderpath path "$rel"
+    [ -z "$top" ] || [[ $path != "$top" && $path != "$top"/* ]] || path=$aside${path#"$top"}
     if [ -L "$path" ] || [ ! -d "$path" ] || why=$(rmdir -- "$path" 2>&1); then
       unset 'folders[$rel]'
+      pauseat "removed-$rel"
       continue
     fi
     held=
@@ -694,6 +768,14 @@ removefolders() {
     [ -z "$held" ] || echo "Leaving $path: ${why##*: }"
     left+="$path"$'\n'
   done
+}
+
+# The entries of a folder, in the array named.
+entries() {
+  local -n into=$1
+  shopt -s dotglob
+  into=("$2"/*)
+  shopt -u dotglob
 }
 
 # The components to install, in the array named: COMPONENT's, or every one the build's
@@ -784,6 +866,7 @@ install_() {
 
   lock
   readrecords
+  trustrecorded "${staged[@]}"
   # A temporary file of an interrupted placement or record goes first: it is the
   # install's own.
   local leftover=()
@@ -793,8 +876,9 @@ install_() {
   [ $failed = 0 ] || die "Cannot install: temporary files of an earlier install are in the way"
   temps=()
 
-  # Every target holds nothing, or a file a record lists with its content.
-  local target temp stop=0
+  # Every target holds nothing, or a file a record lists with its content. Those of a
+  # package are named by their package, once, rather than each.
+  local target temp stop=0 strangers=()
   measure "$root" "${staged[@]}"
   for rel in "${staged[@]}"; do
     target=$root/$rel
@@ -802,8 +886,7 @@ install_() {
     if [ ! -e "$target" ] && [ ! -L "$target" ]; then
       :
     elif [ -L "$target" ] || [ -z "${measured[$rel]+set}" ] || [ -z "${contents[$rel]+set}" ]; then
-      echo "Refusing to install: $target is not a file the game installed; remove or move it, then install again" >&2
-      stop=1
+      strangers+=("$target")
     elif [[ $'\n'${contents[$rel]} != *$'\n'"${measured[$rel]}"$'\n'* ]]; then
       echo "Refusing to install: $target changed since the game installed it; remove or move it, then install again" >&2
       stop=1
@@ -812,6 +895,22 @@ install_() {
       echo "Refusing to install: $root/$temp is not a file the game installed; remove or move it, then install again" >&2
       stop=1
     fi
+  done
+  local owners
+  local -A count=() first=()
+  askpackages "${strangers[@]}"
+  for target in "${strangers[@]}"; do
+    owners=${packaged[$target]-}
+    if [ -n "$owners" ]; then
+      count[$owners]=$((${count[$owners]-0} + 1))
+      first[$owners]=${first[$owners]-$target}
+    else
+      echo "Refusing to install: $target is not a file the game installed; remove or move it, then install again" >&2
+    fi
+    stop=1
+  done
+  for owners in "${!count[@]}"; do
+    echo "Refusing to install: the package $owners holds ${count[$owners]} of the files the install places, ${first[$owners]} among them; remove the package first, or install elsewhere" >&2
   done
   for rel in . "${needed[@]}"; do
     folderpath target "$rel"
@@ -967,6 +1066,7 @@ uninstall_() {
   clearstages
   lock
   readrecords
+  trustrecorded
   if [ ! -f "$root/$RECORDED" ] && [ ${#earlier[@]} -eq 0 ]; then
     die "Nothing to uninstall: no install is recorded at $root"
   fi
@@ -1001,13 +1101,12 @@ uninstall_() {
     removefolders -- "$root/$RECORDED" "$root/$LOCKED" "${leftfiles[@]}"
     writerecord || die "Cannot uninstall: the install record $root/$RECORDED cannot be rewritten"
   else
-    local record=()
-    [ ! -f "$root/$RECORDED" ] || record=("$root/$RECORDED" "$root/$LOCKED")
-    removefolders "${record[@]}" -- "${leftfiles[@]}"
-    if [ ${#record[@]} -gt 0 ] && [ -e "$root/$RECORDED" ]; then
-      echo "Cannot remove $root/$RECORDED"
-      failed=1
+    local lock=()
+    if [ -f "$root/$RECORDED" ]; then
+      removeall "$root/$RECORDED"
+      [ ${#stayed[@]} -gt 0 ] || lock=("$root/$LOCKED")
     fi
+    removefolders "${lock[@]}" -- "${leftfiles[@]}"
   fi
   dropearlier
   return $failed

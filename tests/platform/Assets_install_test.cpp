@@ -51,6 +51,10 @@ const fs::path INSTALLABLEBYMAKE = BUILD / "fixtures/installable";
 const fs::path RECORD = "share/quandrel/install-record";
 const fs::path PACKAGEMANAGER = fs::path(QUANDREL_TEST_DIR) / "fixtures/packagemanager";
 
+// The words that run a command as another user, which only root can, with setpriv.
+const std::string ASNOBODY = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+bool cantakeanotheruser() { return getuid() == 0 && std::system("setpriv --version >/dev/null 2>&1") == 0; }
+
 // A word the shell takes for this text, whatever it holds.
 std::string quoted(const std::string& text) {
   std::string word = "'";
@@ -96,6 +100,25 @@ std::string makecommand(const Workfolder& work, const std::string& environment =
          quoted(SOURCE);
 }
 
+// The processes of a process group, each with its program's name.
+std::vector<std::pair<pid_t, std::string>> ingroup(pid_t group) {
+  std::vector<std::pair<pid_t, std::string>> processes;
+  std::error_code none;
+  for (const auto& process : fs::directory_iterator("/proc", none)) {
+    const std::string number = process.path().filename().string();
+    if (number.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string line = readfile(process.path() / "stat");
+    const size_t open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    std::istringstream after(line.substr(close + 1));
+    std::string state;
+    pid_t parent = 0, processgroup = 0;
+    if (after >> state >> parent >> processgroup && processgroup == group)
+      processes.push_back({std::stoi(number), line.substr(open + 1, close - open - 1)});
+  }
+  return processes;
+}
+
 // A make of the Makefile's own with these words, as a user runs it (makecommand). Run
 // in a process group of its own, as a terminal runs it, so that a signal reaches every
 // process of it as Ctrl-C's does.
@@ -133,6 +156,11 @@ class Make {
     return contains(readfile(log), text);
   }
   void signal(int number) const { kill(-pid, number); }
+  // Goes on from the step it is paused at: its pause is a sleep, which ends.
+  void resume() const {
+    for (const auto& [process, name] : ingroup(pid))
+      if (name == "sleep") kill(process, SIGTERM);
+  }
   // Its exit status once it ends, or 128 and the signal that ended it.
   int ended() {
     reaped(0);
@@ -187,7 +215,7 @@ std::map<std::string, std::string> treebelow(const fs::path& folder) {
   std::error_code none;
   for (auto entry = fs::recursive_directory_iterator(folder, none); entry != fs::recursive_directory_iterator();
        entry.increment(none)) {
-    const std::string name = fs::relative(entry->path(), folder).string();
+    const std::string name = entry->path().lexically_relative(folder).string();
     if (entry->is_directory())
       tree[name + "/"] = "";
     else if (const std::string content = readfile(entry->path()); content.size() < 256)
@@ -300,15 +328,8 @@ std::vector<fs::path> lockedby(pid_t group) {
   }
   std::vector<fs::path> files;
   std::error_code none;
-  for (const auto& process : fs::directory_iterator("/proc", none)) {
-    const std::string name = process.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const std::string line = readfile(process.path() / "stat");
-    std::istringstream after(line.substr(line.rfind(')') + 1));
-    std::string state;
-    pid_t parent = 0, processgroup = 0;
-    if (!(after >> state >> parent >> processgroup) || processgroup != group) continue;
-    for (const auto& open : fs::directory_iterator(process.path() / "fd", none)) {
+  for (const auto& process : ingroup(group)) {
+    for (const auto& open : fs::directory_iterator("/proc/" + std::to_string(process.first) + "/fd", none)) {
       struct stat file {};
       if (stat(open.path().c_str(), &file) == 0 && locked.count({file.st_dev, file.st_ino}))
         files.push_back(fs::read_symlink(open.path(), none));
@@ -316,6 +337,40 @@ std::vector<fs::path> lockedby(pid_t group) {
   }
   return files;
 }
+
+// A process that has ended but lingers unreaped as a zombie, as a killed run does
+// while its parent is stopped: its parent, a sleep, never reaps it. It goes with the
+// sleep once it is out of scope.
+class Zombie {
+ public:
+  Zombie() : pipe(popen("exec sh -c 'true & echo $! $$; exec sleep 60 >/dev/null'", "r")) {
+    EXPECT_EQ(std::fscanf(pipe, "%d %d", &pid, &parent), 2);
+    for (int tries = 0; tries < 500 && fields().at(0) != "Z"; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ~Zombie() {
+    kill(parent, SIGKILL);
+    pclose(pipe);
+  }
+  Zombie(const Zombie&) = delete;
+  Zombie& operator=(const Zombie&) = delete;
+
+  // The name a run's staging folder takes: by its process and when that started.
+  std::string stagename() const { return "quandrel-stage." + std::to_string(pid) + "-" + fields().at(19) + ".zombie"; }
+
+ private:
+  // The fields of its /proc/PID/stat after its name, from its state on.
+  std::vector<std::string> fields() const {
+    const std::string line = readfile("/proc/" + std::to_string(pid) + "/stat");
+    std::istringstream after(line.substr(line.rfind(')') + 1));
+    std::vector<std::string> all{std::istream_iterator<std::string>(after), std::istream_iterator<std::string>()};
+    all.resize(std::max<size_t>(all.size(), 20));
+    return all;
+  }
+
+  FILE* pipe;
+  pid_t pid = 0, parent = 0;
+};
 
 }  // namespace
 
@@ -395,6 +450,9 @@ TEST(Assets, AnInstallStoppedAtAnyPointLeavesOnlyWhatItsUninstallRemoves) {
                {"recorded", SIGKILL, "recorded-SIGKILL"}, {"placed-2", SIGINT, "placed-2-SIGINT"},
                {"placed-2", SIGKILL, "placed-2-SIGKILL"}};
   Workfolder work;
+  // And the staging folder of a run killed earlier that lingers as a zombie.
+  const Zombie killed;
+  fs::create_directory(work.temporary() / killed.stagename());
   std::vector<std::unique_ptr<Make>> installs;
   std::vector<Destination> destinations;
   for (const auto& c : cases) {
@@ -440,11 +498,10 @@ TEST(Assets, OnlyTheRunThatHoldsTheLockLetsItGoAndNoOtherUserCanHoldOrMoveIt) {
   // can neither hold the lock nor remove or replace it.
   const std::vector<fs::path> locked = lockedby(holder.group());
   EXPECT_FALSE(locked.empty());
-  if (getuid() == 0 && std::system("setpriv --version >/dev/null 2>&1") == 0) {
+  if (cantakeanotheruser()) {
     for (const fs::path& file : locked) {
-      const std::string reach = "setpriv --reuid=nobody --regid=nogroup --clear-groups sh -c 'flock -n \"$1\" true || "
-                                "test -w \"$2\"' sh " +
-                                quoted(file) + " " + quoted(file.parent_path()) + " 2>/dev/null";
+      const std::string reach = ASNOBODY + " sh -c 'cat -- \"$1\" || test -w \"$2\"' sh " + quoted(file) + " " +
+                                quoted(file.parent_path()) + " >/dev/null 2>&1";
       EXPECT_NE(std::system(reach.c_str()), 0) << file << " is within another user's reach";
     }
   }
@@ -466,11 +523,9 @@ TEST(Assets, OnlyTheRunThatHoldsTheLockLetsItGoAndNoOtherUserCanHoldOrMoveIt) {
 }
 
 TEST(Assets, AnUninstallWithoutPermissionKeepsItsRecordWholeForOneThatHasIt) {
-  if (getuid() != 0) GTEST_SKIP() << "runs the uninstall as another user, which only root can";
-  if (std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs setpriv to run as another user";
-  const std::string asnobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+  if (!cantakeanotheruser()) GTEST_SKIP() << "runs the uninstall as another user, which only root can, with setpriv";
   // A checkout in root's home, say, is out of the other user's reach altogether.
-  if (std::system((asnobody + " test -r " + quoted(SOURCE / "dist/install.sh") + " 2>/dev/null").c_str()) != 0)
+  if (std::system((ASNOBODY + " test -r " + quoted(SOURCE / "dist/install.sh") + " 2>/dev/null").c_str()) != 0)
     GTEST_SKIP() << "the source tree is out of another user's reach";
   Workfolder work;
   fs::permissions(work.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
@@ -480,7 +535,7 @@ TEST(Assets, AnUninstallWithoutPermissionKeepsItsRecordWholeForOneThatHasIt) {
   const std::string record = readfile(to.prefix / RECORD);
 
   // One line, the uninstall's own, says what stays and why.
-  const Outcome refused = makerun("uninstall" + to.named(), work, asnobody);
+  const Outcome refused = makerun("uninstall" + to.named(), work, ASNOBODY);
   EXPECT_NE(refused.status, 0) << refused.said;
   EXPECT_EQ(scriptlines(refused.said),
             std::vector<std::string>{"Cannot uninstall the install at " + to.prefix.string() + ": " +
@@ -488,9 +543,12 @@ TEST(Assets, AnUninstallWithoutPermissionKeepsItsRecordWholeForOneThatHasIt) {
                                      " cannot be written; every file of it stays, and its record"});
   EXPECT_EQ(readfile(to.prefix / RECORD), record);
 
-  const Outcome uninstalled = makeuninstall(to, work);
+  // Given the install whole, the other user uninstalls it as their own, all but the
+  // prefix, which lies in a folder not theirs.
+  ASSERT_EQ(std::system(("chown -R nobody: " + quoted(to.prefix)).c_str()), 0);
+  const Outcome uninstalled = makerun("uninstall" + to.named(), work, ASNOBODY);
   EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
-  EXPECT_FALSE(fs::exists(to.prefix)) << uninstalled.said;
+  EXPECT_EQ(entriesin(to.prefix), std::vector<std::string>{}) << uninstalled.said;
 }
 
 TEST(Assets, APrefixThroughASymlinkAndDotDotGoesWhereTheSystemResolvesIt) {
@@ -915,4 +973,222 @@ TEST(Assets, AnUninstallLeavesAndNamesWhatIsNotTheInstallsAndWhatAPackageHoldsUn
   std::vector<std::string> left;
   for (const auto& [path, content] : treebelow(to.prefix)) left.push_back(path);
   EXPECT_EQ(left, (std::vector<std::string>{"bin/", "bin/quandrel"})) << again.said;
+}
+
+TEST(Assets, NoOtherUsersFolderFileOrLinkBelowTheDestinationSteersAnInstallOrAnUninstall) {
+  if (!cantakeanotheruser()) GTEST_SKIP() << "plants another user's files, which only root can, with setpriv";
+  // Each case's prefix P is nobody's, or root's with one folder lent to nobody for
+  // their plants, then taken back. Outside it, O holds root's own: a file, an empty
+  // folder and a copy of the stand-in's graphics. The shell's "record" writes a
+  // record naming a file and a folder as an install's, with the file's size and sum.
+  struct Case {
+    const char* name;
+    bool installed;     // the game installed by root first
+    const char* asroot;  // what root does first
+    const char* lent;    // the folder below P lent to nobody (P itself for "."), if any
+    const char* asnobody;
+    const char* found;   // what the one line names, below the case's folder
+    const char* why;
+    std::vector<std::string> runs;
+  } cases[] = {
+      {"their record in their prefix", false, "chown nobody: \"$P\"", nullptr,
+       "mkdir -p \"$P/share/quandrel\" && ln -s \"$O\" \"$P/evil\" && "
+       "record evil/victim evil/emptydir >\"$P/share/quandrel/install-record\"",
+       "P", "the folder %s is the user nobody's", {"uninstall", "install"}},
+      {"their share/quandrel in their prefix", false, "chown nobody: \"$P\"", nullptr,
+       "mkdir \"$P/share\" && ln -s \"$O\" \"$P/share/quandrel\"", "P", "the folder %s is the user nobody's",
+       {"install"}},
+      {"their record's temporary in their prefix", false, "chown nobody: \"$P\"", nullptr,
+       "mkdir -p \"$P/share/quandrel\" && ln -s \"$O/victim\" \"$P/share/quandrel/.install-record.new\"", "P",
+       "the folder %s is the user nobody's", {"install"}},
+      {"their share/quandrel", false, "mkdir \"$P/share\"", "share", "ln -s \"$O\" \"$P/share/quandrel\"",
+       "P/share/quandrel", "the link %s is the user nobody's", {"install"}},
+      {"their record", false, "mkdir -p \"$P/share/quandrel\" && ln -s \"$O\" \"$P/evil\"", "share/quandrel",
+       "record evil/victim evil/emptydir >\"$P/share/quandrel/install-record\"", "P/share/quandrel/install-record",
+       "the file %s is the user nobody's", {"uninstall", "install"}},
+      {"their record's temporary", false, "mkdir -p \"$P/share/quandrel\"", "share/quandrel",
+       "ln -s \"$O/victim\" \"$P/share/quandrel/.install-record.new\"", "P/share/quandrel/.install-record.new",
+       "the link %s is the user nobody's", {"install"}},
+      {"their lock", true, "", "share/quandrel",
+       "rm -f \"$P/share/quandrel/.install-lock\" && : >\"$P/share/quandrel/.install-lock\"",
+       "P/share/quandrel/.install-lock", "the file %s is the user nobody's", {"uninstall"}},
+      {"their folder to build the install's in", false, "", ".",
+       "mkdir \"$P/.share.quandrel-new\" && ln -s \"$O\" \"$P/.share.quandrel-new/quandrel\"", "P/.share.quandrel-new",
+       "the folder %s is the user nobody's", {"install"}},
+      {"their link on a recorded path", true, "", "share/quandrel/data",
+       "mv \"$P/share/quandrel/data/graphics\" \"$P/share/quandrel/data/moved\" && "
+       "ln -s \"$O/graphics\" \"$P/share/quandrel/data/graphics\"",
+       "P/share/quandrel/data/graphics", "the link %s is the user nobody's", {"uninstall"}},
+      {"their link where the install places a file", false, "", ".", "ln -s \"$O\" \"$P/bin\"", "P/bin",
+       "the link %s is the user nobody's", {"install"}},
+      {"root's link to their folder", false,
+       "mkdir \"$O/theirs\" && chown nobody: \"$O/theirs\" && ln -s \"$O/theirs\" \"$P/share\"", nullptr,
+       "", "O/theirs", "the folder %s is the user nobody's", {"install"}},
+      {"a prefix every user can write", false, "chmod 0777 \"$P\"", nullptr, "", "P",
+       "the folder %s can be written by every user", {"install"}},
+  };
+  Workfolder work;
+  fs::permissions(work.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = work.path() / c.name, outside = folder / "O";
+    const Destination to{{}, folder / "P"};
+    fs::create_directories(outside / "emptydir");
+    fs::create_directories(to.prefix);
+    std::ofstream(outside / "victim") << "root's own\n";
+    if (c.installed) {
+      ASSERT_EQ(makeinstall(INSTALLABLE, to, work).status, 0);
+      fs::copy(to.prefix / "share/quandrel/data/graphics", outside / "graphics", fs::copy_options::recursive);
+    }
+    const std::string shell =
+        "P=" + quoted(to.prefix) + " O=" + quoted(outside) +
+        "; record() { printf 'quandrel install record\\nfile\\t%s\\t%s\\t%s\\nfolder\\t%s\\n' "
+        "\"$(stat -c %s \"$O/victim\")\" \"$(sha256sum <\"$O/victim\" | cut -c1-64)\" \"$1\" \"$2\"; }; ";
+    const std::string lent = c.lent ? quoted(to.prefix / c.lent) : "";
+    const std::string plant = shell + (*c.asroot ? c.asroot : "true") +
+                              (c.lent ? " && chown nobody: " + lent : "") + " && " + ASNOBODY + " sh -c " +
+                              quoted(shell + c.asnobody) + (c.lent ? " && chown root: " + lent : "");
+    ASSERT_EQ(std::system(plant.c_str()), 0) << plant;
+    const auto before = treebelow(folder);
+
+    std::string found = c.why;
+    found.replace(found.find("%s"), 2, (folder / c.found).string());
+    for (const std::string& run : c.runs) {
+      const Outcome refused = run == "install" ? makeinstall(INSTALLABLE, to, work) : makeuninstall(to, work);
+      EXPECT_NE(refused.status, 0);
+      EXPECT_TRUE(contains(refused.said, "\nRefusing to " + run + ": " + found + "; nothing was changed\n"))
+          << refused.said;
+      EXPECT_EQ(treebelow(folder), before);
+    }
+  }
+}
+
+TEST(Assets, RootsOwnLinkedShareAndAStaffWritableDestinationInstallAndUninstall) {
+  // A share that root made a link to another of root's folders, and a destination
+  // its group may write, as Debian's /usr/local is for the group staff.
+  struct Case {
+    const char* name;
+    const char* setup;  // in the shell, with P the prefix and W the case's folder
+    std::vector<std::string> left;  // below W once uninstalled
+  } cases[] = {
+      {"linked share", "mkdir \"$W/elsewhere\" && ln -s \"$W/elsewhere\" \"$P/share\"",
+       {"P/", "P/share/", "elsewhere/"}},
+      {"staff's destination", "chown root:staff \"$P\" && chmod 2775 \"$P\"", {"P/"}},
+  };
+  if (getuid() != 0 || std::system("getent group staff >/dev/null") != 0)
+    GTEST_SKIP() << "gives a folder to the group staff, which only root can";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workfolder work;
+    const Destination to{{}, work.path() / "P"};
+    fs::create_directories(to.prefix);
+    ASSERT_EQ(std::system(("W=" + quoted(work.path()) + " P=" + quoted(to.prefix) + "; " + c.setup).c_str()), 0);
+    const Outcome installed = makeinstall(INSTALLABLE, to, work);
+    EXPECT_EQ(installed.status, 0) << installed.said;
+    EXPECT_EQ(recorded(to.prefix / RECORD), INSTALLED);
+    const Outcome uninstalled = makeuninstall(to, work);
+    EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+    fs::remove_all(work.logs());
+    fs::remove_all(work.temporary());
+    std::vector<std::string> left;
+    for (const auto& [path, content] : treebelow(work.path())) left.push_back(path);
+    EXPECT_EQ(left, c.left) << uninstalled.said;
+  }
+}
+
+TEST(Assets, TheRecordsTemporaryIsWrittenAnewNeverThroughWhatStandsThereAndOneLeftGoesWithTheNextRun) {
+  Workfolder work;
+  const Destination to{{}, work.path() / "prefix"};
+  const fs::path victim = work.path() / "victim", temporary = to.prefix / "share/quandrel/.install-record.new";
+  std::ofstream(victim) << "root's own\n";
+  // A link put where the install writes its record's temporary while it installs.
+  Make install("install INSTALL_FROM=" + quoted(INSTALLABLE) + to.named(), work, "QUANDREL_INSTALL_PAUSE=recorded");
+  ASSERT_TRUE(install.says("Paused at recorded")) << install.said();
+  fs::create_symlink(victim, temporary);
+  install.resume();
+  EXPECT_EQ(install.ended(), 0) << install.said();
+  EXPECT_EQ(readfile(victim), "root's own\n");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(to.prefix / RECORD)));
+  EXPECT_EQ(recorded(to.prefix / RECORD), INSTALLED);
+
+  // One a stopped run left, which an install with nothing else to do clears.
+  std::ofstream(temporary) << "a stopped run's";
+  const Outcome again = makeinstall(INSTALLABLE, to, work);
+  EXPECT_EQ(again.status, 0) << again.said;
+  EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+}
+
+TEST(Assets, NoOrderOfAnEndingUninstallAndAStartingInstallLeavesAFolderNoRecordNames) {
+  // The uninstall paused before its lock goes, once it has gone and with share/quandrel
+  // still there, and once share has gone too but not the prefix; the install starts
+  // then, waiting for the lock only in the first. The cases run side by side, each in
+  // a prefix named by its pause.
+  const struct {
+    const char* pause;
+    bool waits;
+  } cases[] = {{"unlocking", true}, {"unlocked", false}, {"removed-share", false}};
+  Workfolder work;
+  std::vector<Destination> to;
+  std::vector<std::unique_ptr<Make>> installs, uninstalls;
+  for (const auto& c : cases) {
+    to.push_back({{}, work.path() / c.pause});
+    installs.push_back(std::make_unique<Make>("install INSTALL_FROM=" + quoted(INSTALLABLE) + to.back().named(), work));
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ASSERT_EQ(installs[i]->ended(), 0) << installs[i]->said();
+    uninstalls.push_back(std::make_unique<Make>("uninstall" + to[i].named(), work,
+                                                std::string("QUANDREL_INSTALL_PAUSE=") + cases[i].pause));
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ASSERT_TRUE(uninstalls[i]->says(std::string("Paused at ") + cases[i].pause)) << uninstalls[i]->said();
+    installs[i] = std::make_unique<Make>("install INSTALL_FROM=" + quoted(INSTALLABLE) + to[i].named(), work);
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].pause);
+    Make& install = *installs[i];
+    Make& uninstall = *uninstalls[i];
+    if (cases[i].waits)
+      EXPECT_TRUE(install.says("Waiting for another install or uninstall at " + to[i].prefix.string() + " to end\n"))
+          << install.said();
+    else
+      EXPECT_EQ(install.ended(), 0) << install.said();
+    uninstall.resume();
+    EXPECT_EQ(uninstall.ended(), 0) << uninstall.said();
+    EXPECT_EQ(install.ended(), 0) << install.said();
+    EXPECT_FALSE(contains(uninstall.said(), "\nLeaving ")) << uninstall.said();
+    EXPECT_TRUE(fs::is_regular_file(to[i].prefix / "bin/quandrel")) << install.said();
+
+    // Every folder is a record's: the next uninstall leaves nothing.
+    const Outcome uninstalled = makeuninstall(to[i], work);
+    EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  }
+  // Beside the prefixes neither.
+  EXPECT_EQ(entriesin(work.path()), (std::vector<std::string>{"logs", "tmp"}));
+}
+
+TEST(Assets, AnInstallOverAPackagesFilesNamesThePackageOnceAndEveryOtherFileOnItsOwn) {
+  // The stand-in's files in place, all but its desktop entry a package's.
+  Workfolder work;
+  const Destination to{{}, work.path() / "prefix"};
+  const std::string placed = "cmake --install " + quoted(INSTALLABLE) + " --prefix " + quoted(to.prefix);
+  ASSERT_EQ(std::system((placed + " >/dev/null").c_str()), 0);
+  const fs::path packaged = work.path() / "packaged";
+  {
+    std::ofstream list(packaged);
+    for (const auto& rel : INSTALLED)
+      if (rel != "share/applications/quandrel.desktop") list << "quandrel: " << (to.prefix / rel).string() << "\n";
+  }
+  const Outcome refused = makerun("install INSTALL_FROM=" + quoted(INSTALLABLE) + to.named(), work,
+                                  "STANDIN_PACKAGE_FILES=" + quoted(packaged));
+  EXPECT_NE(refused.status, 0);
+  std::vector<std::string> refusals;
+  for (const auto& line : scriptlines(refused.said))
+    if (line.rfind("Refusing", 0) == 0) refusals.push_back(line);
+  EXPECT_EQ(refusals, (std::vector<std::string>{
+                          "Refusing to install: " + (to.prefix / "share/applications/quandrel.desktop").string() +
+                              " is not a file the game installed; remove or move it, then install again",
+                          "Refusing to install: the package quandrel holds 9 of the files the install places, " +
+                              (to.prefix / "bin/quandrel").string() +
+                              " among them; remove the package first, or install elsewhere"}))
+      << refused.said;
 }
