@@ -523,12 +523,13 @@ interruptible() {
 }
 
 # The destination as the system resolves it now: the record is read and written, and
-# the files placed and removed, below this one path.
+# the files placed and removed, below this one path. Every folder above it is judged
+# too: another user who could write one could put their own folder in its place.
 destination() {
   [ -n "$prefix" ] || die "Refusing to $action: PREFIX is empty; name the folder to $action below, such as PREFIX=/usr/local"
   root=$(realpath -m -- "$destdir$prefix") || die "Cannot $action: cannot resolve $destdir$prefix"
   root=${root%/}
-  trust "$root" "$root/$RECORDED" "$root/$LOCKED" "$root/$RECORDNEW"
+  trust / "$root" "$root/$RECORDED" "$root/$LOCKED" "$root/$RECORDNEW"
 }
 
 # Refuses a run that another user could steer: the folder given, and every folder and

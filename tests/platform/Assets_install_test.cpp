@@ -1026,6 +1026,8 @@ TEST(Assets, NoOtherUsersFolderFileOrLinkBelowTheDestinationSteersAnInstallOrAnU
        "", "O/theirs", "the folder %s is the user nobody's", {"install"}},
       {"a prefix every user can write", false, "chmod 0777 \"$P\"", nullptr, "", "P",
        "the folder %s can be written by every user", {"install"}},
+      {"root's prefix in their folder", true, "chown nobody: \"$P/..\"", nullptr, "", ".",
+       "the folder %s is the user nobody's", {"uninstall", "install"}},
   };
   Workfolder work;
   fs::permissions(work.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
@@ -1052,7 +1054,9 @@ TEST(Assets, NoOtherUsersFolderFileOrLinkBelowTheDestinationSteersAnInstallOrAnU
     const auto before = treebelow(folder);
 
     std::string found = c.why;
-    found.replace(found.find("%s"), 2, (folder / c.found).string());
+    fs::path named = (folder / c.found).lexically_normal();
+    if (!named.has_filename()) named = named.parent_path();
+    found.replace(found.find("%s"), 2, named.string());
     for (const std::string& run : c.runs) {
       const Outcome refused = run == "install" ? makeinstall(INSTALLABLE, to, work) : makeuninstall(to, work);
       EXPECT_NE(refused.status, 0);
