@@ -64,7 +64,8 @@ bool gone = false;
 // hears errors and reads events.
 bool watching = false;
 
-// The game's window that the server last reported shown.
+// The game's window that the server last reported shown while watched: SDL shows each
+// while the start-up watches it.
 XID lastshown = 0;
 
 // The codes of the errors saying that an id names no window, as the server numbers
@@ -120,7 +121,7 @@ Eventmaker makedestroyed = nullptr, makeshown = nullptr;
 
 Bool heardshown(Display* display, XEvent* event, xEvent* wire) {
   const Bool made = makeshown(display, event, wire);
-  if (event->xmap.window == gamewindow()) lastshown = event->xmap.window;
+  if (watching && event->xmap.window == gamewindow()) lastshown = event->xmap.window;
   return made;
 }
 

@@ -310,9 +310,12 @@ void expectstop(const Gamerun& run, const std::string& line, const std::vector<c
 // update, the window's size is refused, and nothing more is drawn into the window nor
 // shown; gone as a frame is drawn through OpenGL, the driver's own question of its size
 // is refused, and the game ends there, before the driver draws on at a size it never
-// read, which stalled the game for up to a minute. A server that stops answering holds
-// the game in a request; TERM begins its end, which ends after its limit with a line,
-// or at once at a second TERM.
+// read, which stalled the game for up to a minute. Two of the games whose window the
+// seam destroys draw through OpenGL, for which SDL destroys its first window itself as
+// it makes the renderer: the seam has the notice of that heard at once, while SDL still
+// holds that window, and the game does not take it for another client's. A server that
+// stops answering holds the game in a request; TERM begins its end, which ends after
+// its limit with a line, or at once at a second TERM.
 TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
   constexpr std::size_t DESTROYED = 4;
   // The windows destroyed first, then the server stopped, hung, and hung and terminated
