@@ -164,11 +164,18 @@ bool openwindow(const WindowSettings& settings) {
       screen ? fitwindow(*screen, {settings.width, settings.height}, settings.picture, {})
              : Area{static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(FIRSTDISPLAY)),
                     static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(FIRSTDISPLAY)), settings.width, settings.height};
-  s.window = SDL_CreateWindow(settings.title.c_str(), placed.x, placed.y, placed.width, placed.height, flags);
+  // Another client may destroy the window at any moment, as soon as it exists.
+  const Windowwatch watched;
+  // Made hidden and then shown, as SDL would show it: only once SDL has handed the
+  // window over can the game tell it is gone while SDL waits for it to be shown.
+  s.window = SDL_CreateWindow(settings.title.c_str(), placed.x, placed.y, placed.width, placed.height,
+                              flags | SDL_WINDOW_HIDDEN);
   if (!s.window) {
     cannotstart("the window system would not open its window; try again, or on another display");
     return false;
   }
+  heedwindow();
+  SDL_ShowWindow(s.window);
   if (windowsystem) watch.waitfor(Startupwait::renderer);
   Uint32 rendererflags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   if (graphicsdevice()) s.renderer = SDL_CreateRenderer(s.window, -1, rendererflags | SDL_RENDERER_ACCELERATED);
@@ -295,7 +302,6 @@ void pollevents(const EventHandler& onevent) {
   while (SDL_PollEvent(&raw)) {
     // Shown, uncovered, resized: the window needs its picture again.
     if (raw.type == SDL_WINDOWEVENT) sdl().picturechanged = true;
-    if (raw.type == SDL_SYSWMEVENT) answerxevent(*raw.syswm.msg);
     Event event;
     if (translate(raw, event)) handle(event, onevent);
   }
@@ -315,9 +321,6 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
   exitcode = 0;
   const int exitafter = framesbeforeexit();
   int presented = 0;
-  // The window system's own events, which SDL drops unless asked, say when the window
-  // is destroyed.
-  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   std::uint64_t frequency = SDL_GetPerformanceFrequency();
   std::uint64_t nextframe = SDL_GetPerformanceCounter();
   beginplay();

@@ -101,8 +101,8 @@ void drawstage() {
 }
 
 void presentframe() {
-  if (!sdl().renderer || windowgone()) return;
-  const Showingframe showing;
+  if (!sdl().renderer) return;
+  const Windowwatch watched;
   drawstage();
   SDL_RenderPresent(sdl().renderer);
   sdl().picturechanged = false;

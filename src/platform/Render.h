@@ -97,8 +97,7 @@ void setviewport(const Rect& viewport);
 Rect viewport();
 // Draws the stage into the window's frame without showing it.
 void drawstage();
-// drawstage, then shows the frame; nothing once the window system has said the window
-// is gone.
+// drawstage, then shows the frame.
 void presentframe();
 
 // Full screen on the desktop's resolution, or a normal window.

@@ -140,10 +140,12 @@ void beginend() {
 }
 
 void holdstartup() {
+#ifdef QUANDREL_TEST_HOOKS
   if (!std::getenv("QUANDREL_HOLD_STARTUP")) return;
   std::printf("platform: the start-up is held until a signal\n");
   std::fflush(stdout);
   pause();
+#endif
 }
 
 bool quitsignalled() { return quitasked.exchange(false); }

@@ -18,6 +18,9 @@
 // GLX's error numbers; its protocol header needs the sized types first.
 #include <X11/Xmd.h>
 #include <GL/glxproto.h>
+// Xlib's hooks for the events it reads. Last: its macros (min, max) would break the
+// headers after it.
+#include <X11/Xlibint.h>
 
 namespace platform {
 
@@ -43,64 +46,92 @@ std::set<Kind>& written() {
   return kinds;
 }
 
-// The errors saying that an id names no window: of the game's own, that another
-// client destroyed it. The core's, and an extension's counted from its first error;
-// GLX names the window as its drawable.
+// The errors saying that an id names no window: of the game's own, that another client
+// destroyed it. The core's, and an extension's counted from its first error; GLX names
+// the window as its drawable.
+constexpr int CORENOWINDOW[] = {BadWindow, BadDrawable};
 struct Nowindow {
-  const char* extension;  // empty: the core protocol
+  const char* extension;
   int error;
 };
-constexpr Nowindow NOWINDOW[] = {{"", BadWindow}, {"", BadDrawable}, {"GLX", GLXBadDrawable}, {"GLX", GLXBadWindow}};
+constexpr Nowindow EXTENSIONNOWINDOW[] = {{"GLX", GLXBadDrawable}, {"GLX", GLXBadWindow}};
 
 constexpr const char* CLOSED = "Quandrel stops: its window was closed from outside\n";
 
 bool gone = false;
 
-// The window a frame is being drawn into and shown, while one is; 0 between frames.
-// Only the main thread talks to the X server, so only it hears errors.
-XID drawninto = 0;
+// While a Windowwatch lives. Only the main thread talks to the X server, so only it
+// hears errors and reads events.
+bool watching = false;
 
-// The first error of an extension the server lists, 0 for the core's; none where the
-// server lists no such extension.
-std::optional<int> firsterror(Display* display, const char* extension) {
-  if (!*extension) return 0;
-  int major = 0, firstevent = 0, first = 0;
-  if (!XQueryExtension(display, extension, &major, &firstevent, &first)) return std::nullopt;
-  return first;
-}
+// The game's window that the server last reported shown while watched: SDL shows each
+// while the start-up watches it.
+XID lastshown = 0;
 
 // The codes of the errors saying that an id names no window, as the server numbers
-// them. An extension's only a request can learn, and the error handler may make none:
-// they are learnt once, before the first frame is drawn.
-const std::vector<int>& nowindowcodes(Display* display) {
-  static const std::vector<int> codes = [display] {
-    std::vector<int> found;
-    for (const Nowindow& kind : NOWINDOW)
-      if (const std::optional<int> first = firsterror(display, kind.extension)) found.push_back(*first + kind.error);
-    return found;
-  }();
+// them: the core's from the start, an extension's once the window is made
+// (heedwindow). Only a request can learn an extension's, and the error handler may make
+// none.
+std::vector<int>& nowindowcodes() {
+  static std::vector<int> codes(std::begin(CORENOWINDOW), std::end(CORENOWINDOW));
   return codes;
 }
 
-// Whether the error says that the window, one of the game's, is gone.
+// Whether the error says that an id names no window: the window given, or, where that
+// is 0, any.
 bool saysnowindow(const XErrorEvent& error, XID window) {
-  if (!window || error.resourceid != window) return false;
-  const std::vector<int>& codes = nowindowcodes(error.display);
-  return std::ranges::find(codes, error.error_code) != codes.end();
+  if (window && error.resourceid != window) return false;
+  return std::ranges::find(nowindowcodes(), error.error_code) != nowindowcodes().end();
+}
+
+// The game's window as the X server knows it now; 0 while SDL has handed none over. An
+// error may name an earlier one, made before SDL made the window anew.
+XID gamewindow() {
+#ifdef SDL_VIDEO_DRIVER_X11
+  const std::optional<Xwindow> x = xwindow();
+  return x ? x->window : 0;
+#else
+  return 0;
+#endif
+}
+
+// The window is gone while SDL makes it or waits on it, or a frame is drawn into it:
+// nothing but the end stops any of them short, and nothing is left to show.
+[[noreturn]] void closednow() {
+  std::fflush(stdout);
+  std::fputs(CLOSED, stderr);
+  _exit(1);
 }
 
 int hear(Display*, XErrorEvent* error) {
-  // The window went while a frame was drawn into it: the renderer's own request found
-  // it gone, and the renderer goes on regardless. Mesa's OpenGL, refused the window's
-  // size, draws at whatever size it read instead, gigabytes of it for up to a minute,
-  // deaf to everything. Only the end stops it short, and nothing is left to show.
-  if (saysnowindow(*error, drawninto)) {
-    std::fflush(stdout);
-    std::fputs(CLOSED, stderr);
-    _exit(1);
-  }
+  // A request about the window found it gone. SDL, making it, reads on regardless in
+  // what the server never answered (seen: a crash), and it names no other window that
+  // can go then, the root's aside; waiting, it waits for ever for the window to be
+  // shown; and a renderer draws on: Mesa's OpenGL, refused the window's size, draws at
+  // whatever size it read instead, gigabytes of it for up to a minute, deaf to
+  // everything.
+  if (watching && saysnowindow(*error, gamewindow())) closednow();
   heard().push_back(*error);
   return 0;
+}
+
+// Xlib's own makers of the events the game heeds from the wire.
+using Eventmaker = Bool (*)(Display*, XEvent*, xEvent*);
+Eventmaker makedestroyed = nullptr, makeshown = nullptr;
+
+Bool heardshown(Display* display, XEvent* event, xEvent* wire) {
+  const Bool made = makeshown(display, event, wire);
+  if (watching && event->xmap.window == gamewindow()) lastshown = event->xmap.window;
+  return made;
+}
+
+// A window destroyed before it was shown: SDL waits for it to be shown, with no limit,
+// and this notice is all that would ever come.
+Bool hearddestroyed(Display* display, XEvent* event, xEvent* wire) {
+  const Bool made = makedestroyed(display, event, wire);
+  const XID window = event->xdestroywindow.window;
+  if (watching && window == gamewindow() && window != lastshown) closednow();
+  return made;
 }
 
 // Xlib ends the process when this returns, and the connection is gone: nothing is left
@@ -109,17 +140,6 @@ int lostdisplay(Display* display) {
   std::fflush(stdout);
   std::fprintf(stderr, "Quandrel stops: it lost the display %s\n", DisplayString(display));
   _exit(1);
-}
-
-// The game's window as the X server knows it now; 0 without one. An error may name an
-// earlier one, made before SDL made the window anew.
-XID gamewindow() {
-#ifdef SDL_VIDEO_DRIVER_X11
-  const std::optional<Xwindow> x = xwindow();
-  return x ? x->window : 0;
-#else
-  return 0;
-#endif
 }
 
 // The name of the extension the server answers at that major number; empty where it
@@ -157,8 +177,8 @@ std::string describe(const XErrorEvent& error) {
   return std::string(what) + " in " + request;
 }
 
-// Play ends through the loop's own end, and nothing more is drawn into the window. The
-// notice and the errors that say so may come one after another.
+// Play ends through the loop's own end, and nothing more is drawn into the window. Several
+// errors may say so at once.
 void windowclosed() {
   if (gone) return;
   std::fputs(CLOSED, stderr);
@@ -193,26 +213,27 @@ void answerxerrors() {
   }
 }
 
-void answerxevent([[maybe_unused]] const SDL_SysWMmsg& message) {
-#ifdef SDL_VIDEO_DRIVER_X11
-  if (message.subsystem != SDL_SYSWM_X11) return;
-  const XEvent& event = message.msg.x11.event;
-  // SDL makes the window anew for an OpenGL renderer, and the first one's goes by too.
-  if (event.type == DestroyNotify && event.xdestroywindow.window == gamewindow()) windowclosed();
-#endif
-}
-
 bool windowgone() { return gone; }
 
-Showingframe::Showingframe() {
+void heedwindow() {
 #ifdef SDL_VIDEO_DRIVER_X11
   const std::optional<Xwindow> x = xwindow();
-  if (!x) return;
-  nowindowcodes(x->display);
-  drawninto = x->window;
+  static Display* heeded = nullptr;
+  if (!x || heeded == x->display) return;
+  for (const Nowindow& kind : EXTENSIONNOWINDOW) {
+    int major = 0, firstevent = 0, first = 0;
+    if (XQueryExtension(x->display, kind.extension, &major, &firstevent, &first))
+      nowindowcodes().push_back(first + kind.error);
+  }
+  // Xlib hands every event it reads, inside any call, to the maker of its type first.
+  makeshown = XESetWireToEvent(x->display, MapNotify, heardshown);
+  makedestroyed = XESetWireToEvent(x->display, DestroyNotify, hearddestroyed);
+  heeded = x->display;
 #endif
 }
 
-Showingframe::~Showingframe() { drawninto = 0; }
+Windowwatch::Windowwatch() { watching = true; }
+
+Windowwatch::~Windowwatch() { watching = false; }
 
 }  // namespace platform

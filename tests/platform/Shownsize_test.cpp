@@ -9,11 +9,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Platform.h"
 #include "support/Atonce.h"
 #include "support/Propertyreads.h"
 #include "support/Xserver.h"
@@ -127,4 +130,38 @@ TEST(Shownsize, TheStartUpWaitsForTheFrameOnlyOfAWindowManagerThatRuns) {
     else
       EXPECT_LT(waited, WAITMS) << "the game waited for a frame over " << times.size() << " reads";
   }
+}
+
+// Once another client has destroyed the window, the frame loop's question of its size is
+// refused: there is no size to fit the picture to, and the game hears of no resize, only
+// of the end. The window opens in a process of its own, on a server of the test's.
+TEST(Shownsize, AQuestionRefusedForAWindowGoneRaisesNoResize) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int code = 0;
+        {
+          testsupport::Xserver server(800, 600);
+          if (!server.failure().empty()) {
+            std::fprintf(stderr, "no X server: %s\n", server.failure().c_str());
+            std::_Exit(2);
+          }
+          setenv("DISPLAY", server.name().c_str(), 1);
+          setenv("SDL_VIDEODRIVER", "x11", 1);
+          if (!platform::openwindow({})) std::_Exit(2);
+          // Gone in the middle of the first update, as the loop asks after it.
+          const auto destroy = [x = server.display()] {
+            XDestroyWindow(x, testsupport::findgamewindow(x, DefaultRootWindow(x)));
+            XSync(x, False);
+          };
+          code = platform::run(destroy, [](const platform::Event& event) {
+            if (event.type == platform::EventType::Resize)
+              std::fprintf(stderr, "resize %d x %d\n", event.width, event.height);
+          });
+        }
+        std::fflush(nullptr);
+        // Past the sanitizer's leak check: the window is left to the end of the process.
+        std::_Exit(code);
+      },
+      testing::ExitedWithCode(1), "^Quandrel stops: its window was closed from outside\n$");
 }

@@ -2,8 +2,8 @@
 // another client, the server stopped or hung under it, a focus that the server refuses
 // it. The game runs on servers of the test's own, all at once, so that the test waits
 // for one start-up; it reads what the game wrote and how it ended. Where the test names
-// the moment of a frame at which the window goes, a seam of its own loaded into the game
-// destroys it then (tests/preload/Windowgoing.cpp).
+// the moment of the start-up or of a frame at which the window goes, a seam of its own
+// loaded into the game destroys it then (tests/preload/Windowgoing.cpp).
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -51,10 +51,14 @@ constexpr const char* SHOWNGONE = "windowgoing: a picture was put into the windo
 constexpr int ENDLIMIT = 1000;
 
 // How the game's window goes, if it does: destroyed by the test at whatever moment it
-// comes, or by the seam at a moment of a frame, as the seam's QUANDREL_WINDOW_GOES names
-// it: in the middle of the update, or as the frame is drawn through OpenGL.
-enum class Going { kept, destroyed, update, drawing };
-constexpr const char* SEAMMOMENTS[] = {"", "", "update", "drawing"};
+// comes; by the seam at a moment of a frame, as the seam's QUANDREL_WINDOW_GOES names
+// it: in the middle of the update, or as the frame is drawn through OpenGL; or during
+// the start-up: by the seam as soon as it exists, as the software renderer is made, or
+// as the game waits for the frame of the window manager; or by the hiding window manager
+// in place of showing it, the first window or the one SDL makes anew for an OpenGL
+// renderer.
+enum class Going { kept, destroyed, update, drawing, made, renderer, frame, asked, askedanew };
+constexpr const char* SEAMMOMENTS[] = {"", "", "update", "drawing", "made", "renderer", "frame", "", ""};
 
 // Where a window manager takes the game's window.
 enum class Manager {
@@ -171,7 +175,10 @@ class Gamerun {
  private:
   void handle(const XEvent& event) {
     Display* x = server.display();
-    if (event.type == MapRequest) {
+    if (event.type == MapRequest && ++asked == (going == Going::asked ? 1 : going == Going::askedanew ? 2 : 0)) {
+      XDestroyWindow(x, event.xmaprequest.window);
+      XSync(x, False);
+    } else if (event.type == MapRequest) {
       const Window frame = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 800, 600, 0, 0, 0);
       hidingframes.push_back(frame);
       XReparentWindow(x, event.xmaprequest.window, frame, 0, 0);
@@ -213,6 +220,8 @@ class Gamerun {
   std::unique_ptr<testsupport::Childprocess> game;
   std::map<Window, int> shown;
   std::vector<Window> hidingframes;
+  // The windows the game has asked the hiding window manager to show.
+  int asked = 0;
 };
 
 // Starts the games; without an X server the test is skipped.
@@ -238,6 +247,19 @@ void waitforframes(const std::vector<Gamerun*>& runs) {
     run->hold(true);
   }
   for (Gamerun* run : runs) run->hold(false);
+}
+
+// Handles what every server reports, the hiding window managers' part among it, until
+// each game has ended or the deadline has passed.
+void serveuntilended(const std::vector<Gamerun*>& runs, Clock::time_point deadline) {
+  for (;; std::this_thread::sleep_for(POLL)) {
+    bool running = false;
+    for (Gamerun* run : runs) {
+      run->frames();
+      running = running || run->running();
+    }
+    if (!running || Clock::now() > deadline) return;
+  }
 }
 
 // How a game runs: under which window manager, with which renderer, the limit in
@@ -288,9 +310,12 @@ void expectstop(const Gamerun& run, const std::string& line, const std::vector<c
 // update, the window's size is refused, and nothing more is drawn into the window nor
 // shown; gone as a frame is drawn through OpenGL, the driver's own question of its size
 // is refused, and the game ends there, before the driver draws on at a size it never
-// read, which stalled the game for up to a minute. A server that stops answering holds
-// the game in a request; TERM begins its end, which ends after its limit with a line,
-// or at once at a second TERM.
+// read, which stalled the game for up to a minute. Two of the games whose window the
+// seam destroys draw through OpenGL, for which SDL destroys its first window itself as
+// it makes the renderer: the seam has the notice of that heard at once, while SDL still
+// holds that window, and the game does not take it for another client's. A server that
+// stops answering holds the game in a request; TERM begins its end, which ends after
+// its limit with a line, or at once at a second TERM.
 TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
   constexpr std::size_t DESTROYED = 4;
   // The windows destroyed first, then the server stopped, hung, and hung and terminated
@@ -375,5 +400,44 @@ TEST(Xerrors, AFocusTheServerRefusesIsWrittenOnceAndTheGamePlaysOnUntilItsWindow
     EXPECT_EQ(output.find(XLIBERROR), std::string::npos) << output;
     run.takewindow();
     expectstop(run, CLOSED, {XLIBERROR, SANITIZER, UNENDED});
+  }
+}
+
+// Another client destroys the game's window while the game starts, at each of the
+// start-up's waits on it: as soon as it exists, before SDL listens to what becomes of
+// it, so that only refusals tell; when the game asks for it to be shown, which a window
+// manager of the test's own holds back, so that only the notice of its end tells, for
+// the first window and for the one SDL makes anew for an OpenGL renderer; as the
+// software renderer is made; and as the game waits for the frame that the window
+// manager draws around it. SDL would wait for
+// it to be shown with no limit, and the game for the start-up's limit: it ends at once
+// with the line of play instead.
+TEST(Xerrors, TheWindowDestroyedWhileTheGameStartsEndsItAtOnce) {
+  const std::vector<Gamecase> cases{{Manager::none, "software", 0, false, Going::made},
+                                    {Manager::none, "opengl", 0, false, Going::made},
+                                    {Manager::hiding, "software", 0, false, Going::asked},
+                                    {Manager::hiding, "opengl", 0, false, Going::asked},
+                                    {Manager::hiding, "opengl", 0, false, Going::askedanew},
+                                    {Manager::none, "software", 0, false, Going::renderer},
+                                    {Manager::framing, "software", 0, false, Going::frame},
+                                    {Manager::framing, "opengl", 0, false, Going::frame}};
+  const std::vector<std::unique_ptr<Gamerun>> all = makeruns(cases);
+  const std::vector<Gamerun*> runs = pointers(all);
+  startall(runs);
+  if (IsSkipped() || HasFatalFailure()) return;
+  serveuntilended(runs, Clock::now() + STARTUP);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    constexpr const char* MOMENTS[] = {"",
+                                       "",
+                                       "",
+                                       "",
+                                       "as soon as it exists",
+                                       "as the renderer is made",
+                                       "as the frame is waited for",
+                                       "as it is to be shown",
+                                       "as the window made anew is to be shown"};
+    SCOPED_TRACE(std::string("its window destroyed ") + MOMENTS[static_cast<int>(cases[i].going)] + ", " +
+                 cases[i].renderer);
+    expectstop(*runs[i], CLOSED, {XLIBERROR, SANITIZER, REFUSED, UNENDED});
   }
 }

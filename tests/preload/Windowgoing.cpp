@@ -1,11 +1,21 @@
-// A seam of the tests' own, loaded into the real game (LD_PRELOAD): at a moment of a
-// frame that a test names, the game's window is destroyed by another client, as a
-// window manager or the user may at any moment, but on demand. Until the game is sent
-// USR1 it only passes Xlib's calls on. After USR1, as QUANDREL_WINDOW_GOES says:
-//   update   the game's own next question of the window's size, which the frame loop
-//            asks after the update, is the first request to find the window gone;
-//   drawing  the OpenGL driver's next question of it, as a frame is drawn, is.
+// A seam of the tests' own, loaded into the real game (LD_PRELOAD): at a moment that a
+// test names, the game's window is destroyed by another client, as a window manager or
+// the user may at any moment, but on demand. QUANDREL_WINDOW_GOES names the moment, of
+// the start-up:
+//   made     as soon as the window exists, before SDL reads back what it made and
+//            before it listens to what becomes of it: only refusals tell;
+//   renderer just before the software renderer's first request about the window;
+//   frame    just before the first question of the frame that a window manager drew
+//            around it, which the start-up waits for;
+// or of a frame, once the game is sent USR1 (until then the seam only passes Xlib's
+// calls on):
+//   update   just before the game's own next question of the window's size, which the
+//            frame loop asks after the update;
+//   drawing  just before the OpenGL driver's next question of it, as a frame is drawn.
 // Every picture put into the window after that writes WINDOWSHOWN on the error output.
+// And always, as the quickest server would have it, the notice of a window that the
+// game destroys itself, as SDL does the first window of an OpenGL renderer, reaches the
+// game before the call that destroyed it returns.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
@@ -22,7 +32,14 @@ namespace {
 
 constexpr std::string_view WINDOWSHOWN = "windowgoing: a picture was put into the window after it went\n";
 
-std::atomic<bool> asked{false};
+// The moment named, from the environment.
+std::string_view moment() {
+  const char* named = std::getenv("QUANDREL_WINDOW_GOES");
+  return named ? named : "";
+}
+
+// The start-up's moments come unasked.
+std::atomic<bool> asked{moment() == "made" || moment() == "renderer" || moment() == "frame"};
 bool gone = false;
 
 void ask(int) { asked = true; }
@@ -35,14 +52,24 @@ void ask(int) { asked = true; }
   sigaction(SIGUSR1, &taken, nullptr);
 }
 
-// Whether the request about to be made is the one to find the window gone: the driver's
-// is made from its GLX library, the game's from anywhere else.
-bool goesnow(const void* caller) {
-  if (!asked || gone) return false;
-  const char* moment = std::getenv("QUANDREL_WINDOW_GOES");
+// Whether the window goes now, at that moment.
+bool goesat(std::string_view at) { return asked && !gone && moment() == at; }
+
+// Whether the call comes from code in that library.
+bool calledfrom(const void* caller, const char* library) {
   Dl_info info{};
-  const bool driver = dladdr(caller, &info) && info.dli_fname && std::strstr(info.dli_fname, "libGLX_mesa");
-  return moment && driver == (std::string_view(moment) == "drawing");
+  return dladdr(caller, &info) && info.dli_fname && std::strstr(info.dli_fname, library);
+}
+
+// Whether the window goes before the question of its size about to be asked: the
+// driver's is asked from its GLX library, the game's from anywhere else.
+bool sizegoesnow(const void* caller) {
+  return goesat(calledfrom(caller, "libGLX_mesa") ? "drawing" : "update");
+}
+
+template <typename Function>
+Function* following(const char* name) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
 // Destroys the window through a connection of its own, as another client, and waits
@@ -50,7 +77,8 @@ bool goesnow(const void* caller) {
 void destroy(Drawable window) {
   Display* other = XOpenDisplay(nullptr);
   if (!other) return;
-  XDestroyWindow(other, window);
+  static auto* const next = following<decltype(XDestroyWindow)>("XDestroyWindow");
+  next(other, window);
   XCloseDisplay(other);
   gone = true;
 }
@@ -59,18 +87,48 @@ void saywindowshown() {
   if (gone) [[maybe_unused]] const auto written = write(STDERR_FILENO, WINDOWSHOWN.data(), WINDOWSHOWN.size());
 }
 
-template <typename Function>
-Function* following(const char* name) {
-  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
-
 }  // namespace
 
 extern "C" {
 
+Window XCreateWindow(Display* display, Window parent, int x, int y, unsigned width, unsigned height, unsigned border,
+                     int depth, unsigned kind, Visual* visual, unsigned long valuemask,
+                     XSetWindowAttributes* attributes) {
+  static auto* const next = following<decltype(XCreateWindow)>("XCreateWindow");
+  const Window made = next(display, parent, x, y, width, height, border, depth, kind, visual, valuemask, attributes);
+  if (goesat("made")) {
+    // Made on the server, for the other client to find.
+    XSync(display, False);
+    destroy(made);
+  }
+  return made;
+}
+
+GC XCreateGC(Display* display, Drawable drawable, unsigned long valuemask, XGCValues* values) {
+  // Xlib makes some of its own as it opens a display, the seam's among them.
+  if (goesat("renderer") && calledfrom(__builtin_return_address(0), "libSDL2")) destroy(drawable);
+  static auto* const next = following<decltype(XCreateGC)>("XCreateGC");
+  return next(display, drawable, valuemask, values);
+}
+
+int XGetWindowProperty(Display* display, Window window, Atom property, long offset, long length, Bool remove,
+                       Atom type, Atom* actualtype, int* format, unsigned long* count, unsigned long* after,
+                       unsigned char** data) {
+  if (goesat("frame") && property == XInternAtom(display, "_NET_FRAME_EXTENTS", False)) destroy(window);
+  static auto* const next = following<decltype(XGetWindowProperty)>("XGetWindowProperty");
+  return next(display, window, property, offset, length, remove, type, actualtype, format, count, after, data);
+}
+
+int XDestroyWindow(Display* display, Window window) {
+  static auto* const next = following<decltype(XDestroyWindow)>("XDestroyWindow");
+  const int sent = next(display, window);
+  XSync(display, False);
+  return sent;
+}
+
 Status XGetGeometry(Display* display, Drawable drawable, Window* root, int* x, int* y, unsigned* width,
                     unsigned* height, unsigned* border, unsigned* depth) {
-  if (goesnow(__builtin_return_address(0))) destroy(drawable);
+  if (sizegoesnow(__builtin_return_address(0))) destroy(drawable);
   static auto* const next = following<decltype(XGetGeometry)>("XGetGeometry");
   return next(display, drawable, root, x, y, width, height, border, depth);
 }
