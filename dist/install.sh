@@ -459,8 +459,13 @@ lockpending() {
   file=$root/$LOCKED
   file=$folder${file#"$top"}
   if [ -e "$folder" ] || [ -L "$folder" ]; then
+    pauseat beside
     trust "$folder" "$file"
-    [ -d "$folder" ] || die "Cannot $action: $folder stands where the install builds its folders; it is no install's"
+    if [ ! -d "$folder" ]; then
+      # Put in place meanwhile by the run that built it: the lock is there now.
+      [ -e "$folder" ] || [ -L "$folder" ] || return 1
+      die "Cannot $action: $folder stands where the install builds its folders; it is no install's"
+    fi
   elif [ "$action" = uninstall ]; then
     return 0
   else

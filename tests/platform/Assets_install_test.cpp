@@ -699,10 +699,21 @@ TEST(Assets, NoValueGivenToMakeInstallRunsACommand) {
 TEST(Assets, InstallsIntoOnePrefixAtOnceAndComponentsAllJoinOneRecord) {
   Workfolder work;
   const Destination to{{}, work.path() / "prefix"};
+  const auto words = [&](const char* component) {
+    return "install INSTALL_FROM=" + quoted(INSTALLABLE) + to.named() + " COMPONENT=" + component;
+  };
+  // The second finds the folder the first builds the prefix in beside it, and goes on
+  // only once the first has put that in place.
+  Make first(words("game"), work, "QUANDREL_INSTALL_PAUSE=folders");
+  ASSERT_TRUE(first.says("Paused at folders")) << first.said();
+  Make second(words("icon"), work, "QUANDREL_INSTALL_PAUSE=beside");
+  ASSERT_TRUE(second.says("Paused at beside")) << second.said();
+  first.resume();
+  EXPECT_EQ(first.ended(), 0) << first.said();
+  second.resume();
+  EXPECT_EQ(second.ended(), 0) << second.said();
   std::vector<std::unique_ptr<Make>> installs;
-  for (const char* component : {"game", "icon", "game", "icon"})
-    installs.push_back(std::make_unique<Make>(
-        "install INSTALL_FROM=" + quoted(INSTALLABLE) + to.named() + " COMPONENT=" + component, work));
+  for (const char* component : {"game", "icon"}) installs.push_back(std::make_unique<Make>(words(component), work));
   for (auto& install : installs) EXPECT_EQ(install->ended(), 0) << install->said();
   EXPECT_EQ(recorded(to.prefix / RECORD), INSTALLED);
 
@@ -1026,11 +1037,15 @@ TEST(Assets, NoOtherUsersFolderFileOrLinkBelowTheDestinationSteersAnInstallOrAnU
        "", "O/theirs", "the folder %s is the user nobody's", {"install"}},
       {"a prefix every user can write", false, "chmod 0777 \"$P\"", nullptr, "", "P",
        "the folder %s can be written by every user", {"install"}},
-      {"root's prefix in their folder", true, "chown nobody: \"$P/..\"", nullptr, "", ".",
+      {"root's prefix in their folder", false, "chown nobody: \"$P/..\"", nullptr, "", ".",
        "the folder %s is the user nobody's", {"uninstall", "install"}},
   };
   Workfolder work;
   fs::permissions(work.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  // One install, copied where a case needs the game installed: its record names its
+  // files from the prefix.
+  const Destination installed{{}, work.path() / "installed"};
+  ASSERT_EQ(makeinstall(INSTALLABLE, installed, work).status, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path folder = work.path() / c.name, outside = folder / "O";
@@ -1039,7 +1054,7 @@ TEST(Assets, NoOtherUsersFolderFileOrLinkBelowTheDestinationSteersAnInstallOrAnU
     fs::create_directories(to.prefix);
     std::ofstream(outside / "victim") << "root's own\n";
     if (c.installed) {
-      ASSERT_EQ(makeinstall(INSTALLABLE, to, work).status, 0);
+      fs::copy(installed.prefix, to.prefix, fs::copy_options::recursive);
       fs::copy(to.prefix / "share/quandrel/data/graphics", outside / "graphics", fs::copy_options::recursive);
     }
     const std::string shell =
@@ -1134,18 +1149,17 @@ TEST(Assets, NoOrderOfAnEndingUninstallAndAStartingInstallLeavesAFolderNoRecordN
   Workfolder work;
   std::vector<Destination> to;
   std::vector<std::unique_ptr<Make>> installs, uninstalls;
-  for (const auto& c : cases) {
-    to.push_back({{}, work.path() / c.pause});
-    installs.push_back(std::make_unique<Make>("install INSTALL_FROM=" + quoted(INSTALLABLE) + to.back().named(), work));
-  }
+  // One install, copied for the others: its record names its files from the prefix.
+  for (const auto& c : cases) to.push_back({{}, work.path() / c.pause});
+  ASSERT_EQ(makeinstall(INSTALLABLE, to[0], work).status, 0);
   for (size_t i = 0; i < std::size(cases); ++i) {
-    ASSERT_EQ(installs[i]->ended(), 0) << installs[i]->said();
+    if (i > 0) fs::copy(to[0].prefix, to[i].prefix, fs::copy_options::recursive);
     uninstalls.push_back(std::make_unique<Make>("uninstall" + to[i].named(), work,
                                                 std::string("QUANDREL_INSTALL_PAUSE=") + cases[i].pause));
   }
   for (size_t i = 0; i < std::size(cases); ++i) {
     ASSERT_TRUE(uninstalls[i]->says(std::string("Paused at ") + cases[i].pause)) << uninstalls[i]->said();
-    installs[i] = std::make_unique<Make>("install INSTALL_FROM=" + quoted(INSTALLABLE) + to[i].named(), work);
+    installs.push_back(std::make_unique<Make>("install INSTALL_FROM=" + quoted(INSTALLABLE) + to[i].named(), work));
   }
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].pause);
