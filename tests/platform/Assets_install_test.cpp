@@ -339,13 +339,17 @@ std::vector<fs::path> lockedby(pid_t group) {
 }
 
 // A process that has ended but lingers unreaped as a zombie, as a killed run does
-// while its parent is stopped: its parent, a sleep, never reaps it. It goes with the
-// sleep once it is out of scope.
+// while its parent is stopped: its parent, a sleep, never reaps it. It ends only once
+// its parent is that sleep, as the shell before it may reap it. It goes with the sleep
+// once it is out of scope.
 class Zombie {
  public:
-  Zombie() : pipe(popen("exec sh -c 'true & echo $! $$; exec sleep 60 >/dev/null'", "r")) {
+  Zombie()
+      : pipe(popen(R"(exec sh -c 'sh -c "until read c </proc/\$PPID/comm && [ "\$c" = sleep ]; do :; done" & )"
+                   R"(echo $! $$; exec sleep 60 >/dev/null')",
+                   "r")) {
     EXPECT_EQ(std::fscanf(pipe, "%d %d", &pid, &parent), 2);
-    for (int tries = 0; tries < 500 && fields().at(0) != "Z"; ++tries)
+    for (int tries = 0; tries < 2500 && fields().at(0) != "Z"; ++tries)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ~Zombie() {
