@@ -361,8 +361,9 @@ recordsays() {
 writerecord() {
   local record=$root/$RECORDED new=$root/$RECORDNEW
   composerecord
-  rm -f -- "$new" 2>/dev/null && { printf '%s' "$recordtext" >"$new"; } 2>/dev/null &&
-    sync -- "$new" "$@" 2>/dev/null && mv -T -- "$new" "$record" 2>/dev/null &&
+  { { [ ! -e "$new" ] && [ ! -L "$new" ]; } || rm -f -- "$new" 2>/dev/null; } &&
+    { printf '%s' "$recordtext" >"$new"; } 2>/dev/null && sync -- "$new" "$@" 2>/dev/null &&
+    mv -T -- "$new" "$record" 2>/dev/null &&
     sync -- "${record%/*}" 2>/dev/null && return 0
   rm -f -- "$new"
   return 1
