@@ -6,8 +6,9 @@ PACKAGES := g++ make cmake pkg-config \
 # What only the tests need besides: GoogleTest; X servers of their own with two
 # window managers, whose windows they drive and read through the servers' test and
 # damage extensions; Mesa's OpenGL for the renderer test; strace for the install test,
-# and Ninja for the stand-in program it installs again and again.
-TEST_PACKAGES := libgtest-dev xvfb libxtst-dev libxdamage-dev openbox fluxbox libgl1-mesa-dri strace ninja-build
+# setfacl (acl) for its access lists, and Ninja for the stand-in program it installs
+# again and again.
+TEST_PACKAGES := libgtest-dev xvfb libxtst-dev libxdamage-dev openbox fluxbox libgl1-mesa-dri strace acl ninja-build
 # What only the benchmarks and the floor sweep need besides.
 BENCH_PACKAGES := libbenchmark-dev
 # What only `make package` and its test need besides: CPack asks dpkg-shlibdeps

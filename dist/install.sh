@@ -13,6 +13,10 @@
 #                       (install only)
 #   QUANDREL_STRIP      1 for a stripped program (install only)
 #   QUANDREL_JOBS       how many jobs the build the install brings up to date takes
+#   TMPDIR              where the install stages its files (default /tmp)
+#   QUANDREL_INSTALL_PAUSE
+#                       for the tests: the step at which the run stops, saying
+#                       "Paused at <step>", until its sleep is ended
 #   dist/install.sh install | uninstall
 #
 # The install stages, records, then places. CMake's own install rules write the files
@@ -63,6 +67,8 @@ from=${QUANDREL_FROM-}
 prefix=${QUANDREL_PREFIX-}
 destdir=${QUANDREL_DESTDIR-}
 action=${1-}
+# The destination once resolved (destination), none yet.
+unset root
 
 die() {
   printf '%s\n' "$*" >&2
@@ -87,9 +93,10 @@ await() {
   return $status
 }
 
-# A test stops the install at a named step to interrupt it there.
+# A test stops the install at a named step to interrupt it there: the pause holds
+# until the test ends its sleep, or the run.
 pauseat() {
-  [ "${QUANDREL_INSTALL_PAUSE-}" != "$1" ] || await "Paused at $1" sleep 60
+  [ "${QUANDREL_INSTALL_PAUSE-}" != "$1" ] || await "Paused at $1" sleep infinity
 }
 
 # A PREFIX or DESTDIR that only the environment sets names no destination, for the
@@ -389,7 +396,7 @@ writerecord() {
 # folder of the run's own built just as another run put share/quandrel in place. The
 # uninstall that removes the lock first renames the folders it lies in to such a
 # folder of its own, so that the lock never leaves a folder of the install's in place
-# behind it (removefolders).
+# behind it (removefolders). Once the lock is held, the destination is judged again.
 lockfd=
 madelock=
 pending=
@@ -399,12 +406,12 @@ lock() {
   local tries
   for ((tries = 0; tries < 20; tries++)); do
     if [ -d "$root/$GAMEDIR" ]; then
-      lockat "$root/$LOCKED" && return 0
+      lockat "$root/$LOCKED" && break
     else
-      lockpending && return 0
+      lockpending && break
     fi
   done
-  die "Cannot $action: the lock of $root kept moving"
+  [ $tries -lt 20 ] || die "Cannot $action: the lock of $root kept moving"
 }
 
 # Takes the lock on lockfd, waiting for it where another run holds it; false when the
@@ -449,7 +456,7 @@ lockat() {
 # The lock of a destination without share/quandrel: the top's folder of its own,
 # made by an install, cleared where a stopped one left it.
 lockpending() {
-  local top=$root/$GAMEDIR above folder file made=
+  local top=$root/$GAMEDIR above folder file why made=
   while above=${top%/*} && [ -n "$above" ] && [ ! -e "$above" ] && [ ! -L "$above" ]; do top=$above; done
   above=${above:-/}
   if [ ! -d "$above" ]; then
@@ -471,12 +478,23 @@ lockpending() {
     return 0
   else
     [ -w "$above" ] || die "Cannot install into $root: $above cannot be written; nothing was changed"
+    # Made here, or what another put in its place is judged as found.
+    if ! why=$(mkdir -- "$folder" 2>&1); then
+      [ "${why##*: }" = "File exists" ] || die "Cannot install at $root: ${why##*: }; nothing was changed"
+      return 1
+    fi
   fi
   # Whoever finds no lock file makes it, and the folders it lies in: the install that
   # built the folder may have stopped before it made them. The folder goes only while
   # its lock is held.
-  local why
-  why=$(mkdir -p -- "${file%/*}" 2>&1) || die "Cannot $action at $root: ${why##*: }; nothing was changed"
+  local levels=() level=${file%/*}
+  if [ ! -d "$level" ]; then
+    while [ "$level" != "$folder" ]; do
+      levels=("$level" "${levels[@]}")
+      level=${level%/*}
+    done
+    makefolders "${levels[@]}"
+  fi
   ! makelock "$file" || made=1
   if ! { exec {lockfd}<"$file"; } 2>/dev/null; then
     lockfd=
@@ -529,63 +547,93 @@ interruptible() {
 }
 
 # The destination as the system resolves it now: the record is read and written, and
-# the files placed and removed, below this one path. Every folder above it is judged
-# too: another user who could write one could put their own folder in its place.
+# the files placed and removed, below this one path. Every part of the path as written
+# is judged, and every folder above the destination: another user who could write one
+# could put their own folder in its place. Judged again once the lock is held, when
+# it must still lead to the same folder.
 destination() {
+  local written=$destdir$prefix reached
   [ -n "$prefix" ] || die "Refusing to $action: PREFIX is empty; name the folder to $action below, such as PREFIX=/usr/local"
-  root=$(realpath -m -- "$destdir$prefix") || die "Cannot $action: cannot resolve $destdir$prefix"
-  root=${root%/}
-  trust / "$root" "$root/$RECORDED" "$root/$LOCKED" "$root/$RECORDNEW"
+  [[ $written == /* ]] || written=$PWD/$written
+  follow reached "" "$written"
+  trust "" "$reached/$RECORDED" "$reached/$LOCKED" "$reached/$RECORDNEW" "$@"
+  [ -z "${root+set}" ] || [ "$reached" = "$root" ] ||
+    die "Cannot $action: $written led to ${root:-/} and now leads to ${reached:-/}; nothing was changed"
+  root=$reached
 }
 
-# Refuses a run that another user could steer: the folder given, and every folder and
-# file on the way from it to each path given, must be root's or this user's, and
-# writable by no other user but through its group (the administrator's choice, as
-# /usr/local's group staff is) or a folder's sticky bit. A link is judged by its owner
-# and by every folder it leads through. Once a folder passes, no other user can put
-# anything in it, so what passed stays as it was for the whole run.
-trust() {
-  local base=$1 path uid owner mode kind name word found= why= links=()
-  local -A on=([${base:-/}]=1)
-  shift
-  for path in "$@"; do
-    while [ ${#path} -gt ${#base} ] && [ -z "${on[$path]+set}" ]; do
-      on[$path]=1
-      path=${path%/*}
-    done
+# Follows a path below the folder given as the system resolves it, a part at a time,
+# into the variable named ("" for /): each entry on the way joins "passing", to be
+# judged once, a link before the path it leads along. What does not stand is followed
+# as written.
+passing=()
+declare -A seen=()
+follow() {
+  local -n into=$1
+  local at=$2 rest=$3 part target links=0
+  while [ -n "$rest" ]; do
+    part=${rest%%/*}
+    [[ $rest == */* ]] && rest=${rest#*/} || rest=
+    case $part in
+      '' | .) continue ;;
+      ..) at=${at%/*} && continue ;;
+    esac
+    at=$at/$part
+    [ -n "${seen[$at]+set}" ] || passing+=("$at")
+    seen[$at]=1
+    [ -L "$at" ] || continue
+    target=$(readlink -- "$at") || continue
+    ((++links <= 40)) || die "Cannot $action: $at leads through too many links"
+    [[ $target == /* ]] && at= || at=${at%/*}
+    rest=$target/$rest
   done
+  into=$at
+}
+
+# Refuses a run that another user could steer: the folder given ("" for /), and every
+# entry on the way from it to each path given and to those followed already, must be
+# root's or this user's, and writable by no other user but through its group (the
+# administrator's choice, as /usr/local's group staff is) or a folder's sticky bit. An
+# access list with a user or group that may write counts as every user's write. A link
+# is judged by its owner, then along the path it leads. A folder that passes may still
+# take entries another user adds (sticky or group), so nothing found standing where
+# the run has not judged it is used: each folder the run makes, it makes with a plain
+# mkdir (makefolders), and judges with any it found there, and once the lock is held
+# it judges its whole way again (trustrecorded).
+unchanged="nothing was changed"
+trust() {
+  local base=$1 path uid owner mode kind name word
+  shift
+  for path; do follow name "$base" "${path:${#base}}"; done
   while IFS=$'\t' read -r -d '' uid owner mode kind name; do
     mode=$((16#$mode))
     if [ "$uid" != 0 ] && [ "$uid" != "$EUID" ]; then
       word="is the user $owner's"
-    elif [ "$kind" = "symbolic link" ]; then
-      links+=("$name")
+    elif [ "$kind" = "symbolic link" ] || { [ "$kind" = directory ] && ((mode & 01000)); }; then
       continue
-    elif ((mode & 2)) && ! { [ "$kind" = directory ] && ((mode & 01000)); }; then
+    elif ((mode & 2)); then
       word="can be written by every user"
+    elif ((mode & 020)) && [[ $(ls -ld -- "$name" 2>/dev/null) == ??????????+* ]]; then
+      word="can be written by other users through its access list"
     else
       continue
     fi
-    if [ -z "$found" ] || [ ${#name} -lt ${#found} ]; then
-      case $kind in directory) kind=folder ;; "symbolic link") kind=link ;; *file) kind=file ;; esac
-      found=$name
-      why="the $kind $name $word"
-    fi
-  done < <(stat --printf='%u\t%U\t%f\t%F\t%n\0' -- "${!on[@]}" 2>/dev/null)
-  [ -z "$found" ] || die "Refusing to $action: $why; nothing was changed"
-  [ ${#links[@]} -eq 0 ] || mapfile -d '' links < <(realpath -m -z -- "${links[@]}")
-  [ ${#links[@]} -eq 0 ] || trust / "${links[@]}"
+    case $kind in directory) kind=folder ;; "symbolic link") kind='link' ;; *) kind='file' ;; esac
+    die "Refusing to $action: the $kind $name $word; $unchanged"
+  done < <(stat --printf='%u\t%U\t%f\t%F\t%n\0' -- "${base:-/}" "${passing[@]}" 2>/dev/null)
+  passing=()
+  seen=()
 }
 
-# The folders on each path the record names, and on those given, below the destination.
+# Once the lock is held: the destination again (destination), the lock of the folder
+# an install builds in, and each path the record names and those given below the
+# destination.
 trustrecorded() {
-  local rel path paths=()
-  for rel in "${!contents[@]}" "${!temps[@]}" "$@"; do
-    folderof path "$rel"
-    paths+=("$path")
-  done
+  local rel paths=() lockfile
+  for rel in "${!contents[@]}" "${!temps[@]}" "$@"; do paths+=("$root/$rel"); done
   for rel in "${!folders[@]}"; do [ "$rel" = . ] || above "$rel" || paths+=("$root/$rel"); done
-  trust "$root" "${paths[@]}"
+  wherenow lockfile "$root/$LOCKED"
+  destination "${paths[@]}" "$lockfile"
 }
 
 # The first of the folders given (or, for one not made yet, the nearest above it that
@@ -703,19 +751,20 @@ removerecorded() {
 
 # Removes each folder the install made that is empty then, the deepest first, and
 # names one left that holds anything but folders left and the entries given after
-# "--". The lock, where it is given before "--", goes once the folders below
-# share/quandrel have gone, and the folders it lies in that the install made and that
-# hold nothing else after it, one by one. Until the lock goes every other run waits
-# for it; so that none comes between the lock and those folders, they are first
-# renamed, lock and all, to the name an install builds its folders under beside the
-# highest of them (lockpending): a run that comes while the lock is there waits for it
-# there, and one that comes once it has gone takes the folder for its own and records
-# every folder in it.
+# "--". A record given before "--" goes with the lock once the folders below
+# share/quandrel have gone, then the folders they lie in that the install made and
+# that hold nothing else. Until the lock goes every other run waits for it, and until
+# the record goes it names every folder left; so that no run, and no stop, comes
+# between those and the folders, the folders are first renamed, record, lock and all,
+# to the name an install builds its folders under beside the highest of them
+# (lockpending): a run that comes while the lock is there waits for it there, or
+# clears the folder once the lock is free, and one that comes once the lock has gone
+# takes the folder for its own and records every folder in it.
 removefolders() {
-  local rel path why held entry left=$'\n' below=() chain=() paths=() lock=() top= aside= lower
+  local rel path why held entry left=$'\n' below=() chain=() record=() top='' aside='' lock=$root/$LOCKED only
   local -a upward=() inside=()
   if [ "$1" != -- ]; then
-    lock=("$1")
+    record=("$1")
     shift
   fi
   shift
@@ -723,49 +772,52 @@ removefolders() {
   # Those below the destination deepest first, share/quandrel and the folders it lies
   # in after the others, then the destination and those above it nearest first ("."
   # and each ".." in turn by length).
+  local sorted=()
   for rel in "${!folders[@]}"; do
     if [ "$rel" = . ]; then
       upward[0]=.
     elif above "$rel"; then
       upward[${#rel}]=$rel
-    elif [[ $GAMEDIR/ == "$rel"/* ]]; then
-      chain+=("$rel")
     else
-      below+=("$rel")
+      sorted+=("$rel")
     fi
   done
-  [ ${#below[@]} -eq 0 ] || mapfile -t below < <(printf '%s\n' "${below[@]}" | sort -r)
-  [ ${#chain[@]} -lt 2 ] || mapfile -t chain < <(printf '%s\n' "${chain[@]}" | sort -r)
-  local order=("${below[@]}" "${chain[@]}" "${upward[@]}")
-  # All below go at once; one left is asked again, for why.
-  for rel in "${below[@]}"; do
-    folderpath path "$rel"
-    [ -L "$path" ] || [ ! -d "$path" ] || paths+=("$path")
+  [ ${#sorted[@]} -lt 2 ] || mapfile -t sorted < <(printf '%s\n' "${sorted[@]}" | sort -r)
+  for rel in "${sorted[@]}"; do
+    if [[ $GAMEDIR/ == "$rel"/* ]]; then chain+=("$rel"); else below+=("$rel"); fi
   done
-  [ ${#paths[@]} -eq 0 ] || rm -d -f -- "${paths[@]}" 2>/dev/null
-  if [ ${#lock[@]} -gt 0 ]; then
+  local order=("${below[@]}" "${chain[@]}" "${upward[@]}") rest=("${below[@]}")
+  # Those below go at once, then the record and the lock, where given, then the others
+  # at once; one left is asked again, for why.
+  if [ ${#record[@]} -gt 0 ]; then
+    rmfolders "" "" "${below[@]}"
+    rest=()
     pauseat unlocking
-    lower=${lock[0]}
+    only=$'\n'$lock$'\n'${record[0]}$'\n'
     for rel in "${chain[@]}" "${upward[@]}"; do
       folderpath path "$rel"
       entries inside "$path"
-      [ ${#inside[@]} -eq 1 ] && [ "${inside[0]}" = "$lower" ] || break
+      for entry in "${inside[@]}"; do [[ $only == *$'\n'"$entry"$'\n'* ]] || break 2; done
       top=$path
-      lower=$path
+      only=$'\n'$path$'\n'
     done
     if [ -n "$top" ]; then
       aside=${top%/*}/.${top##*/}.quandrel-new
-      mv -T -- "$top" "$aside" 2>/dev/null && lock=("$aside${lock[0]#"$top"}") || top=
+      if mv -T -- "$top" "$aside" 2>/dev/null; then
+        lock=$aside${lock#"$top"}
+        record=("$aside${record[0]#"$top"}")
+      else
+        top=
+      fi
     fi
-    rm -f -- "${lock[@]}"
+    removeall "${record[@]}" "$lock"
     pauseat unlocked
   fi
+  rmfolders "$top" "$aside" "${rest[@]}" "${chain[@]}" "${upward[@]}"
   for rel in "${order[@]}"; do
-    folderpath path "$rel"
-    [ -z "$top" ] || [[ $path != "$top" && $path != "$top"/* ]] || path=$aside${path#"$top"}
+    folderpathnow path "$rel" "$top" "$aside"
     if [ -L "$path" ] || [ ! -d "$path" ] || why=$(rmdir -- "$path" 2>&1); then
       unset 'folders[$rel]'
-      pauseat "removed-$rel"
       continue
     fi
     held=
@@ -777,11 +829,31 @@ removefolders() {
   done
 }
 
+# Where a folder line lies now, in the variable named: where folderpath says, or,
+# within the folder given third, within the one it was renamed to, given fourth.
+folderpathnow() {
+  local -n now=$1
+  folderpath now "$2"
+  [ -z "$3" ] || [[ $now != "$3" && $now != "$3"/* ]] || now=$4${now#"$3"}
+}
+
+# Removes at once the empty folders among the folder lines given, where they lie now
+# (folderpathnow, with the folders given first and second).
+rmfolders() {
+  local top=$1 aside=$2 rel path paths=()
+  shift 2
+  for rel; do
+    folderpathnow path "$rel" "$top" "$aside"
+    [ -L "$path" ] || [ ! -d "$path" ] || paths+=("$path")
+  done
+  [ ${#paths[@]} -eq 0 ] || rm -d -f -- "${paths[@]}" 2>/dev/null
+}
+
 # The entries of a folder, in the array named.
 entries() {
-  local -n into=$1
+  local -n listed=$1
   shopt -s dotglob
-  into=("$2"/*)
+  listed=("$2"/*)
   shopt -u dotglob
 }
 
@@ -805,13 +877,15 @@ readcomponents() {
   fi
 }
 
-# Makes the folders given, below the destination as the record lists them; false
-# when there are none.
+# Makes the folders given, parents first, each with a plain mkdir, so that one found
+# standing there is not taken unseen: where other users may add entries, the caller
+# judges it (trust) with those made. False when there are none.
 makefolders() {
-  local why
+  local why path
   [ $# -gt 0 ] || return 1
-  why=$(mkdir -p -- "$@" 2>&1) ||
-    die "Cannot install into $root: its folders cannot be made (${why##*: }); \`make install\` again finishes the install, \`make uninstall\` clears it"
+  why=$(mkdir -- "$@" 2>&1) || for path; do
+    [ -d "$path" ] || die "Cannot $action at $root: its folders cannot be made (${why##*: }); $unchanged"
+  done
 }
 
 install_() {
@@ -849,18 +923,18 @@ install_() {
   # What the install will place, each file with its content and component, and the
   # folders it needs.
   local rel part staged=() needed=(share "$GAMEDIR") made=()
-  local -A placed=() component=() needs=()
+  local -A placed=() component=() needs=([share]=1 [$GAMEDIR]=1)
   while IFS= read -r -d '' rel; do
     rel=${rel#./}
     if [ -d "$stage/root/$rel" ] && [ ! -L "$stage/root/$rel" ]; then
-      needed+=("$rel")
+      [ -n "${needs[$rel]+set}" ] || needed+=("$rel")
+      needs[$rel]=1
     elif [ -f "$stage/root/$rel" ] && [ ! -L "$stage/root/$rel" ]; then
       staged+=("$rel")
     else
       die "Cannot install: CMake's install made $rel, which is not a file"
     fi
   done < <(cd "$stage/root" 2>/dev/null && find . -mindepth 1 -print0 | sort -z)
-  for rel in "${needed[@]}"; do needs[$rel]=1; done
   if [ -f "$stage/components" ]; then
     while IFS=$'\t' read -r part rel; do component[$rel]=$part; done <"$stage/components"
   fi
@@ -928,16 +1002,16 @@ install_() {
   done
   [ $stop = 0 ] || exit 1
 
-  # The folders the install makes: those missing below the destination, the
-  # destination itself and the folders above it that are missing.
-  for rel in "${needed[@]}"; do
-    [ -d "$root/$rel" ] || made+=("$rel")
-  done
+  # The folders the install makes, parents first: the folders above the destination
+  # that are missing, the destination itself and those missing below it.
   local path=$root up=.
   while [ -n "$path" ] && [ ! -d "$path" ]; do
-    made+=("$up")
+    made=("$up" "${made[@]}")
     path=${path%/*}
     [ "$up" = . ] && up=.. || up=../$up
+  done
+  for rel in "${needed[@]}"; do
+    [ -d "$root/$rel" ] || made+=("$rel")
   done
   for rel in "${made[@]}"; do folders[$rel]=1; done
 
@@ -986,16 +1060,16 @@ install_() {
   [ -z "$unwritable" ] || die "Cannot install into $root: $unwritable cannot be written; nothing was changed"
 
   # The folders made inside the one built beside the top first, with the record, then
-  # that renamed into place; or, where share/quandrel stands, the record first.
-  local early=() late=() why
+  # that renamed into place; or, where share/quandrel stands, the record first. Then
+  # the others.
+  local early=() late=()
   for rel in "${made[@]}"; do
     folderpath path "$rel"
     wherenow target "$path"
     if [ "$target" != "$path" ]; then early+=("$target"); else late+=("$path"); fi
   done
   if [ -n "$pending" ]; then
-    [ ${#early[@]} -eq 0 ] || why=$(mkdir -p -- "${early[@]}" 2>&1) ||
-      die "Cannot install into $root: its folders cannot be made (${why##*: }); nothing was placed"
+    makefolders "${early[@]}"
     pauseat folders
     local record above=${pendingtop%/*}
     wherenow record "$root/$RECORDED"
@@ -1005,19 +1079,17 @@ install_() {
       die "Cannot install: the install record $root/$RECORDED cannot be written; nothing was placed"
     pending=
     sync -- "${above:-/}" 2>/dev/null
-    makefolders "${late[@]}"
-  else
-    if [ ${#placing[@]} -gt 0 ] || [ ${#made[@]} -gt 0 ]; then
-      writerecord || die "Cannot install: the install record $root/$RECORDED cannot be written; nothing was placed"
-    fi
-    makefolders "${late[@]}" && pauseat folders
+  elif [ ${#placing[@]} -gt 0 ] || [ ${#made[@]} -gt 0 ]; then
+    writerecord || die "Cannot install: the install record $root/$RECORDED cannot be written; nothing was placed"
   fi
   pauseat recorded
+  unchanged="nothing was placed: once that is mended, \`make install\` again finishes the install, \`make uninstall\` clears it"
+  ! makefolders "${late[@]}" || trust "$root" "${late[@]}"
 
   # Each file copied beside its target under its temporary name (tempof's, which
   # tar's rename of the last part of each path makes), mode and times kept; all
   # synced, then each renamed over its target.
-  local copies=() folder count=0
+  local copies=() folder renamed=0
   local -A synced=()
   for rel in "${placing[@]}"; do
     folder=$root/$rel
@@ -1036,8 +1108,8 @@ install_() {
     mv -T -- "$root/$temp" "$root/$rel" 2>/dev/null ||
       die "Cannot install: $root/$rel could not be placed; \`make install\` again finishes the install, \`make uninstall\` clears it"
     echo "-- Installing: $root/$rel"
-    count=$((count + 1))
-    pauseat "placed-$count"
+    renamed=$((renamed + 1))
+    pauseat "placed-$renamed"
   done
 
   # Placed: each file's line holds its new content alone, and no temporary name.
@@ -1093,7 +1165,7 @@ uninstall_() {
   # one the install placed.
   local target gone=()
   for rel in "${!temps[@]}"; do gone+=("$root/$rel"); done
-  gone+=("$root/$RECORDNEW")
+  [ ! -e "$root/$RECORDNEW" ] && [ ! -L "$root/$RECORDNEW" ] || gone+=("$root/$RECORDNEW")
   removeall "${gone[@]}"
   temps=()
   for target in "${!stayed[@]}"; do temps[${target#"$root/"}]=1; done
@@ -1108,12 +1180,9 @@ uninstall_() {
     removefolders -- "$root/$RECORDED" "$root/$LOCKED" "${leftfiles[@]}"
     writerecord || die "Cannot uninstall: the install record $root/$RECORDED cannot be rewritten"
   else
-    local lock=()
-    if [ -f "$root/$RECORDED" ]; then
-      removeall "$root/$RECORDED"
-      [ ${#stayed[@]} -gt 0 ] || lock=("$root/$LOCKED")
-    fi
-    removefolders "${lock[@]}" -- "${leftfiles[@]}"
+    local record=()
+    [ ! -f "$root/$RECORDED" ] || record=("$root/$RECORDED")
+    removefolders "${record[@]}" -- "${leftfiles[@]}"
   fi
   dropearlier
   return $failed

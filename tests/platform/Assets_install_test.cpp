@@ -149,14 +149,15 @@ class Make {
   Make(const Make&) = delete;
   Make& operator=(const Make&) = delete;
 
-  // Whether it says this before it ends, within a minute.
+  // Whether it says this before it ends; one that neither says it nor ends within ten
+  // minutes, however busy the machine, is stuck.
   bool says(const std::string& text) {
-    for (int tries = 0; tries < 3000 && !contains(readfile(log), text) && !reaped(WNOHANG); ++tries)
+    for (int tries = 0; tries < 30000 && !contains(readfile(log), text) && !reaped(WNOHANG); ++tries)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return contains(readfile(log), text);
   }
   void signal(int number) const { kill(-pid, number); }
-  // Goes on from the step it is paused at: its pause is a sleep, which ends.
+  // Goes on from the step it is paused at: its pause is a sleep that lasts until ended.
   void resume() const {
     for (const auto& [process, name] : ingroup(pid))
       if (name == "sleep") kill(process, SIGTERM);
@@ -349,7 +350,7 @@ class Zombie {
                    R"(echo $! $$; exec sleep 60 >/dev/null')",
                    "r")) {
     EXPECT_EQ(std::fscanf(pipe, "%d %d", &pid, &parent), 2);
-    for (int tries = 0; tries < 2500 && fields().at(0) != "Z"; ++tries)
+    for (int tries = 0; tries < 30000 && fields().at(0) != "Z"; ++tries)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ~Zombie() {
@@ -990,21 +991,23 @@ TEST(Assets, AnUninstallLeavesAndNamesWhatIsNotTheInstallsAndWhatAPackageHoldsUn
   EXPECT_EQ(left, (std::vector<std::string>{"bin/", "bin/quandrel"})) << again.said;
 }
 
-TEST(Assets, NoOtherUsersFolderFileOrLinkBelowTheDestinationSteersAnInstallOrAnUninstall) {
+TEST(Assets, NoOtherUsersFolderFileLinkOrAccessListOnTheWaySteersAnInstallOrAnUninstall) {
   if (!cantakeanotheruser()) GTEST_SKIP() << "plants another user's files, which only root can, with setpriv";
   // Each case's prefix P is nobody's, or root's with one folder lent to nobody for
-  // their plants, then taken back. Outside it, O holds root's own: a file, an empty
-  // folder and a copy of the stand-in's graphics. The shell's "record" writes a
-  // record naming a file and a folder as an install's, with the file's size and sum.
+  // their plants, then taken back; or it is reached through a link. Outside it, O
+  // holds root's own: a file, an empty folder and a copy of the stand-in's graphics.
+  // The shell's "record" writes a record naming a file and a folder as an install's,
+  // with the file's size and sum.
   struct Case {
     const char* name;
     bool installed;     // the game installed by root first
-    const char* asroot;  // what root does first
+    const char* asroot;  // what root does first, with W the case's folder
     const char* lent;    // the folder below P lent to nobody (P itself for "."), if any
     const char* asnobody;
     const char* found;   // what the one line names, below the case's folder
     const char* why;
     std::vector<std::string> runs;
+    const char* prefix = "P";  // as make's command line names it, below the case's folder
   } cases[] = {
       {"their record in their prefix", false, "chown nobody: \"$P\"", nullptr,
        "mkdir -p \"$P/share/quandrel\" && ln -s \"$O\" \"$P/evil\" && "
@@ -1043,6 +1046,27 @@ TEST(Assets, NoOtherUsersFolderFileOrLinkBelowTheDestinationSteersAnInstallOrAnU
        "the folder %s can be written by every user", {"install"}},
       {"root's prefix in their folder", false, "chown nobody: \"$P/..\"", nullptr, "", ".",
        "the folder %s is the user nobody's", {"uninstall", "install"}},
+      {"their link at the prefix as written", true,
+       "mv \"$P\" \"$O/R\" && ln -s \"$O/R\" \"$P\" && chown -h nobody: \"$P\"", nullptr, "", "P",
+       "the link %s is the user nobody's", {"uninstall", "install"}},
+      {"their link in the middle of the prefix as written", false,
+       "mkdir \"$O/R\" && ln -s \"$O/R\" \"$W/L\" && chown -h nobody: \"$W/L\"", nullptr, "", "L",
+       "the link %s is the user nobody's", {"install"}, "L/P"},
+      {"root's link through their link", false,
+       "rmdir \"$P\" && mkdir \"$O/R\" && ln -s \"$O/R\" \"$O/theirs\" && chown -h nobody: \"$O/theirs\" && "
+       "ln -s \"$O/theirs\" \"$P\"",
+       nullptr, "", "O/theirs", "the link %s is the user nobody's", {"install"}},
+      {"their link at a recorded file", true, "", "share/quandrel/data",
+       "rm \"$P/share/quandrel/data/manifest\" && ln -s \"$O/victim\" \"$P/share/quandrel/data/manifest\"",
+       "P/share/quandrel/data/manifest", "the link %s is the user nobody's", {"uninstall", "install"}},
+      {"an access list that lets them write the folder above", true, "setfacl -m u:nobody:rwx \"$W\"", nullptr, "",
+       ".", "the folder %s can be written by other users through its access list", {"uninstall", "install"}},
+      {"an access list the folders the install makes would take on", false, "setfacl -d -m u:nobody:rwx \"$P\"",
+       nullptr, "", "P/.share.quandrel-new",
+       "the folder %s can be written by other users through its access list", {"install"}},
+      {"a record every user can write, sticky as only a folder's bit counts", true,
+       "chmod 1666 \"$P/share/quandrel/install-record\"", nullptr, "", "P/share/quandrel/install-record",
+       "the file %s can be written by every user", {"uninstall", "install"}},
   };
   Workfolder work;
   fs::permissions(work.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
@@ -1052,20 +1076,20 @@ TEST(Assets, NoOtherUsersFolderFileOrLinkBelowTheDestinationSteersAnInstallOrAnU
   ASSERT_EQ(makeinstall(INSTALLABLE, installed, work).status, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path folder = work.path() / c.name, outside = folder / "O";
-    const Destination to{{}, folder / "P"};
+    const fs::path folder = work.path() / c.name, outside = folder / "O", planted = folder / "P";
+    const Destination to{{}, folder / c.prefix};
     fs::create_directories(outside / "emptydir");
-    fs::create_directories(to.prefix);
+    fs::create_directories(planted);
     std::ofstream(outside / "victim") << "root's own\n";
     if (c.installed) {
-      fs::copy(installed.prefix, to.prefix, fs::copy_options::recursive);
-      fs::copy(to.prefix / "share/quandrel/data/graphics", outside / "graphics", fs::copy_options::recursive);
+      fs::copy(installed.prefix, planted, fs::copy_options::recursive);
+      fs::copy(planted / "share/quandrel/data/graphics", outside / "graphics", fs::copy_options::recursive);
     }
     const std::string shell =
-        "P=" + quoted(to.prefix) + " O=" + quoted(outside) +
+        "W=" + quoted(folder) + " P=" + quoted(planted) + " O=" + quoted(outside) +
         "; record() { printf 'quandrel install record\\nfile\\t%s\\t%s\\t%s\\nfolder\\t%s\\n' "
         "\"$(stat -c %s \"$O/victim\")\" \"$(sha256sum <\"$O/victim\" | cut -c1-64)\" \"$1\" \"$2\"; }; ";
-    const std::string lent = c.lent ? quoted(to.prefix / c.lent) : "";
+    const std::string lent = c.lent ? quoted(planted / c.lent) : "";
     const std::string plant = shell + (*c.asroot ? c.asroot : "true") +
                               (c.lent ? " && chown nobody: " + lent : "") + " && " + ASNOBODY + " sh -c " +
                               quoted(shell + c.asnobody) + (c.lent ? " && chown root: " + lent : "");
@@ -1142,14 +1166,13 @@ TEST(Assets, TheRecordsTemporaryIsWrittenAnewNeverThroughWhatStandsThereAndOneLe
 }
 
 TEST(Assets, NoOrderOfAnEndingUninstallAndAStartingInstallLeavesAFolderNoRecordNames) {
-  // The uninstall paused before its lock goes, once it has gone and with share/quandrel
-  // still there, and once share has gone too but not the prefix; the install starts
-  // then, waiting for the lock only in the first. The cases run side by side, each in
-  // a prefix named by its pause.
+  // The uninstall paused before its record and lock go, and once they have gone with
+  // its folders still there; the install starts then, waiting for the lock only in the
+  // first. The cases run side by side, each in a prefix named by its pause.
   const struct {
     const char* pause;
     bool waits;
-  } cases[] = {{"unlocking", true}, {"unlocked", false}, {"removed-share", false}};
+  } cases[] = {{"unlocking", true}, {"unlocked", false}};
   Workfolder work;
   std::vector<Destination> to;
   std::vector<std::unique_ptr<Make>> installs, uninstalls;
@@ -1185,6 +1208,91 @@ TEST(Assets, NoOrderOfAnEndingUninstallAndAStartingInstallLeavesAFolderNoRecordN
     EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
   }
   // Beside the prefixes neither.
+  EXPECT_EQ(entriesin(work.path()), (std::vector<std::string>{"logs", "tmp"}));
+}
+
+TEST(Assets, NothingAnotherUserPutsOnTheWayWhileARunIsPausedIsUsed) {
+  if (!cantakeanotheruser()) GTEST_SKIP() << "plants another user's files, which only root can, with setpriv";
+  // S is a folder every user may write, sticky as /tmp is, in the case's folder; R is
+  // root's. Once the install has judged its way and staged its files, nobody puts a
+  // folder or a link where it makes one or where its prefix leads.
+  struct Case {
+    const char* name;
+    const char* prefix;  // below the case's folder
+    const char* asroot;  // what root does first, with S and R as above
+    const char* pause;
+    const char* asnobody;
+    const char* found;  // what the one line names, below the case's folder
+    const char* why;
+    const char* after;  // what the line ends with
+  } cases[] = {
+      {"their folder where the install makes the prefix's", "S/q/r", "", "staged", "mkdir \"$S/q\"", "S/q",
+       "the folder %s is the user nobody's", "nothing was changed"},
+      {"their link where the prefix is to be", "S/x", "", "staged", "ln -s \"$R\" \"$S/x\"", "S/x",
+       "the link %s is the user nobody's", "nothing was changed"},
+      {"their folder where the install makes one in a sticky prefix", "S", "mkdir -p \"$S/share/quandrel\"",
+       "recorded", "mkdir \"$S/bin\"", "S/bin", "the folder %s is the user nobody's",
+       "nothing was placed: once that is mended, `make install` again finishes the install, `make uninstall` "
+       "clears it"},
+  };
+  Workfolder work;
+  fs::permissions(work.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  std::vector<std::unique_ptr<Make>> installs;
+  for (const auto& c : cases) {
+    const fs::path folder = work.path() / c.name;
+    fs::create_directories(folder / "S");
+    fs::create_directories(folder / "R");
+    fs::permissions(folder / "S", fs::perms::all | fs::perms::sticky_bit);
+    const std::string shell = "S=" + quoted(folder / "S") + " R=" + quoted(folder / "R") + "; ";
+    ASSERT_EQ(std::system((shell + (*c.asroot ? c.asroot : "true")).c_str()), 0) << c.asroot;
+    installs.push_back(std::make_unique<Make>(
+        "install INSTALL_FROM=" + quoted(INSTALLABLE) + Destination{{}, folder / c.prefix}.named(), work,
+        std::string("QUANDREL_INSTALL_PAUSE=") + c.pause));
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const fs::path folder = work.path() / c.name;
+    ASSERT_TRUE(installs[i]->says(std::string("Paused at ") + c.pause)) << installs[i]->said();
+    const std::string shell = "S=" + quoted(folder / "S") + " R=" + quoted(folder / "R") + "; ";
+    ASSERT_EQ(std::system((ASNOBODY + " sh -c " + quoted(shell + c.asnobody)).c_str()), 0) << c.asnobody;
+    installs[i]->resume();
+    EXPECT_NE(installs[i]->ended(), 0);
+    std::string found = c.why;
+    found.replace(found.find("%s"), 2, (folder / c.found).string());
+    EXPECT_TRUE(contains(installs[i]->said(), "\nRefusing to install: " + found + "; " + c.after + "\n"))
+        << installs[i]->said();
+    // Nothing is left in their folder, nor through their link.
+    EXPECT_EQ(treebelow(folder / c.found), (std::map<std::string, std::string>{}));
+  }
+}
+
+TEST(Assets, AnUninstallKilledAtAnyPointLeavesOnlyWhatTheNextInstallAndUninstallRemove) {
+  // Killed before its record and lock go, with the folders below share/quandrel gone,
+  // and once they have gone too, with the folders they lay in still there: side by
+  // side, each in a prefix of its own.
+  const char* points[] = {"unlocking", "unlocked"};
+  Workfolder work;
+  std::vector<Destination> to;
+  std::vector<std::unique_ptr<Make>> uninstalls;
+  for (size_t i = 0; i < std::size(points); ++i) to.push_back({{}, work.path() / ("p" + std::to_string(i))});
+  // One install, copied for the others: its record names its files from the prefix.
+  ASSERT_EQ(makeinstall(INSTALLABLE, to[0], work).status, 0);
+  for (size_t i = 0; i < std::size(points); ++i) {
+    if (i > 0) fs::copy(to[0].prefix, to[i].prefix, fs::copy_options::recursive);
+    uninstalls.push_back(std::make_unique<Make>("uninstall" + to[i].named(), work,
+                                                std::string("QUANDREL_INSTALL_PAUSE=") + points[i]));
+  }
+  for (size_t i = 0; i < std::size(points); ++i) {
+    SCOPED_TRACE(points[i]);
+    ASSERT_TRUE(uninstalls[i]->says(std::string("Paused at ") + points[i])) << uninstalls[i]->said();
+    uninstalls[i]->signal(SIGKILL);
+    EXPECT_NE(uninstalls[i]->ended(), 0);
+    const Outcome installed = makeinstall(INSTALLABLE, to[i], work);
+    EXPECT_EQ(installed.status, 0) << installed.said;
+    const Outcome uninstalled = makeuninstall(to[i], work);
+    EXPECT_EQ(uninstalled.status, 0) << uninstalled.said;
+  }
   EXPECT_EQ(entriesin(work.path()), (std::vector<std::string>{"logs", "tmp"}));
 }
 
