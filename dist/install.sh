@@ -565,9 +565,10 @@ destination() {
 # Follows a path below the folder given as the system resolves it, a part at a time,
 # into the variable named ("" for /): each entry on the way joins "passing", to be
 # judged once, a link before the path it leads along. What does not stand is followed
-# as written.
+# as written. A link's target is read once for the run: one that passed is root's or
+# this user's, in a folder no other user may change it in.
 passing=()
-declare -A seen=()
+declare -A seen=() targets=()
 follow() {
   local -n into=$1
   local at=$2 rest=$3 part target links=0
@@ -582,7 +583,9 @@ follow() {
     [ -n "${seen[$at]+set}" ] || passing+=("$at")
     seen[$at]=1
     [ -L "$at" ] || continue
-    target=$(readlink -- "$at") || continue
+    target=${targets[$at]-}
+    [ -n "$target" ] || target=$(readlink -- "$at") || continue
+    targets[$at]=$target
     ((++links <= 40)) || die "Cannot $action: $at leads through too many links"
     [[ $target == /* ]] && at= || at=${at%/*}
     rest=$target/$rest
