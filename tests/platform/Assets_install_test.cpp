@@ -1237,14 +1237,17 @@ TEST(Assets, NothingAnotherUserPutsOnTheWayWhileARunIsPausedIsUsed) {
   };
   Workfolder work;
   fs::permissions(work.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  const auto shell = [&](const Case& c, const char* words) {
+    const fs::path folder = work.path() / c.name;
+    return quoted("S=" + quoted(folder / "S") + " R=" + quoted(folder / "R") + "; " + (*words ? words : "true"));
+  };
   std::vector<std::unique_ptr<Make>> installs;
   for (const auto& c : cases) {
     const fs::path folder = work.path() / c.name;
     fs::create_directories(folder / "S");
     fs::create_directories(folder / "R");
     fs::permissions(folder / "S", fs::perms::all | fs::perms::sticky_bit);
-    const std::string shell = "S=" + quoted(folder / "S") + " R=" + quoted(folder / "R") + "; ";
-    ASSERT_EQ(std::system((shell + (*c.asroot ? c.asroot : "true")).c_str()), 0) << c.asroot;
+    ASSERT_EQ(std::system(("sh -c " + shell(c, c.asroot)).c_str()), 0) << c.asroot;
     installs.push_back(std::make_unique<Make>(
         "install INSTALL_FROM=" + quoted(INSTALLABLE) + Destination{{}, folder / c.prefix}.named(), work,
         std::string("QUANDREL_INSTALL_PAUSE=") + c.pause));
@@ -1254,8 +1257,7 @@ TEST(Assets, NothingAnotherUserPutsOnTheWayWhileARunIsPausedIsUsed) {
     SCOPED_TRACE(c.name);
     const fs::path folder = work.path() / c.name;
     ASSERT_TRUE(installs[i]->says(std::string("Paused at ") + c.pause)) << installs[i]->said();
-    const std::string shell = "S=" + quoted(folder / "S") + " R=" + quoted(folder / "R") + "; ";
-    ASSERT_EQ(std::system((ASNOBODY + " sh -c " + quoted(shell + c.asnobody)).c_str()), 0) << c.asnobody;
+    ASSERT_EQ(std::system((ASNOBODY + " sh -c " + shell(c, c.asnobody)).c_str()), 0) << c.asnobody;
     installs[i]->resume();
     EXPECT_NE(installs[i]->ended(), 0);
     std::string found = c.why;
