@@ -78,9 +78,10 @@ std::vector<int>& nowindowcodes() {
 }
 
 // Whether the error says that an id names no window: the window given, or, where that
-// is 0, any.
+// is 0, any of the game's own connection. Another client's window that has gone, an
+// input method's, is no word on the game's.
 bool saysnowindow(const XErrorEvent& error, XID window) {
-  if (window && error.resourceid != window) return false;
+  if (window ? error.resourceid != window : !xidsof(error.display).has(error.resourceid)) return false;
   return std::ranges::find(nowindowcodes(), error.error_code) != nowindowcodes().end();
 }
 
@@ -105,8 +106,8 @@ XID gamewindow() {
 
 int hear(Display*, XErrorEvent* error) {
   // A request about the window found it gone. SDL, making it, reads on regardless in
-  // what the server never answered (seen: a crash), and it names no other window that
-  // can go then, the root's aside; waiting, it waits for ever for the window to be
+  // what the server never answered (seen: a crash), and no other window of the game's
+  // own can go then; waiting, it waits for ever for the window to be
   // shown; and a renderer draws on: Mesa's OpenGL, refused the window's size, draws at
   // whatever size it read instead, gigabytes of it for up to a minute, deaf to
   // everything.

@@ -24,8 +24,8 @@ bool windowgone();
 // at once, with the line and exit code that end play: SDL reads on regardless in what
 // the server never answered, its waits have no limit, and a renderer draws on into a
 // window that is gone, and none of them can be stopped short otherwise. The word is an
-// error naming the window as no window (while SDL makes it, any window: no other that
-// can go is named then), or the notice that it was destroyed before it was ever shown,
+// error naming the window as no window (while SDL makes it, any window of the game's
+// own connection: no other of its own can go then), or the notice that it was destroyed before it was ever shown,
 // which is all that comes while SDL waits for it to be shown. SDL destroys only windows
 // it has shown, and a shown window that another client destroys is told by the
 // refusals of the requests that name it, which the start-up and every frame make.

@@ -18,6 +18,15 @@ struct Xwindow {
 // some other way. SDL makes the window anew for an OpenGL renderer, so this is the
 // one it has now.
 std::optional<Xwindow> xwindow();
+
+// The ids a connection gives its windows and everything else it makes: those its X
+// server handed it as it connected, a base and the bits below it that vary. Another
+// client's never lie among them.
+struct Xids {
+  XID base = 0, mask = 0;
+  bool has(XID id) const { return (id & ~mask) == base; }
+};
+Xids xidsof(Display* display);
 #endif
 
 }  // namespace platform
