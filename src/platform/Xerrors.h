@@ -7,9 +7,9 @@ namespace platform {
 // Takes X's errors and a lost connection from Xlib. Before the video system starts:
 // SDL's own error handler, set at its start, passes errors on to the one it found.
 void watchxerrors();
-// The game's window is made: from now on the errors that name it as no window are all
-// known, and the notices that it was shown or destroyed heard, as the error handler and
-// Xlib's makers of events may make no request. Before SDL first waits on it.
+// The game's window is made: from now on the notices that it was shown or destroyed are
+// heard as Xlib reads them, since Xlib's makers of events may make no request. Before
+// SDL first waits on it.
 void heedwindow();
 // Answers the errors heard since the last call. One that left the game without its
 // window ends play with exit code 1 and a line on the error output; any other is
