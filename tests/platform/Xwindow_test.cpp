@@ -45,8 +45,7 @@ class Replacedmanager {
     if (!XDamageQueryExtension(x, &damageevent, &error)) whynot = "the X server has no damage extension";
     XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
     XSync(x, False);
-    first = XOpenDisplay(server.name().c_str());
-    if (!first) whynot = "no connection to the X server on " + server.name();
+    first = testsupport::connectto(server, whynot);
     if (!first) return;
     XSelectInput(first, DefaultRootWindow(first), SubstructureRedirectMask);
     XSync(first, False);

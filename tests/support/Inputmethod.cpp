@@ -12,15 +12,8 @@ constexpr const char* NAME = "quandrelstandin";
 }  // namespace
 
 Inputmethod::Inputmethod(const Xserver& server) {
-  if (!server.failure().empty()) {
-    whynot = "no X server: " + server.failure();
-    return;
-  }
-  connection = XOpenDisplay(server.name().c_str());
-  if (!connection) {
-    whynot = "no connection to the X server on " + server.name();
-    return;
-  }
+  connection = connectto(server, whynot);
+  if (!connection) return;
   const Window root = DefaultRootWindow(connection);
   const Window own = XCreateSimpleWindow(connection, root, 0, 0, 1, 1, 0, 0, 0);
   // Xlib looks for the servers the root lists, each by the owner of its selection, and
