@@ -140,8 +140,9 @@ Reshow::Reshow(const std::string& title) {
                               atomnamed(connection, "_NET_WM_NAME"), atomnamed(connection, "UTF8_STRING")};
       const Manager first = managerof(connection, root, atoms);
       // A window manager takes the screen's selection and the root's word before it has
-      // settled, and openbox was seen to drop every request that came before then, for
-      // however long it takes: from the first change on, the game asks at every look.
+      // settled, and openbox drops the requests that come before then (one asked at the
+      // change was lost every time): from the first change on, the game asks at every
+      // look, while a window is not shown.
       bool changed = false;
       while (!waitforend() && !xcb_connection_has_error(connection)) {
         changed = changed || managerof(connection, root, atoms) != first;
