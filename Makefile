@@ -2,7 +2,7 @@
 # What the game needs to be built and run.
 PACKAGES := g++ make cmake pkg-config \
             libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-            libpugixml-dev nlohmann-json3-dev libx11-dev
+            libpugixml-dev nlohmann-json3-dev libx11-dev libx11-xcb-dev
 # What only the tests need besides: GoogleTest; X servers of their own with two
 # window managers, whose windows they drive and read through the servers' test and
 # damage extensions; Mesa's OpenGL for the renderer test; strace for the install test,

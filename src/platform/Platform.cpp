@@ -20,6 +20,8 @@
 #include "platform/Xerrors.h"
 #include "SdlState.h"
 
+#include "Xwindow.h"
+
 namespace platform {
 
 namespace {
@@ -175,6 +177,9 @@ bool openwindow(const WindowSettings& settings) {
     return false;
   }
   heedwindow();
+  // SDL waits for the window to be shown here and, making it anew for an OpenGL
+  // renderer, once more as the renderer is made.
+  const Reshow reshown(settings.title);
   SDL_ShowWindow(s.window);
   if (windowsystem) watch.waitfor(Startupwait::renderer);
   Uint32 rendererflags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;

@@ -52,10 +52,10 @@ void beginplay();
 // The game ends now, its window still to close.
 void beginend();
 
-// In the tests' build, where QUANDREL_HOLD_STARTUP is set, as by a test that signals the
-// game while it loads its data, writes "platform: the start-up is held until a signal"
-// on the trace output and waits for one; elsewhere, and always in the released game,
-// returns at once.
+// In the tests' own copy of the game, where QUANDREL_HOLD_STARTUP is set, as by a test
+// that signals the game while it loads its data, writes "platform: the start-up is held
+// until a signal" on the trace output and waits for one; elsewhere, and always in the
+// program named quandrel, returns at once.
 void holdstartup();
 
 // Whether TERM, INT or HUP has come outside a watch since the last call.

@@ -57,6 +57,11 @@ bool startvideo() {
     if (drivers.empty()) return false;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   }
+  // The game reads keys and types no text, so it asks for no input method. SDL's X
+  // driver opens the one XMODIFIERS names (SDL 2 asks for none only where the variable
+  // is unset or names one it reaches another way), a server of its own whose window
+  // Xlib talks to while SDL makes the game's window, and waits on with no limit.
+  setenv("XMODIFIERS", "@im=none", 1);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
   // The rest of the platform reads the hint as the driver the player asked for.
   if (narrowed) SDL_ResetHint(SDL_HINT_VIDEODRIVER);

@@ -15,9 +15,6 @@
 
 #include "Xwindow.h"
 #include <X11/Xlib.h>
-// GLX's error numbers; its protocol header needs the sized types first.
-#include <X11/Xmd.h>
-#include <GL/glxproto.h>
 // Xlib's hooks for the events it reads. Last: its macros (min, max) would break the
 // headers after it.
 #include <X11/Xlibint.h>
@@ -47,14 +44,8 @@ std::set<Kind>& written() {
 }
 
 // The errors saying that an id names no window: of the game's own, that another client
-// destroyed it. The core's, and an extension's counted from its first error; GLX names
-// the window as its drawable.
-constexpr int CORENOWINDOW[] = {BadWindow, BadDrawable};
-struct Nowindow {
-  const char* extension;
-  int error;
-};
-constexpr Nowindow EXTENSIONNOWINDOW[] = {{"GLX", GLXBadDrawable}, {"GLX", GLXBadWindow}};
+// destroyed it.
+constexpr int NOWINDOW[] = {BadWindow, BadDrawable};
 
 constexpr const char* CLOSED = "Quandrel stops: its window was closed from outside\n";
 
@@ -68,20 +59,12 @@ bool watching = false;
 // while the start-up watches it.
 XID lastshown = 0;
 
-// The codes of the errors saying that an id names no window, as the server numbers
-// them: the core's from the start, an extension's once the window is made
-// (heedwindow). Only a request can learn an extension's, and the error handler may make
-// none.
-std::vector<int>& nowindowcodes() {
-  static std::vector<int> codes(std::begin(CORENOWINDOW), std::end(CORENOWINDOW));
-  return codes;
-}
-
 // Whether the error says that an id names no window: the window given, or, where that
-// is 0, any.
+// is 0, any of the game's own connection. Another client's window that has gone, an
+// input method's, is no word on the game's.
 bool saysnowindow(const XErrorEvent& error, XID window) {
-  if (window && error.resourceid != window) return false;
-  return std::ranges::find(nowindowcodes(), error.error_code) != nowindowcodes().end();
+  if (window ? error.resourceid != window : !xidsof(error.display).has(error.resourceid)) return false;
+  return std::ranges::find(NOWINDOW, error.error_code) != std::end(NOWINDOW);
 }
 
 // The game's window as the X server knows it now; 0 while SDL has handed none over. An
@@ -105,8 +88,8 @@ XID gamewindow() {
 
 int hear(Display*, XErrorEvent* error) {
   // A request about the window found it gone. SDL, making it, reads on regardless in
-  // what the server never answered (seen: a crash), and it names no other window that
-  // can go then, the root's aside; waiting, it waits for ever for the window to be
+  // what the server never answered (seen: a crash), and no other window of the game's
+  // own can go then; waiting, it waits for ever for the window to be
   // shown; and a renderer draws on: Mesa's OpenGL, refused the window's size, draws at
   // whatever size it read instead, gigabytes of it for up to a minute, deaf to
   // everything.
@@ -220,11 +203,6 @@ void heedwindow() {
   const std::optional<Xwindow> x = xwindow();
   static Display* heeded = nullptr;
   if (!x || heeded == x->display) return;
-  for (const Nowindow& kind : EXTENSIONNOWINDOW) {
-    int major = 0, firstevent = 0, first = 0;
-    if (XQueryExtension(x->display, kind.extension, &major, &firstevent, &first))
-      nowindowcodes().push_back(first + kind.error);
-  }
   // Xlib hands every event it reads, inside any call, to the maker of its type first.
   makeshown = XESetWireToEvent(x->display, MapNotify, heardshown);
   makedestroyed = XESetWireToEvent(x->display, DestroyNotify, hearddestroyed);

@@ -7,9 +7,9 @@ namespace platform {
 // Takes X's errors and a lost connection from Xlib. Before the video system starts:
 // SDL's own error handler, set at its start, passes errors on to the one it found.
 void watchxerrors();
-// The game's window is made: from now on the errors that name it as no window are all
-// known, and the notices that it was shown or destroyed heard, as the error handler and
-// Xlib's makers of events may make no request. Before SDL first waits on it.
+// The game's window is made: from now on the notices that it was shown or destroyed are
+// heard as Xlib reads them, since Xlib's makers of events may make no request. Before
+// SDL first waits on it.
 void heedwindow();
 // Answers the errors heard since the last call. One that left the game without its
 // window ends play with exit code 1 and a line on the error output; any other is
@@ -24,8 +24,8 @@ bool windowgone();
 // at once, with the line and exit code that end play: SDL reads on regardless in what
 // the server never answered, its waits have no limit, and a renderer draws on into a
 // window that is gone, and none of them can be stopped short otherwise. The word is an
-// error naming the window as no window (while SDL makes it, any window: no other that
-// can go is named then), or the notice that it was destroyed before it was ever shown,
+// error naming the window as no window (while SDL makes it, any window of the game's
+// own connection: no other of its own can go then), or the notice that it was destroyed before it was ever shown,
 // which is all that comes while SDL waits for it to be shown. SDL destroys only windows
 // it has shown, and a shown window that another client destroys is told by the
 // refusals of the requests that name it, which the start-up and every frame make.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -330,4 +331,26 @@ TEST(Platform, WithoutADisplayTheGameStopsWithALineSayingWhy) {
     EXPECT_EQ(games[i]->waitforexit(deadline), 1) << "the game runs unseen";
     EXPECT_EQ(games[i]->output(), cases[i].line + "\n");
   }
+}
+
+// The tests' hooks are in the tests' own copy of the game alone: the `quandrel` that the
+// tests' build makes, as every build does, plays through a start-up that the tests' copy
+// holds, and passes the check that stops a build whose `quandrel` names a hook, which
+// the tests' copy fails.
+TEST(Platform, OnlyTheTestsOwnCopyOfTheGameHasTheirHooks) {
+  const std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                             "SDL_RENDER_DRIVER=software", HOLDSTARTUP,
+                                             "QUANDREL_EXIT_AFTER_FRAMES=1"};
+  const testsupport::Childprocess released({QUANDREL_RELEASED}, environment, -1, testsupport::Childoutput::kept);
+  const testsupport::Childprocess hooked({QUANDREL_GAME}, environment, -1, testsupport::Childoutput::kept);
+  EXPECT_EQ(released.waitforexit(Clock::now() + STARTUP), 0) << released.output();
+  EXPECT_FALSE(said(released, HELD)) << released.output();
+  EXPECT_TRUE(waitfor({}, Clock::now() + STARTUP, [&] { return said(hooked, HELD) || !hooked.running(); }));
+  EXPECT_TRUE(said(hooked, HELD)) << hooked.output();
+  const auto passescheck = [](const std::string& program) {
+    return std::system(("cmake -DPROGRAM=" + program + " -P " QUANDREL_TEST_DIR
+                        "/../cmake/Testhooks.cmake >/dev/null 2>&1").c_str()) == 0;
+  };
+  EXPECT_TRUE(passescheck(QUANDREL_RELEASED));
+  EXPECT_FALSE(passescheck(QUANDREL_GAME));
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/Atonce.h"
+#include "support/Inputmethod.h"
 #include "support/Latewindowmanager.h"
 #include "support/Windowmanager.h"
 #include "support/Xserver.h"
@@ -56,9 +57,10 @@ constexpr int ENDLIMIT = 1000;
 // the start-up: by the seam as soon as it exists, as the software renderer is made, or
 // as the game waits for the frame of the window manager; or by the hiding window manager
 // in place of showing it, the first window or the one SDL makes anew for an OpenGL
-// renderer.
-enum class Going { kept, destroyed, update, drawing, made, renderer, frame, asked, askedanew };
-constexpr const char* SEAMMOMENTS[] = {"", "", "update", "drawing", "made", "renderer", "frame", "", ""};
+// renderer. Or it stays, and the window of another client goes as soon as the game's
+// exists, the game asking about it.
+enum class Going { kept, destroyed, update, drawing, made, renderer, frame, asked, askedanew, another };
+constexpr const char* SEAMMOMENTS[] = {"", "", "update", "drawing", "made", "renderer", "frame", "", "", "another"};
 
 // Where a window manager takes the game's window.
 enum class Manager {
@@ -84,11 +86,13 @@ int occurrences(const std::string& text, const std::string& part) {
 // The game on an X server of its own, watched from the test's connection.
 class Gamerun {
  public:
-  // The game has the limit in milliseconds given for its end (0: its own).
-  Gamerun(Manager manager, std::string renderer, int endlimit, bool leakchecked, Going going)
+  // The game has the limit in milliseconds given for its end (0: its own), and the input
+  // method server named to it where asked.
+  Gamerun(Manager manager, std::string renderer, int endlimit, bool leakchecked, Going going, bool inputmethod)
       : server(800, 600, 24, renderer == "software" ? testsupport::Glx::absent : testsupport::Glx::offered),
         renderer(std::move(renderer)), endlimit(endlimit), leakchecked(leakchecked), going(going) {
     if (!server.failure().empty()) return;
+    if (inputmethod) method.emplace(server);
     Display* x = server.display();
     int error = 0;
     damageable = XDamageQueryExtension(x, &damageevent, &error);
@@ -105,7 +109,9 @@ class Gamerun {
     if (!damageable) return "the X server has no damage extension";
     if (framer && !framer->failure().empty()) return framer->failure();
     if (desktop && !desktop->failure().empty()) return desktop->failure();
+    if (method && !method->failure().empty()) return method->failure();
     std::vector<std::string> environment = server.gameenvironment(renderer);
+    if (method) environment.push_back("XMODIFIERS=" + testsupport::Inputmethod::modifiers());
     if (endlimit) environment.push_back("QUANDREL_END_TIMEOUT_MILLISECONDS=" + std::to_string(endlimit));
     const bool seamed = *SEAMMOMENTS[static_cast<int>(going)];
     if (seamed) {
@@ -125,6 +131,7 @@ class Gamerun {
   // Frames the game's window, the one it has now, has shown so far, as the server
   // reports them.
   int frames() {
+    if (method) method->serve();
     Display* x = server.display();
     while (XPending(x) > 0) {
       XEvent event;
@@ -169,6 +176,8 @@ class Gamerun {
   std::string output() const { return game->output(); }
   // The windows that the hiding window manager has taken.
   int hidden() const { return static_cast<int>(hidingframes.size()); }
+  // Whether the input method server named to the game has ended.
+  bool methodended() const { return method && method->ended(); }
 
   testsupport::Xserver server;
 
@@ -211,6 +220,7 @@ class Gamerun {
 
   std::optional<testsupport::Latewindowmanager> framer;
   std::optional<testsupport::Windowmanager> desktop;
+  std::optional<testsupport::Inputmethod> method;
   const std::string renderer;
   const int endlimit;
   const bool leakchecked;
@@ -264,7 +274,7 @@ void serveuntilended(const std::vector<Gamerun*>& runs, Clock::time_point deadli
 
 // How a game runs: under which window manager, with which renderer, the limit in
 // milliseconds given for its end (0: its own), whether its leaks are looked for as it
-// ends, and how its window goes. A game whose window was taken leaves SDL's window and
+// ends, how its window goes, and whether an input method server is named to it. A game whose window was taken leaves SDL's window and
 // renderer to the end of the process, still held, so there is nothing to find; and
 // with the OpenGL driver's threads still running, the leak checker's own tracer was
 // seen to crash.
@@ -274,13 +284,14 @@ struct Gamecase {
   int endlimit;
   bool leakchecked = true;
   Going going = Going::kept;
+  bool inputmethod = false;
 };
 
 // Every server and window manager starts at once.
 std::vector<std::unique_ptr<Gamerun>> makeruns(const std::vector<Gamecase>& cases) {
   return testsupport::makeatonce(
       cases, [](const Gamecase& c) {
-        return std::make_unique<Gamerun>(c.manager, c.renderer, c.endlimit, c.leakchecked, c.going);
+        return std::make_unique<Gamerun>(c.manager, c.renderer, c.endlimit, c.leakchecked, c.going, c.inputmethod);
       });
 }
 
@@ -439,5 +450,36 @@ TEST(Xerrors, TheWindowDestroyedWhileTheGameStartsEndsItAtOnce) {
     SCOPED_TRACE(std::string("its window destroyed ") + MOMENTS[static_cast<int>(cases[i].going)] + ", " +
                  cases[i].renderer);
     expectstop(*runs[i], CLOSED, {XLIBERROR, SANITIZER, REFUSED, UNENDED});
+  }
+}
+
+// The game reads keys and types no text: it asks for no input method, so a server of one
+// that hangs and then ends as the game starts holds nothing up. Asked, one that never
+// answers held the start-up until its limit, which then blamed the display. And where a
+// request of the game's names another client's window that has gone as SDL makes the
+// game's, as Xlib's requests to an input method whose server has ended do (which ended
+// the game), only a window of the game's own would say that its window went: the game
+// says the refusal and plays on.
+TEST(Xerrors, AnInputMethodOrAnotherClientsWindowThatEndsWhileTheWindowIsMadeLeavesTheGamePlaying) {
+  const std::vector<Gamecase> cases{{Manager::none, "software", 0, false, Going::kept, true},
+                                    {Manager::none, "opengl", 0, false, Going::kept, true},
+                                    {Manager::none, "software", 0, false, Going::another},
+                                    {Manager::none, "opengl", 0, false, Going::another}};
+  const std::vector<std::unique_ptr<Gamerun>> all = makeruns(cases);
+  const std::vector<Gamerun*> runs = pointers(all);
+  startall(runs);
+  if (IsSkipped() || HasFatalFailure()) return;
+  waitforframes(runs);
+  if (HasFatalFailure()) return;
+  const std::string refused = std::string(REFUSED) + "BadWindow (invalid Window parameter) in X_SendEvent\n";
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE(std::string(cases[i].inputmethod ? "an input method that ends" : "another client's window gone") +
+                 ", " + cases[i].renderer);
+    Gamerun& run = *runs[i];
+    EXPECT_TRUE(run.running());
+    EXPECT_EQ(run.methodended(), cases[i].inputmethod) << "the input method server did not end as the window was shown";
+    const std::string output = run.output();
+    for (const char* text : {CLOSED, XLIBERROR, SANITIZER}) EXPECT_EQ(output.find(text), std::string::npos) << output;
+    EXPECT_EQ(occurrences(output, refused), cases[i].going == Going::another ? 1 : 0) << output;
   }
 }

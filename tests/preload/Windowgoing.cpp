@@ -7,6 +7,9 @@
 //   renderer just before the software renderer's first request about the window;
 //   frame    just before the first question of the frame that a window manager drew
 //            around it, which the start-up waits for;
+//   another  as soon as the window exists, the window of another client goes instead,
+//            and the game asks about it: as Xlib's input method asks about its
+//            server's window while SDL makes the game's, after that server has ended;
 // or of a frame, once the game is sent USR1 (until then the seam only passes Xlib's
 // calls on):
 //   update   just before the game's own next question of the window's size, which the
@@ -39,7 +42,8 @@ std::string_view moment() {
 }
 
 // The start-up's moments come unasked.
-std::atomic<bool> asked{moment() == "made" || moment() == "renderer" || moment() == "frame"};
+std::atomic<bool> asked{moment() == "made" || moment() == "renderer" || moment() == "frame" ||
+                        moment() == "another"};
 bool gone = false;
 
 void ask(int) { asked = true; }
@@ -83,6 +87,23 @@ void destroy(Drawable window) {
   gone = true;
 }
 
+// A window of another client is made and destroyed, and the game sends it a message: the
+// server refuses that, naming the window.
+void askaboutgone(Display* display) {
+  Display* other = XOpenDisplay(nullptr);
+  if (!other) return;
+  const Window window = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+  XDestroyWindow(other, window);
+  XCloseDisplay(other);
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = window;
+  message.xclient.format = 32;
+  XSendEvent(display, window, False, NoEventMask, &message);
+  XSync(display, False);
+  asked = false;
+}
+
 void saywindowshown() {
   if (gone) [[maybe_unused]] const auto written = write(STDERR_FILENO, WINDOWSHOWN.data(), WINDOWSHOWN.size());
 }
@@ -101,6 +122,7 @@ Window XCreateWindow(Display* display, Window parent, int x, int y, unsigned wid
     XSync(display, False);
     destroy(made);
   }
+  if (goesat("another")) askaboutgone(display);
   return made;
 }
 

@@ -36,15 +36,8 @@ void announce(Display* x) {
 
 Latewindowmanager::Latewindowmanager(const Xserver& server, std::chrono::milliseconds lateness)
     : lateness(lateness) {
-  if (!server.failure().empty()) {
-    whynot = "no X server: " + server.failure();
-    return;
-  }
-  connection = XOpenDisplay(server.name().c_str());
-  if (!connection) {
-    whynot = "no connection to the X server on " + server.name();
-    return;
-  }
+  connection = connectto(server, whynot);
+  if (!connection) return;
   XSelectInput(connection, DefaultRootWindow(connection), SubstructureRedirectMask);
   announce(connection);
   XSync(connection, False);

@@ -254,6 +254,16 @@ bool Xserver::nextevent(XEvent& event, Clock::time_point deadline) const {
   return true;
 }
 
+Display* connectto(const Xserver& server, std::string& whynot) {
+  if (!server.failure().empty()) {
+    whynot = "no X server: " + server.failure();
+    return nullptr;
+  }
+  Display* connection = XOpenDisplay(server.name().c_str());
+  if (!connection) whynot = "no connection to the X server on " + server.name();
+  return connection;
+}
+
 bool isgamewindow(Display* x, unsigned long window) {
   XTextProperty name{};
   if (!XGetWMName(x, window, &name) || !name.value) return false;

@@ -108,6 +108,10 @@ class Xserver {
   Display* connection = nullptr;
 };
 
+// A connection of its own to the server, for a client that the test runs beside the
+// game; none where the server is not there or takes no more, with why not in whynot.
+Display* connectto(const Xserver& server, std::string& whynot);
+
 // Whether an X window (an XID) is the game's: it carries the game's title.
 bool isgamewindow(Display* x, unsigned long window);
 // The game's window below the one given, where a window manager may have put it in a
