@@ -7,7 +7,7 @@
 #include "platform/Raster.h"
 #include "platform/Render.h"
 #include "platform/TextureAccess.h"
-#include "platform/Xerrors.h"
+#include "platform/desktop/Xerrors.h"
 
 namespace platform {
 
