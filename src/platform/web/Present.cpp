@@ -28,14 +28,19 @@ EM_JS(void, placecanvas, (int x, int y, int width, int height), {
   style.height = height + 'px';
 });
 EM_JS(int, pagefullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+// Browsers grant full screen only just after the player has acted, and once for one
+// act: a request while one is on its way, or long after the last key, is not made.
 EM_JS(void, askfullscreen, (int on), {
   if (on) {
     const stage = document.getElementById('stage');
-    if (!stage.requestFullscreen) return;
+    const acted = !navigator.userActivation || navigator.userActivation.isActive;
+    if (!stage.requestFullscreen || Module.quandrelFullscreenAsked || !acted) return;
+    Module.quandrelFullscreenAsked = true;
     // Where the browser lets a page keep Escape in full screen, the game gets it.
     stage.requestFullscreen({navigationUI: 'hide'})
         .then(() => navigator.keyboard && navigator.keyboard.lock && navigator.keyboard.lock(['Escape']))
-        .catch(() => {});
+        .catch(() => {})
+        .finally(() => { Module.quandrelFullscreenAsked = false; });
   } else if (document.fullscreenElement) {
     document.exitFullscreen().catch(() => {});
   }

@@ -105,6 +105,52 @@ TEST(Seamcheck, AboveTheEngineOnlyTheStartUpIncludesThePlatform) {
   }
 }
 
+TEST(Seamcheck, SdlAndXLiveInTheDesktopBackendAndEmscriptenInTheWebBackend) {
+  struct PlaceCase {
+    const char* path;
+    const char* source;
+    const char* what;  // null: no breach
+    Seam seam = Seam::Sdl;
+  };
+  const PlaceCase cases[] = {
+      {"src/platform/desktop/Platform.cpp", "#include <SDL2/SDL.h>\nvoid f() { SDL_Delay(1); }\n", nullptr},
+      {"src/platform/desktop/Xerrors.cpp", "#include <X11/Xlib.h>\n#include \"SdlState.h\"\n", nullptr},
+      {"src/platform/Render.cpp", "#include <SDL2/SDL.h>\n", "includes <SDL2/SDL.h>"},
+      {"src/platform/web/Audio.cpp", "void f() { SDL_Init(0); }\n", "names SDL_Init"},
+      {"src/platform/Raster.cpp", "#include <X11/Xlib.h>\n", "includes <X11/Xlib.h>"},
+      {"src/vantor/Gfx.cpp", "#include \"X11/Xutil.h\"\n", "includes \"X11/Xutil.h\""},
+      {"src/vantor/Gfx.cpp", "#include \"platform/desktop/Xerrors.h\"\n", "includes \"platform/desktop/Xerrors.h\""},
+      {"src/platform/Assets.cpp", "#include \"Xwindow.h\"\n", "includes \"Xwindow.h\""},
+      // The tests drive X servers of their own, and test the desktop backend's parts.
+      {"tests/support/Xserver.cpp", "#include <X11/Xlib.h>\n", nullptr},
+      {"tests/platform/desktop/Xerrors_test.cpp", "#include \"platform/desktop/Xerrors.h\"\n", nullptr},
+      {"tests/support/Xserver.cpp", "#include \"platform/sdl/SdlState.h\"\n", "includes \"platform/sdl/SdlState.h\""},
+      {"src/platform/web/Platform.cpp", "#include <emscripten.h>\n#include <emscripten/html5.h>\n", nullptr},
+      {"src/platform/web/Present.cpp", "#include \"platform/web/Webstate.h\"\nEM_JS(int, f, (), { return 1; });\n",
+       nullptr},
+      {"tests/web/Webtest.cpp", "#include \"platform/web/Webstate.h\"\nvoid f() { emscripten_get_now(); }\n", nullptr},
+      {"src/platform/Render.cpp", "#include <emscripten/html5.h>\n", "includes <emscripten/html5.h>", Seam::Web},
+      {"src/platform/desktop/Platform.cpp", "double t = emscripten_get_now();\n", "names emscripten_get_now", Seam::Web},
+      {"src/corvane/Rand.cpp", "#ifdef __EMSCRIPTEN__\n#endif\n", "names __EMSCRIPTEN__", Seam::Web},
+      {"tests/vantor/Gfx_test.cpp", "void f() { EM_ASM({}); }\n", "names EM_ASM", Seam::Web},
+      {"src/ApplicationMain.cpp", "#include \"platform/web/Webstate.h\"\n", "includes \"platform/web/Webstate.h\"",
+       Seam::Web},
+      {"tests/platform/Render_test.cpp", "#include \"../platform/web/Webstate.h\"\n",
+       "includes \"../platform/web/Webstate.h\"", Seam::Web},
+      {"src/platform/Render.cpp", "// emscripten_get_now and <X11/Xlib.h>\nauto s = \"EM_JS SDL_Init\";\n", nullptr},
+  };
+  for (const PlaceCase& c : cases) {
+    auto found = breaches(c.path, c.source);
+    if (!c.what) {
+      EXPECT_TRUE(found.empty()) << c.path << ": " << c.source;
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u) << c.path << ": " << c.source;
+    EXPECT_EQ(found[0].what, c.what) << c.path;
+    EXPECT_EQ(found[0].seam, c.seam) << c.path;
+  }
+}
+
 TEST(Seamcheck, AGameFileIncludingThePlatformsSdlStateBreaksTheSdlSeamOnce) {
   auto found = breaches("src/objs/Particlelogic.cpp", "int a;\n#include \"platform/sdl/SdlState.h\"\n");
   ASSERT_EQ(found.size(), 1u);
