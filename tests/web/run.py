@@ -13,6 +13,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# The source tree keeps no compiled copies of the tests.
+sys.dont_write_bytecode = True
 
 import budgets  # noqa: E402
 import harness  # noqa: E402
