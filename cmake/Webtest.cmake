@@ -18,4 +18,4 @@ target_compile_definitions(quandrel_webtest PRIVATE QUANDREL_TEST_DIR="/quandrel
 quandrel_webprogram(quandrel_webtest ${WEBTEST_FOLDER})
 # Its main returns at once and the page calls in afterwards, so the runtime stays.
 target_link_options(quandrel_webtest PRIVATE -sEXIT_RUNTIME=0
-  "SHELL:-sEXPORTED_FUNCTIONS=_main,_webtest_title,_webtest_tapestart,_webtest_tapeframe,_webtest_save,_webtest_load")
+  "SHELL:-sEXPORTED_FUNCTIONS=_main,_webtest_title,_webtest_tapestart,_webtest_tapeframe,_webtest_missingfile,_webtest_save,_webtest_load")

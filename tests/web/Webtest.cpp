@@ -5,12 +5,15 @@
 // the engine's own calls. Nothing runs until the page calls.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
+#include "Missingdata.h"
 #include "Renderfixture.h"
 #include "Scriptedgame.h"
 #include "Titlefixture.h"
 #include "platform/Render.h"
+#include "support/Fonts.h"
 #include "support/Reset.h"
 #include "vantor/Data.h"
 
@@ -45,6 +48,17 @@ int webtest_tapestart() {
 void webtest_tapeframe() {
   game->tapeframe();
   platform::presentframe();
+}
+
+// The start of the desktop's test of a missing file, on the page's data without it; 1
+// when the engine started.
+int webtest_missingfile() {
+  std::filesystem::remove(std::filesystem::path(testsupport::PROJECTROOT) / missingdata::FILE);
+  game = std::make_unique<scriptedgame::Scriptedgame>();
+  if (!game->booted) return 0;
+  missingdata::play(*game);
+  platform::presentframe();
+  return 1;
 }
 
 void webtest_save(std::int32_t value) { vantor::Data::save(SAVEKEY, value); }
