@@ -1,7 +1,7 @@
 // The frames of the taped run (tests/Scriptedtape.h) as the game's loop runs them:
 // the tape's key through the stage, one update, its drawing and the picture shown in
 // the window, on a clock that moves one update a frame. Run on its own, as the
-// browser tests' report runs it (--benchmark_filter=^TapedRunFrames$), it starts at
+// browser tests' report runs it (--benchmark_filter=^TapedRunFrames/), it starts at
 // the title and plays the same 1800 frames, 60 s of play, whose cost the browser
 // measures: the two set side by side give the web build's cost against the desktop's.
 

@@ -36,7 +36,7 @@ def report():
     for name, (_, _, unit) in LIMITS.items():
         if name in measured:
             value = measured[name]
-            shown = format(value, ",") if isinstance(value, int) else "%.2f" % value
+            shown = format(value, ",") if unit == "bytes" else "%.2f" % value
             print("  %s: %s %s%s" % (name, shown, unit, within(name, value)))
         else:
             print("  %s: not measured" % name)
@@ -50,7 +50,7 @@ def desktop_ratio(bench):
         return
     environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
                        SDL_RENDER_DRIVER="software")
-    output = subprocess.run([bench, "--benchmark_filter=^TapedRunFrames$", "--benchmark_format=json"],
+    output = subprocess.run([bench, "--benchmark_filter=^TapedRunFrames/", "--benchmark_format=json"],
                             env=environment, capture_output=True, text=True, check=True).stdout
     runs = [b for b in json.loads(output)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
     desktop = runs[0]["real_time"] / {"ns": 1e6, "us": 1e3, "ms": 1}[runs[0]["time_unit"]]
