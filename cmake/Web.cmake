@@ -52,6 +52,7 @@ function(quandrel_webprogram target folder)
     "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/data/icons"
     "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/data/licenses"
     "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/data/CREDITS")
+  set(PROGRAM ${target})
   set(SCRIPT ${target}.js)
   get_filename_component(pagename ${WEB_PAGE} NAME)
   configure_file(${WEB_PAGE} ${folder}/${pagename} @ONLY)
