@@ -12,6 +12,9 @@ FRAMES = 1800  # 60 s at 30 a second
 class WebCore(harness.TestPageTest):
 
     def test_sixty_seconds_of_taped_play(self):
+        # A minute of play, however slowly a busy machine plays it.
+        self.browser.driver.set_script_timeout(60 + 5 * harness.PATIENCE)
+        self.addCleanup(self.browser.driver.set_script_timeout, harness.PATIENCE)
         played = self.browser.run_async("""
             const [frames, done] = arguments;
             if (!Module._webtest_tapestart()) return done(null);
@@ -21,7 +24,7 @@ class WebCore(harness.TestPageTest):
               const before = performance.now();
               Module._webtest_tapeframe();
               costs.push(performance.now() - before);
-              if (costs.length === frames) return done({costs, seconds: (performance.now() - start) / 1000});
+              if (costs.length === frames) return done({costs, seconds: (before - start) / 1000});
               const due = start + costs.length * 1000 / 30;
               setTimeout(step, Math.max(0, due - performance.now()));
             };
@@ -29,7 +32,8 @@ class WebCore(harness.TestPageTest):
         self.assertIsNotNone(played, "the engine starts on the page")
         costs = sorted(played["costs"])
         self.assertEqual(len(costs), FRAMES)
-        budgets.record("updates a second through 60 s of taped play", FRAMES / played["seconds"])
+        # From the first frame's start to the last's.
+        budgets.record("updates a second through 60 s of taped play", (FRAMES - 1) / played["seconds"])
         budgets.record("99th percentile of one frame's cost (update, drawing, canvas)",
                        costs[int(0.99 * FRAMES) - 1])
         budgets.record("mean of one frame's cost in the browser", sum(costs) / FRAMES)
