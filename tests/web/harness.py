@@ -98,7 +98,9 @@ class Browser:
         self.console = []
 
     def open(self, url):
-        self.read_console()
+        """Opens the page, its console read from there on."""
+        self.driver.get_log("browser")
+        self.console = []
         self.driver.get(url)
 
     def run(self, script, *args):
@@ -124,7 +126,7 @@ class Browser:
             time.sleep(0.05)
 
     def read_console(self):
-        """Everything the page has written to the console since the browser started."""
+        """Everything the page has written to the console since it was opened."""
         self.console += self.driver.get_log("browser")
         return self.console
 
@@ -225,6 +227,8 @@ def first_difference(actual, expected):
 
 # The source tree, and the pages below the folder the server serves.
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# The desktop's checked-in pictures and texts that the page is held to.
+GOLDEN = os.path.join(SOURCE, "tests", "golden")
 PLAYER_PAGE = "web/index.html"
 TEST_PAGE = "webtest/index.html"
 _site = None
@@ -257,6 +261,18 @@ class BrowserTest(unittest.TestCase):
     def open(self, page):
         self.browser.open(_site.url(page))
 
+    def canvas(self):
+        return self.browser.run("return document.querySelector('canvas');")
+
+    def picture(self):
+        """The canvas's picture."""
+        return canvas_picture(self.browser, self.canvas())
+
+    def assert_shows(self, golden):
+        """The canvas holds the desktop's checked-in picture, byte for byte."""
+        expected = png_picture(os.path.join(GOLDEN, golden + ".png"))
+        self.assertIsNone(first_difference(self.picture(), expected))
+
 
 class TestPageTest(BrowserTest):
     """Tests on the test build of the page, opened afresh for each."""
@@ -272,6 +288,3 @@ class TestPageTest(BrowserTest):
     def call(self, function, *args):
         """Calls one of the test build's exported functions and gives its answer."""
         return self.browser.run("return Module._%s(...arguments);" % function, *args)
-
-    def canvas(self):
-        return self.browser.run("return document.querySelector('canvas');")

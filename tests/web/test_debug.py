@@ -2,8 +2,6 @@
 without a sound it loads at start-up shows the same line about it, pixel for pixel, as
 the desktop's test checks in (Main.AMissingFileShowsItsLineOnTheScreen)."""
 
-import os
-
 import harness
 
 
@@ -11,6 +9,4 @@ class WebDebug(harness.TestPageTest):
 
     def test_a_missing_file_shows_the_desktops_line(self):
         self.assertEqual(self.call("webtest_missingfile"), 1, "the engine starts on the page")
-        picture = harness.canvas_picture(self.browser, self.canvas())
-        expected = harness.png_picture(os.path.join(harness.SOURCE, "tests", "golden", "main-missingsound.png"))
-        self.assertIsNone(harness.first_difference(picture, expected))
+        self.assert_shows("main-missingsound")

@@ -13,10 +13,11 @@ from selenium.webdriver.common.keys import Keys
 import budgets
 import harness
 
-GOLDEN = os.path.join(harness.SOURCE, "tests", "golden")
-TITLE = harness.png_picture(os.path.join(GOLDEN, "render-title.png"))
-OVERLAY = harness.png_picture(os.path.join(GOLDEN, "main-quitoverlay.png"))
+TITLE = harness.png_picture(os.path.join(harness.GOLDEN, "render-title.png"))
 WHITE = b"\xff\xff\xff"
+# The pixels of the quit overlay's lines in the desktop's picture of it, all white.
+_, _, OVERLAY = harness.png_picture(os.path.join(harness.GOLDEN, "main-quitoverlay.png"))
+OVERLAY_INK = [i for i in range(0, len(OVERLAY), 3) if OVERLAY[i:i + 3] == WHITE]
 # What the page says when the game has ended, and opened from a file.
 ENDED = "The game has ended"
 SERVED = "must be served"
@@ -31,19 +32,10 @@ def same_share(picture, other):
     return sum(a[i:i + 3] == b[i:i + 3] for i in range(0, len(a), 3)) / pixels
 
 
-def ink(picture):
-    """The pixels a picture has white: where the quit overlay writes its lines."""
-    _, _, rgb = picture
-    return {i for i in range(0, len(rgb), 3) if rgb[i:i + 3] == WHITE}
-
-
 def shows_overlay(picture):
     """Every pixel of the overlay's lines on the desktop is white on the page too."""
     _, _, rgb = picture
     return all(rgb[i:i + 3] == WHITE for i in OVERLAY_INK)
-
-
-OVERLAY_INK = ink(OVERLAY)
 
 
 class WebPlatform(harness.BrowserTest):
@@ -53,12 +45,6 @@ class WebPlatform(harness.BrowserTest):
         harness.site().forget_requests()
         self.open(harness.PLAYER_PAGE)
         self.until_picture(lambda p: same_share(p, TITLE) > 0.9, "the title")
-
-    def picture(self):
-        return harness.canvas_picture(self.browser, self.canvas())
-
-    def canvas(self):
-        return self.browser.run("return document.querySelector('canvas');")
 
     def until_picture(self, shown, what):
         """Waits for the canvas to show what the predicate looks for."""

@@ -6,19 +6,15 @@ import os
 
 import harness
 
-GOLDEN = os.path.join(harness.SOURCE, "tests", "golden")
-
 
 class WebRender(harness.TestPageTest):
 
     def test_the_title_is_the_desktops_picture(self):
         self.assertEqual(self.call("webtest_title"), 1, "the engine starts on the page")
-        picture = harness.canvas_picture(self.browser, self.canvas())
-        expected = harness.png_picture(os.path.join(GOLDEN, "render-title.png"))
-        self.assertIsNone(harness.first_difference(picture, expected))
+        self.assert_shows("render-title")
 
     def test_the_taped_runs_frames_are_the_desktops(self):
-        with open(os.path.join(GOLDEN, "main-tapedrun.txt")) as f:
+        with open(os.path.join(harness.GOLDEN, "main-tapedrun.txt")) as f:
             expected = f.read().splitlines()
         shown = self.browser.run(harness.with_readback("""
             const [canvas, frames] = arguments;
@@ -29,5 +25,6 @@ class WebRender(harness.TestPageTest):
               sums.push(frame + " " + readback.checksum(canvas));
             }
             return sums;"""), self.canvas(), len(expected))
+        self.assertEqual(len(shown), len(expected), shown[:1])
         differing = [line for line, want in zip(shown, expected) if line != want]
         self.assertEqual(differing, [], "frames whose checksums differ from the desktop's (frame, checksum)")
