@@ -22,8 +22,8 @@ struct WebState : StageState {
 
 WebState& web();
 
-// The key and blur listeners of the page, and the events they heard, which pollevents
-// hands on (platform/web/Events.cpp).
+// The page's listeners (keys, focus, size, full screen, mouse), and the events they
+// heard, which pollevents hands on (platform/web/Events.cpp).
 void listen();
 struct Event;
 bool nextpageevent(Event& event);
