@@ -9,7 +9,10 @@ import subprocess
 LIMITS = {
     "gzip-compressed bytes the player's page loads": ("<=", 4_000_000, "bytes"),
     "navigation to the first game frame": ("<=", 1500, "ms"),
-    "updates a second through 60 s of taped play": (">=", 30, "/s"),
+    "updates a second through 60 s of taped play": (None, None, "/s"),
+    # 30 updates a second held through the minute: every frame begun within a frame of
+    # its time.
+    "frames begun a whole frame late": ("<=", 0, "frames"),
     "99th percentile of one frame's cost (update, drawing, canvas)": ("<=", 8, "ms"),
     "mean of one frame's cost in the browser": (None, None, "ms"),
     "mean of one frame's cost on the desktop (release build)": (None, None, "ms"),
@@ -36,7 +39,7 @@ def report():
     for name, (_, _, unit) in LIMITS.items():
         if name in measured:
             value = measured[name]
-            shown = format(value, ",") if unit == "bytes" else "%.2f" % value
+            shown = format(value, ",") if isinstance(value, int) and unit != "ms" else "%.2f" % value
             print("  %s: %s %s%s" % (name, shown, unit, within(name, value)))
         else:
             print("  %s: not measured" % name)

@@ -22,9 +22,11 @@ from selenium.webdriver.chrome.service import Service
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 # Headless as root, and nothing that reaches past the local server: no updates,
-# no sync, no QUIC probes, no first-run pages.
+# no sync, no QUIC probes, no first-run pages. Shared memory goes to files, as a
+# container's /dev/shm may be too small for a page.
 FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-         "--disable-background-networking", "--disable-component-update", "--disable-sync"]
+         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+         "--disable-dev-shm-usage"]
 WINDOW = (1152, 720)
 # Generous: the verdicts must not depend on how busy the machine is.
 PATIENCE = 120.0

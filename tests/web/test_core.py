@@ -20,11 +20,13 @@ class WebCore(harness.TestPageTest):
             if (!Module._webtest_tapestart()) return done(null);
             const costs = [];
             const start = performance.now();
+            let late = 0;
             const step = () => {
               const before = performance.now();
+              if (before - (start + costs.length * 1000 / 30) >= 1000 / 30) ++late;
               Module._webtest_tapeframe();
               costs.push(performance.now() - before);
-              if (costs.length === frames) return done({costs, seconds: (before - start) / 1000});
+              if (costs.length === frames) return done({costs, late, seconds: (before - start) / 1000});
               const due = start + costs.length * 1000 / 30;
               setTimeout(step, Math.max(0, due - performance.now()));
             };
@@ -34,6 +36,7 @@ class WebCore(harness.TestPageTest):
         self.assertEqual(len(costs), FRAMES)
         # From the first frame's start to the last's.
         budgets.record("updates a second through 60 s of taped play", (FRAMES - 1) / played["seconds"])
+        budgets.record("frames begun a whole frame late", played["late"])
         budgets.record("99th percentile of one frame's cost (update, drawing, canvas)",
                        costs[int(0.99 * FRAMES) - 1])
         budgets.record("mean of one frame's cost in the browser", sum(costs) / FRAMES)

@@ -38,6 +38,14 @@ def shows_overlay(picture):
     return all(rgb[i:i + 3] == WHITE for i in OVERLAY_INK)
 
 
+def darkened(picture):
+    """The quit overlay leaves 40% of every colour: hardly a pixel but its lines' is
+    brighter than that (the game's floors and walls are)."""
+    _, _, rgb = picture
+    bright = sum(max(rgb[i:i + 3]) > 0.45 * 255 for i in range(0, len(rgb), 3))
+    return bright - len(OVERLAY_INK) < 0.05 * len(rgb) // 3
+
+
 class WebPlatform(harness.BrowserTest):
 
     def setUp(self):
@@ -49,13 +57,15 @@ class WebPlatform(harness.BrowserTest):
     def until_picture(self, shown, what):
         """Waits for the canvas to show what the predicate looks for."""
         deadline = time.monotonic() + harness.PATIENCE
-        while not shown(self.picture()):
+        while not shown(picture := self.picture()):
             if time.monotonic() > deadline:
-                self.fail("the page never showed " + what)
+                self.fail("the page never showed %s (the overlay %s, %.3f of the pixels as on the title)"
+                          % (what, "shown" if shows_overlay(picture) else "not shown", same_share(picture, TITLE)))
             time.sleep(0.1)
 
     def press(self, key):
-        ActionChains(self.browser.driver).key_down(key).pause(0.1).key_up(key).perform()
+        # Held a few updates, as a player holds a key.
+        ActionChains(self.browser.driver).key_down(key).pause(0.2).key_up(key).perform()
 
     def test_the_page_loads_from_the_server_without_an_error(self):
         self.assertEqual(self.browser.errors(), [])
@@ -68,15 +78,14 @@ class WebPlatform(harness.BrowserTest):
         budgets.record("navigation to the first game frame", first)
 
     def still_picture(self):
-        """The picture once it holds still between two looks (a glint may blink)."""
+        """The picture once it holds still over three looks (a glint may blink)."""
         deadline = time.monotonic() + harness.PATIENCE
-        last = self.picture()
+        looks = [self.picture()]
         while time.monotonic() < deadline:
             time.sleep(0.3)
-            now = self.picture()
-            if same_share(now, last) > STILL:
-                return now
-            last = now
+            looks = looks[-2:] + [self.picture()]
+            if len(looks) == 3 and all(same_share(look, looks[-1]) > STILL for look in looks[:2]):
+                return looks[-1]
         self.fail("the picture never held still")
 
     def test_keys_start_a_run_move_and_open_the_quit_overlay_and_close_it(self):
@@ -94,9 +103,9 @@ class WebPlatform(harness.BrowserTest):
         else:
             self.fail("no arrow key moved the player")
         self.press(Keys.ESCAPE)
-        self.until_picture(shows_overlay, "the quit overlay")
+        self.until_picture(lambda p: shows_overlay(p) and darkened(p), "the quit overlay over the game darkened")
         self.press(Keys.SPACE)
-        self.until_picture(lambda p: same_share(p, after) > STILL, "the game as it was before the overlay")
+        self.until_picture(lambda p: not shows_overlay(p) and not darkened(p), "the game again, undarkened")
         self.assertEqual(self.browser.errors(), [])
 
     def test_sound_starts_at_the_first_key(self):
