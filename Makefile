@@ -1,7 +1,7 @@
 # Set-up, build and run in two commands on a fresh Debian machine (as root).
 # What the game needs to be built and run.
 PACKAGES := g++ make cmake pkg-config \
-            libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
+            libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libstb-dev \
             libpugixml-dev nlohmann-json3-dev libx11-dev libx11-xcb-dev
 # What only the tests need besides: GoogleTest; X servers of their own with two
 # window managers, whose windows they drive and read through the servers' test and
@@ -19,7 +19,7 @@ PACKAGE_PACKAGES := dpkg-dev file
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS := SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
-.PHONY: run test soak bench fuzz deps test-deps bench-deps assets build clean noise floor-catalog floor-sweep test-clang install uninstall
+.PHONY: run test soak bench fuzz deps test-deps bench-deps assets build clean noise floor-catalog floor-sweep test-clang install uninstall web web-deps serve-web test-web
 
 # Installs whichever of the given Debian packages are missing (as root), or says how.
 define install-missing
@@ -176,6 +176,42 @@ noise:
 	mkdir -p build/tools
 	$(CXX) -std=c++20 -O2 -Wall -Wextra -o build/tools/noisegen tools/noisegen/*.cpp
 	./build/tools/noisegen src/Perlinarray.inc
+
+# The game in the browser: build/web/ is a folder any web server can serve (the page,
+# the program as WebAssembly with its loader, and the game's data packed beside it).
+# It needs emscripten, stb's readers, and pugixml's Debian source package, which
+# tools/debsource.sh unpacks into build/web-deps/ (dpkg-dev unpacks it); the build's
+# own programs are made with the machine's compiler. emcc runs on Node.js, which finds
+# Debian's JavaScript modules (acorn) only when told where they are.
+WEB_PACKAGES := emscripten libstb-dev nlohmann-json3-dev dpkg-dev g++ make cmake python3
+WEB_ENVIRONMENT := NODE_PATH=/usr/share/nodejs
+WEB_PORT ?= 8000
+
+web-deps:
+	$(call install-missing,$(WEB_PACKAGES))
+	[ -f build/web-deps/pugixml/src/pugixml.cpp ] || sh tools/debsource.sh pugixml build/web-deps
+
+web: web-deps
+	$(WEB_ENVIRONMENT) emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release -DQUANDREL_TESTS=OFF \
+	  -DQUANDREL_PUGIXML_SOURCE=$(CURDIR)/build/web-deps/pugixml -DQUANDREL_WEB_FOLDER=$(CURDIR)/build/web
+	$(WEB_ENVIRONMENT) cmake --build build/web-build -j $(JOBS) --target quandrel
+
+# Serves build/web/ on this machine: open http://localhost:$(WEB_PORT)/ to play.
+serve-web: web
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
+# The browser tests: the player's page of `make web` and the test build of the page
+# (build/webtest/, the same libraries with the tests' entry point) served from a local
+# server to Debian's chromium, headless, driven through its WebDriver by Debian's own
+# Python, which has Debian's Selenium (the first python3 on the PATH may not). The
+# budgets are reported at the end; the desktop's frame cost beside the browser's is
+# read from `make bench`'s build where it is built.
+WEBTEST_PACKAGES := chromium chromium-driver python3-selenium
+
+test-web: web
+	$(call install-missing,$(WEBTEST_PACKAGES))
+	$(WEB_ENVIRONMENT) cmake --build build/web-build -j $(JOBS) --target quandrel_webtest
+	/usr/bin/python3 tests/web/run.py build build/bench/quandrel_bench
 
 clean:
 	rm -rf build

@@ -1,15 +1,11 @@
-# The seams between the layers. Only src/platform/ may see SDL: every build scans the
-# other sources (game, tests, benchmarks, fuzz targets and tools) and stops when a
-# file includes an SDL header, includes the platform's SDL state or names an SDL_
-# symbol. Above the engine only the shell's start-up may include platform/: the
-# game reaches the platform through src/vantor/. The build names every breaching
-# file and line; the scan reruns whenever one of those files changes.
-
-# The scanner, compiled once for the build step and its tests.
-add_library(quandrel_seamscan STATIC tools/seamcheck/Seam.cpp)
-target_include_directories(quandrel_seamscan PUBLIC tools)
-add_executable(quandrel_seamcheck tools/seamcheck/main.cpp)
-target_link_libraries(quandrel_seamcheck PRIVATE quandrel_seamscan)
+# The seams between the layers. Only the platform's desktop backend
+# (src/platform/desktop/) may see SDL and X, and only its web backend
+# (src/platform/web/) emscripten: every build scans every source (platform, game,
+# tests, benchmarks, fuzz targets and tools) and stops when a file reaches a system it
+# may not (tools/seamcheck/Seam.h says how). Above the engine only the shell's start-up
+# may include platform/: the game reaches the platform through src/vantor/. The build
+# names every breaching file and line; the scan reruns whenever one of those files
+# changes.
 
 file(GLOB_RECURSE SEAM_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.inc
@@ -17,17 +13,18 @@ file(GLOB_RECURSE SEAM_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/bench/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.h
   ${CMAKE_SOURCE_DIR}/fuzz/*.cpp ${CMAKE_SOURCE_DIR}/fuzz/*.h
   ${CMAKE_SOURCE_DIR}/tools/*.cpp ${CMAKE_SOURCE_DIR}/tools/*.h)
-list(FILTER SEAM_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/platform/")
 
 set(SEAM_STAMP ${CMAKE_BINARY_DIR}/seamcheck.stamp)
 add_custom_command(
   OUTPUT ${SEAM_STAMP}
-  COMMAND quandrel_seamcheck ${SEAM_STAMP} ${CMAKE_SOURCE_DIR} ${SEAM_SOURCES}
-  DEPENDS quandrel_seamcheck ${SEAM_SOURCES}
-  COMMENT "Checking that only src/platform/ sees SDL and only the engine and start-up include it"
+  COMMAND ${SEAMCHECK_PROGRAM} ${SEAM_STAMP} ${CMAKE_SOURCE_DIR} ${SEAM_SOURCES}
+  DEPENDS ${BUILDTOOLS} ${SEAM_SOURCES}
+  COMMENT "Checking that only the platform's backends see SDL, X and emscripten, and only the engine and start-up include the platform"
   VERBATIM)
 add_custom_target(quandrel_seam ALL DEPENDS ${SEAM_STAMP})
-# Everything else builds on the game library, so no target builds past a breach.
+# Everything else builds on the platform and game libraries, so no target builds past a
+# breach.
+add_dependencies(quandrel_platform quandrel_seam)
 add_dependencies(quandrel_game quandrel_seam)
 
 if(QUANDREL_TESTS)

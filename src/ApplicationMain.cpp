@@ -7,7 +7,6 @@
 #include "DocumentClass.h"
 #include "platform/Assets.h"
 #include "platform/Output.h"
-#include "platform/Startupwatch.h"
 #include "vantor/Core.h"
 #include "vantor/Lang.h"
 #include "vantor/Stage.h"

@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "Missingdata.h"
 #include "Scriptedgame.h"
 #include "gamecontrol/Game.h"
 #include "platform/ImageFile.h"
+#include "vantor/Debug.h"
+#include "support/Frame.h"
+#include "support/Golden.h"
 #include "support/Logcapture.h"
 #include "support/Reset.h"
 #include "support/TempFolder.h"
@@ -40,8 +44,7 @@ struct Damage {
 void removefile(const fs::path& data, const char* file) { fs::remove(data / file); }
 void spoilfile(const fs::path& data, const char* file) { std::ofstream(data / file) << "not what it should be"; }
 
-const std::string MISSINGRESTART =
-    "ERROR: In loadsound, cannot find \"data/sounds/restart.ogg\". (.ogg files are required on this platform.)";
+const std::string MISSINGRESTART = missingdata::LINE;
 
 const Damage DAMAGES[] = {
     {"terminal.png missing", [](const fs::path& data) { removefile(data, "graphics/terminal.png"); },
@@ -106,4 +109,18 @@ TEST(Main, EachFaultOfDamagedDataIsWrittenOutOnceNotEveryFrame) {
               1)
         << testing::PrintToString(all);
   }
+}
+
+// The on-screen log's line about a missing file over the title, as the browser's test
+// page shows it too.
+TEST(Main, AMissingFileShowsItsLineOnTheScreen) {
+  TempFolder copy;
+  fs::copy(QUANDREL_TEST_DIR "/../data", copy.path() / "data", fs::copy_options::recursive);
+  fs::remove(copy.path() / missingdata::FILE);
+  Scriptedgame game(copy.string());
+  ASSERT_TRUE(game.booted);
+  missingdata::play(game);
+  const auto& log = vantor::Debug::debuglog;
+  EXPECT_NE(std::find(log.begin(), log.end(), missingdata::LINE), log.end()) << testing::PrintToString(log);
+  EXPECT_TRUE(matchesgolden(testsupport::picture(), ".", "main-missingsound"));
 }

@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "Logic.h"
 #include "Scriptedgame.h"
 #include "Scriptedroads.h"
+#include "Scriptedtape.h"
 #include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
 #include "gamecontrol/Game.h"
 #include "modernversion/AIDirector.h"
 #include "modernversion/Modern.h"
+#include "support/Frame.h"
+#include "support/Golden.h"
 #include "support/Reset.h"
 
 using gamecontrol::Game;
@@ -129,4 +134,28 @@ TEST(Main, ANewRunsFirstFloorHurtsWhateverRoadLedToIt) {
     EXPECT_EQ(Game::health, health - 1);
     EXPECT_EQ(corvane::ent(corvane::Obj::getplayer()).health, health - 1);
   }
+}
+
+// The tape's frames as the checked-in checksums record them, which the browser's
+// test page holds its canvas to as well. The tape plays: it leaves the title and
+// walks the first floor.
+TEST(Main, TheTapedRunShowsTheFramesItsChecksumsRecord) {
+  Scriptedgame game;
+  ASSERT_TRUE(game.booted);
+  std::string sums;
+  int moves = 0;
+  std::pair<std::int32_t, std::int32_t> cell{-1, -1};
+  for (int frame = 0; frame < scriptedtape::CHECKED; ++frame) {
+    game.tapeframe();
+    char line[32];
+    std::snprintf(line, sizeof line, "%d %08x\n", frame, scriptedtape::checksum(testsupport::picture()));
+    sums += line;
+    if (corvane::Obj::getplayer() < 0) continue;
+    const auto& player = corvane::ent(corvane::Obj::getplayer());
+    if (Game::gamestate == Game::GAMEMODE && cell != std::pair{player.xp, player.yp}) ++moves;
+    cell = {player.xp, player.yp};
+  }
+  EXPECT_EQ(Game::gamestate, Game::GAMEMODE);
+  EXPECT_GE(moves, 10);
+  EXPECT_TRUE(matchesgoldentext(sums, ".", "main-tapedrun"));
 }

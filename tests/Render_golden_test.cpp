@@ -9,6 +9,8 @@
 #include "Logic.h"
 #include "Render.h"
 #include "Renderfixture.h"
+#include "Titlefixture.h"
+#include "support/Frame.h"
 #include "support/Golden.h"
 
 using gamecontrol::Game;
@@ -72,10 +74,8 @@ TEST(Render, PicturesOfEachPopUp) {
 TEST(Render, PicturesOfTheTitleTheEndingAndTheFall) {
   Screen screen;
   ASSERT_TRUE(screen.booted);
-  Render::initstars();
-  // The hero a few cells up the left corridor.
-  for (int frame = 0; frame < 45; ++frame) Render::titlerender();
-  EXPECT_TRUE(matchesgolden(drawfixture::drawn(Render::titlerender), ".", "render-title"));
+  titlefixture::draw();
+  EXPECT_TRUE(matchesgolden(testsupport::picture(), ".", "render-title"));
 
   Logic::endingstate = "pressspace";
   for (std::int32_t gems : {0, 12, 100}) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "DefaultAssetLibrary.h"
+#include "Scriptedtape.h"
 #include "corvane/Ent.h"
 #include "corvane/Help.h"
 #include "corvane/Obj.h"
@@ -53,6 +54,11 @@ void Scriptedgame::frame() {
   platform::pollevents(vantor::Stage::dispatch);
   vantor::Core::onEnterFrame();
   if (afterupdate) afterupdate();
+}
+
+void Scriptedgame::tapeframe() {
+  if (const auto key = scriptedtape::event(updates)) platform::queueevent(*key);
+  frame();
 }
 
 void Scriptedgame::press(std::string_view key) {

@@ -39,6 +39,8 @@ struct Scriptedgame {
   explicit Scriptedgame(const std::string& folder = QUANDREL_TEST_DIR "/..");
   static bool beforeboot();
   void frame();
+  // The next frame with the key the tape (Scriptedtape.h) gives it.
+  void tapeframe();
   // Held for two updates, released for one.
   void press(std::string_view key);
   // Whether the next drawn frame shows the text.

@@ -102,7 +102,8 @@ constexpr Meaning LEGEND[] = {
 };
 
 constexpr std::int32_t CODES = 256;
-static_assert(std::ranges::all_of(LEGEND, [](const Meaning& m) { return m.code >= 0 && m.code < CODES; }));
+static_assert(std::all_of(std::begin(LEGEND), std::end(LEGEND),
+                          [](const Meaning& m) { return m.code >= 0 && m.code < CODES; }));
 
 constexpr Meaning NOMEANING = tile(0, L::FLOOR);
 

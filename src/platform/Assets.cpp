@@ -1,12 +1,11 @@
 #include "platform/Assets.h"
 
-#include <SDL2/SDL.h>
-
 #include <filesystem>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/ImageFile.h"
+#include "platform/Programfolder.h"
 #include "platform/Wholefile.h"
 
 namespace platform::assets {
@@ -90,15 +89,7 @@ std::vector<std::string> rootcandidates(const std::string& programfolder) {
 
 Programfolder programfolder() {
   if (replacedprogramfolder()) return replacedprogramfolder()();
-  SDL_ClearError();
-  char* base = SDL_GetBasePath();
-  if (!base) {
-    const std::string error = SDL_GetError();
-    return {std::nullopt, "SDL_GetBasePath failed" + (error.empty() ? "" : ": " + error)};
-  }
-  Programfolder program{base, {}};
-  SDL_free(base);
-  return program;
+  return systemprogramfolder();
 }
 
 void setprogramfolder(std::function<Programfolder()> source) {

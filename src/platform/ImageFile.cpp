@@ -1,14 +1,14 @@
 #include "platform/ImageFile.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 
-#include "SdlState.h"
+#include "platform/Imagedecoder.h"
 
 namespace platform {
 
@@ -89,11 +89,16 @@ Readat frommemory(std::string_view content) {
   };
 }
 
-Readat fromfile(SDL_RWops* file) {
+Readat fromfile(std::FILE* file) {
   return [file](std::size_t at, std::size_t count, unsigned char* out) {
-    return SDL_RWseek(file, static_cast<Sint64>(at), RW_SEEK_SET) >= 0 && SDL_RWread(file, out, 1, count) == count;
+    return at <= static_cast<std::size_t>(LONG_MAX) && std::fseek(file, static_cast<long>(at), SEEK_SET) == 0 &&
+           std::fread(out, 1, count, file) == count;
   };
 }
+
+using Openfile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+Openfile openfile(const std::string& path) { return {std::fopen(path.c_str(), "rb"), std::fclose}; }
 
 }  // namespace
 
@@ -103,58 +108,20 @@ std::optional<Imagesize> imagesize(std::string_view content) {
 }
 
 std::optional<Imagesize> readimagesize(const std::string& path) {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  const Openfile file = openfile(path);
   if (!file) return std::nullopt;
-  Readat read = fromfile(file);
-  auto size = sizefrom(read, kindof(read));
-  SDL_RWclose(file);
-  return size;
-}
-
-std::optional<Pixels> surfacepixels(SDL_Surface* surface) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return std::nullopt;
-  Pixels pixels;
-  pixels.width = argb->w;
-  pixels.height = argb->h;
-  pixels.argb.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y)
-    std::memcpy(&pixels.argb[static_cast<std::size_t>(y) * argb->w], static_cast<const char*>(argb->pixels) + y * argb->pitch,
-                static_cast<std::size_t>(argb->w) * 4);
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
-  return pixels;
+  Readat read = fromfile(file.get());
+  return sizefrom(read, kindof(read));
 }
 
 std::optional<Pixels> readimagefile(const std::string& path) {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  const Openfile file = openfile(path);
   if (!file) return std::nullopt;
-  Readat read = fromfile(file);
+  Readat read = fromfile(file.get());
   const Kind kind = kindof(read);
   auto size = sizefrom(read, kind);
-  if (!size || toolarge(*size) || SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
-    SDL_RWclose(file);
-    return std::nullopt;
-  }
-  SDL_Surface* loaded = IMG_LoadTyped_RW(file, 1, kind == Kind::Png ? "PNG" : "JPG");
-  if (!loaded) return std::nullopt;
-  auto pixels = surfacepixels(loaded);
-  SDL_FreeSurface(loaded);
-  return pixels;
-}
-
-bool writepng(const Pixels& pixels, const std::string& path) {
-  if (pixels.width <= 0 || pixels.height <= 0 ||
-      pixels.argb.size() < static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height))
-    return false;
-  Pixels copy = pixels;  // SDL wants writable memory
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.argb.data(), copy.width, copy.height, 32,
-                                                            copy.width * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return false;
-  bool written = IMG_SavePNG(surface, path.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  return written;
+  if (!size || toolarge(*size) || std::fseek(file.get(), 0, SEEK_SET) != 0) return std::nullopt;
+  return decodeimage(file.get(), kind == Kind::Png ? Imagekind::Png : Imagekind::Jpeg);
 }
 
 }  // namespace platform

@@ -53,6 +53,15 @@ struct Event {
 // with a line saying which.
 bool openwindow(const WindowSettings& settings);
 void closewindow();
+// Where the game plays on a window system (the desktop's), the waits that follow
+// are watched (platform/desktop/Startupwatch.h); the browser keeps no game waiting.
+// In the tests' own copy of the game, where QUANDREL_HOLD_STARTUP is set, as by a test
+// that signals the game while it loads its data, writes "platform: the start-up is held
+// until a signal" on the trace output and waits for one; elsewhere, and always in the
+// program named quandrel, returns at once.
+void holdstartup();
+// The game ends now, its window still to close.
+void beginend();
 bool windowopen();
 // The name of the renderer SDL made for the window ("software", "opengl", ...);
 // empty without a window.

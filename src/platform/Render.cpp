@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "SdlState.h"
 #include "platform/Raster.h"
+#include "platform/Stagestate.h"
 #include "platform/TextureAccess.h"
 
 namespace platform {
@@ -25,12 +25,12 @@ int firstcentre(double v) { return raster::ceilint(v - 0.5); }
 // Notes a drawing for the loop: the window needs the stage again, and once the
 // screen has been drawn into, the stage is worth showing.
 void drawn() {
-  auto& s = sdl();
+  auto& s = stage();
   s.picturechanged = true;
   if (s.target && s.target == s.screen) s.screendrawn = true;
 }
 
-Pixels* drawingtarget() { return TextureAccess::picture(sdl().target); }
+Pixels* drawingtarget() { return TextureAccess::picture(stage().target); }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     picture = std::move(other.picture);
     texels = other.texels;
     // The drawing target and the stage's screen follow the picture.
-    auto& s = sdl();
+    auto& s = stage();
     if (s.target == &other) s.target = this;
     if (s.screen == &other) s.screen = this;
   }
@@ -52,7 +52,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 }
 
 void Texture::release() {
-  auto& s = sdl();
+  auto& s = stage();
   if (s.target == this) s.target = nullptr;
   if (s.screen == this) s.screen = nullptr;
   picture.reset();
@@ -77,11 +77,31 @@ Texture Texture::rendertarget(int width, int height) {
 }
 
 void settarget(const Texture* target) {
-  sdl().target = target && *target ? target : nullptr;
-  if (sdl().target) TextureAccess::drawinto(*sdl().target);
+  stage().target = target && *target ? target : nullptr;
+  if (stage().target) TextureAccess::drawinto(*stage().target);
 }
 
-const Texture* currenttarget() { return sdl().target; }
+const Texture* currenttarget() { return stage().target; }
+
+void setscreen(const Texture* screen) {
+  auto& s = stage();
+  if (screen != s.screen) s.screendrawn = false;
+  s.screen = screen;
+  s.picturechanged = true;
+}
+
+void setstagesize(int width, int height) {
+  stage().picturechanged = true;
+  stage().stagewidth = width;
+  stage().stageheight = height;
+}
+
+void setviewport(const Rect& viewport) {
+  stage().viewport = viewport;
+  stage().picturechanged = true;
+}
+
+Rect viewport() { return stage().viewport; }
 
 void clear(std::uint32_t rgb, double alpha) {
   Pixels* target = drawingtarget();

@@ -1,11 +1,13 @@
 #pragma once
-// Named local stores of key-value pairs that outlive the process. Each store is one
-// file under the user's data folder ($XDG_DATA_HOME, else ~/.local/share), replaced
-// whole on every write so that a crash mid-write never leaves half a save. Writers
-// take turns: processes writing into one store at once each keep what the others
-// wrote, and a writer killed mid-write leaves a temporary file that the next write
-// removes. Only a regular file at the store's path is a store; anything else there (a
-// folder, a fifo) is never waited on, read or replaced.
+// Named local stores of key-value pairs that outlive the process, in one format on
+// both platforms (platform/Saveformat.h). On the desktop each store is one file under
+// the user's data folder ($XDG_DATA_HOME, else ~/.local/share); in the browser a key of
+// its local storage ("quandrel/<name>.json"). A store is replaced whole on every write
+// so that a crash mid-write never leaves half a save. On the desktop, writers take
+// turns: processes writing into one store at once each keep what the others wrote,
+// and a writer killed mid-write leaves a temporary file that the next write removes.
+// Only a regular file at the store's path is a store; anything else there (a folder, a
+// fifo) is never waited on, read or replaced.
 
 #include <cstdint>
 #include <functional>
@@ -19,9 +21,10 @@ namespace platform::savestore {
 using Value = std::variant<bool, std::int32_t, double, std::string>;
 using Entries = std::map<std::string, Value>;
 
-// The file that keeps the named store. No value when the user's data folder is
-// unknown, or the name is empty or holds anything but letters, digits, '-', '_' and
-// '.' (a name must not reach outside the folder), or is "." or "..".
+// The file (in the browser, the key) that keeps the named store. No value when the
+// user's data folder is unknown, or the name is empty or holds anything but letters,
+// digits, '-', '_' and '.' (a name must not reach outside the folder), or is "." or
+// "..".
 std::optional<std::string> filefor(const std::string& name);
 
 // The stored pairs; a store never written, or whose file cannot be read, is empty.

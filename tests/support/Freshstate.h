@@ -83,7 +83,9 @@ bool same(const T& a, const T& b) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     return a == b;
   } else if constexpr (std::ranges::range<const T>) {
-    return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return same(x, y); });
+    // std::equal, as the web build's standard library (libc++ 13) lacks std::ranges::equal.
+    return std::equal(std::ranges::begin(a), std::ranges::end(a), std::ranges::begin(b), std::ranges::end(b),
+                      [](const auto& x, const auto& y) { return same(x, y); });
   } else {
     return a == b;
   }

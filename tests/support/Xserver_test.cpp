@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/Xerrors.h"
+#include "platform/desktop/Xerrors.h"
 
 // Last: Xlib's macros would break the headers above.
 #include <X11/Xlib.h>

@@ -7,9 +7,15 @@ namespace seamcheck {
 
 namespace {
 
-// The platform's headers that carry SDL types; the game reaches the platform only
-// through the others.
-constexpr std::string_view PRIVATEHEADERS[] = {"SdlState.h"};
+// The desktop backend's headers that carry SDL and X types.
+constexpr std::string_view PRIVATEHEADERS[] = {"SdlState.h", "Xwindow.h"};
+// The names through which code reaches emscripten: its functions and macros.
+constexpr std::string_view EMSCRIPTENNAMES[] = {"emscripten_", "EMSCRIPTEN_", "EM_JS", "EM_ASM", "__EMSCRIPTEN__"};
+// The backends' folders. Tests may drive X servers of their own, and the web's tests
+// the web backend.
+constexpr std::string_view DESKTOP = "src/platform/desktop/";
+constexpr std::string_view WEB = "src/platform/web/";
+constexpr std::string_view WEBTESTS = "tests/web/";
 constexpr std::string_view INCLUDEDIRECTIVES[] = {"include", "include_next", "import"};
 constexpr std::string_view HASINCLUDE[] = {"__has_include", "__has_include_next"};
 constexpr std::string_view LITERALPREFIXES[] = {"L", "u", "U", "u8"};
@@ -50,10 +56,36 @@ bool sdlheader(std::string_view name) {
   return anypart(name, [](std::string_view part, bool) { return part.starts_with("SDL") || oneof(part, PRIVATEHEADERS); });
 }
 
+bool xheader(std::string_view name) {
+  return anypart(name, [](std::string_view part, bool folder) { return folder && part == "X11"; });
+}
+
+bool emscriptenheader(std::string_view name) {
+  return anypart(name, [](std::string_view part, bool) { return part.starts_with("emscripten"); });
+}
+
+bool emscriptenname(std::string_view name) {
+  for (auto start : EMSCRIPTENNAMES)
+    if (name.starts_with(start)) return true;
+  return false;
+}
+
 // Whether a header name lies in a platform folder, however the path reaches it
 // ("platform/Platform.h", "../platform/Assets.h").
 bool platformheader(std::string_view name) {
   return anypart(name, [](std::string_view part, bool folder) { return folder && part == "platform"; });
+}
+
+// Whether a header name lies in a folder of that name inside a platform folder
+// ("platform/desktop/Xerrors.h").
+bool backendheader(std::string_view name, std::string_view backend) {
+  bool inplatform = false, found = false;
+  anypart(name, [&](std::string_view part, bool folder) {
+    found = folder && inplatform && part == backend;
+    inplatform = folder && part == "platform";
+    return found;
+  });
+  return found;
 }
 
 bool abovetheengine(std::string_view path) {
@@ -63,9 +95,25 @@ bool abovetheengine(std::string_view path) {
   return true;
 }
 
+// What a file may reach, by where it lies.
+struct Reach {
+  bool sdl;             // SDL and the desktop backend's own headers
+  bool x;               // X's headers
+  bool emscripten;      // emscripten, and the web backend's own headers
+  bool desktopheaders;  // the desktop backend's headers, such as platform/desktop/Xerrors.h
+  bool engineseam;      // the file lies above the engine
+};
+
+Reach reachof(std::string_view path) {
+  const bool desktop = path.starts_with(DESKTOP);
+  const bool web = path.starts_with(WEB) || path.starts_with(WEBTESTS);
+  return {desktop, desktop || path.starts_with("tests/"), web, desktop || !path.starts_with("src/"),
+          abovetheengine(path)};
+}
+
 class Scanner {
  public:
-  Scanner(std::string_view path, std::string_view source) : s(source), engineseam(abovetheengine(path)) {}
+  Scanner(std::string_view path, std::string_view source) : s(source), reach(reachof(path)) {}
 
   std::vector<Breach> run() {
     while (pos < s.size()) step();
@@ -158,7 +206,8 @@ class Scanner {
     std::string_view prefix = raw ? name.substr(0, name.size() - 1) : name;
     if ((next == '"' || next == '\'') && (prefix.empty() || oneof(prefix, LITERALPREFIXES)))
       return raw ? skiprawliteral() : skipliteral(next);
-    if (name.starts_with("SDL_")) report(Seam::Sdl, {"names ", name});
+    if (name.starts_with("SDL_") && !reach.sdl) report(Seam::Sdl, {"names ", name});
+    if (emscriptenname(name) && !reach.emscripten) report(Seam::Web, {"names ", name});
     if (oneof(name, HASINCLUDE)) {
       skipblanks();
       if (at(pos) == '(') ++pos;
@@ -185,9 +234,12 @@ class Scanner {
     if (end == std::string_view::npos) end = s.size();
     std::string_view name = s.substr(pos + 1, end - pos - 1);
     std::string_view opened{&s[pos], 1}, closed{close == '>' ? ">" : "\""};
-    if (sdlheader(name))
+    const bool desktopheader = sdlheader(name) || backendheader(name, "desktop");
+    if ((sdlheader(name) && !reach.sdl) || (xheader(name) && !reach.x) || (desktopheader && !reach.desktopheaders))
       report(Seam::Sdl, {"includes ", opened, name, closed});
-    else if (engineseam && platformheader(name))
+    else if ((emscriptenheader(name) || backendheader(name, "web")) && !reach.emscripten)
+      report(Seam::Web, {"includes ", opened, name, closed});
+    else if (reach.engineseam && platformheader(name))
       report(Seam::Engine, {"includes ", opened, name, closed});
     pos = end < s.size() && s[end] == close ? end + 1 : end;
   }
@@ -202,7 +254,7 @@ class Scanner {
   std::size_t pos = 0;
   std::int32_t line = 1;
   bool linestart = true;
-  bool engineseam;
+  Reach reach;
   std::vector<Breach> found;
 };
 
@@ -211,7 +263,8 @@ class Scanner {
 std::vector<Breach> breaches(std::string_view path, std::string_view source) { return Scanner(path, source).run(); }
 
 std::string_view meaning(Seam seam) {
-  constexpr std::string_view MEANINGS[] = {"outside src/platform/",
+  constexpr std::string_view MEANINGS[] = {"outside the desktop backend (src/platform/desktop/)",
+                                           "outside the web backend (src/platform/web/)",
                                            "above the engine, which alone reaches the platform (src/vantor/)"};
   return MEANINGS[static_cast<std::size_t>(seam)];
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 
 #include "support/TempFolder.h"
@@ -25,6 +26,28 @@ struct Case {
   std::int32_t line;  // 0: no breach
   const char* what;
 };
+
+// A file at a place in the tree: one breach of the seam on its first line, or none.
+struct PlaceCase {
+  const char* path;
+  const char* source;
+  const char* what;  // null: no breach
+  Seam seam = Seam::Engine;
+};
+
+void expectbreaches(std::span<const PlaceCase> cases) {
+  for (const PlaceCase& c : cases) {
+    auto found = breaches(c.path, c.source);
+    if (!c.what) {
+      EXPECT_TRUE(found.empty()) << c.path << ": " << c.source;
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u) << c.path << ": " << c.source;
+    EXPECT_EQ(found[0].line, 1) << c.path;
+    EXPECT_EQ(found[0].what, c.what) << c.path;
+    EXPECT_EQ(found[0].seam, c.seam) << c.path;
+  }
+}
 
 }  // namespace
 
@@ -66,11 +89,6 @@ TEST(Seamcheck, CommentsLiteralsAndLookalikesAreNoBreach) {
 }
 
 TEST(Seamcheck, AboveTheEngineOnlyTheStartUpIncludesThePlatform) {
-  struct PlaceCase {
-    const char* path;
-    const char* source;
-    const char* what;  // null: no breach
-  };
   const PlaceCase cases[] = {
       {"src/corvane/Fileaccess.cpp", "#include \"platform/Assets.h\"\n", "includes \"platform/Assets.h\""},
       {"src/corvane/util/Textfiles.cpp", "#include <platform/Platform.h>\n", "includes <platform/Platform.h>"},
@@ -92,17 +110,41 @@ TEST(Seamcheck, AboveTheEngineOnlyTheStartUpIncludesThePlatform) {
       {"src/corvane/Help.cpp", "#include \"platformer/Jump.h\"\n", nullptr},
       {"src/corvane/Help.cpp", "// #include \"platform/Platform.h\"\nauto s = \"platform/Platform.h\";\n", nullptr},
   };
-  for (const PlaceCase& c : cases) {
-    auto found = breaches(c.path, c.source);
-    if (!c.what) {
-      EXPECT_TRUE(found.empty()) << c.path << ": " << c.source;
-      continue;
-    }
-    ASSERT_EQ(found.size(), 1u) << c.path << ": " << c.source;
-    EXPECT_EQ(found[0].line, 1) << c.path;
-    EXPECT_EQ(found[0].what, c.what) << c.path;
-    EXPECT_EQ(found[0].seam, Seam::Engine) << c.path;
-  }
+  expectbreaches(cases);
+}
+
+TEST(Seamcheck, SdlAndXLiveInTheDesktopBackendAndEmscriptenInTheWebBackend) {
+  constexpr Seam SDL = Seam::Sdl, WEB = Seam::Web;
+  const PlaceCase cases[] = {
+      {"src/platform/desktop/Platform.cpp", "#include <SDL2/SDL.h>\nvoid f() { SDL_Delay(1); }\n", nullptr},
+      {"src/platform/desktop/Xerrors.cpp", "#include <X11/Xlib.h>\n#include \"SdlState.h\"\n", nullptr},
+      {"src/platform/Render.cpp", "#include <SDL2/SDL.h>\n", "includes <SDL2/SDL.h>", SDL},
+      {"src/platform/web/Audio.cpp", "void f() { SDL_Init(0); }\n", "names SDL_Init", SDL},
+      {"src/platform/Raster.cpp", "#include <X11/Xlib.h>\n", "includes <X11/Xlib.h>", SDL},
+      {"src/vantor/Gfx.cpp", "#include \"X11/Xutil.h\"\n", "includes \"X11/Xutil.h\"", SDL},
+      {"src/vantor/Gfx.cpp", "#include \"platform/desktop/Xerrors.h\"\n", "includes \"platform/desktop/Xerrors.h\"",
+       SDL},
+      {"src/platform/Assets.cpp", "#include \"Xwindow.h\"\n", "includes \"Xwindow.h\"", SDL},
+      // The tests drive X servers of their own, and test the desktop backend's parts.
+      {"tests/support/Xserver.cpp", "#include <X11/Xlib.h>\n", nullptr},
+      {"tests/platform/desktop/Xerrors_test.cpp", "#include \"platform/desktop/Xerrors.h\"\n", nullptr},
+      {"tests/support/Xserver.cpp", "#include \"platform/sdl/SdlState.h\"\n", "includes \"platform/sdl/SdlState.h\"",
+       SDL},
+      {"src/platform/web/Platform.cpp", "#include <emscripten.h>\n#include <emscripten/html5.h>\n", nullptr},
+      {"src/platform/web/Present.cpp", "#include \"platform/web/Webstate.h\"\nEM_JS(int, f, (), { return 1; });\n",
+       nullptr},
+      {"tests/web/Webtest.cpp", "#include \"platform/web/Webstate.h\"\nvoid f() { emscripten_get_now(); }\n", nullptr},
+      {"src/platform/Render.cpp", "#include <emscripten/html5.h>\n", "includes <emscripten/html5.h>", WEB},
+      {"src/platform/desktop/Platform.cpp", "double t = emscripten_get_now();\n", "names emscripten_get_now", WEB},
+      {"src/corvane/Rand.cpp", "#ifdef __EMSCRIPTEN__\n#endif\n", "names __EMSCRIPTEN__", WEB},
+      {"tests/vantor/Gfx_test.cpp", "void f() { EM_ASM({}); }\n", "names EM_ASM", WEB},
+      {"src/ApplicationMain.cpp", "#include \"platform/web/Webstate.h\"\n", "includes \"platform/web/Webstate.h\"",
+       WEB},
+      {"tests/platform/Render_test.cpp", "#include \"../platform/web/Webstate.h\"\n",
+       "includes \"../platform/web/Webstate.h\"", WEB},
+      {"src/platform/Render.cpp", "// emscripten_get_now and <X11/Xlib.h>\nauto s = \"EM_JS SDL_Init\";\n", nullptr},
+  };
+  expectbreaches(cases);
 }
 
 TEST(Seamcheck, AGameFileIncludingThePlatformsSdlStateBreaksTheSdlSeamOnce) {

@@ -1,4 +1,4 @@
-#include "platform/Screenless.h"
+#include "platform/desktop/Screenless.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/Startupwatch.h"
+#include "platform/desktop/Startupwatch.h"
 
 #include <SDL2/SDL_hints.h>
 #include <semaphore.h>

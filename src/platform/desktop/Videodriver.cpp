@@ -1,4 +1,4 @@
-#include "platform/Videodriver.h"
+#include "platform/desktop/Videodriver.h"
 
 #include <SDL2/SDL.h>
 

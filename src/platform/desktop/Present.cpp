@@ -7,7 +7,7 @@
 #include "platform/Raster.h"
 #include "platform/Render.h"
 #include "platform/TextureAccess.h"
-#include "platform/Xerrors.h"
+#include "platform/desktop/Xerrors.h"
 
 namespace platform {
 
@@ -26,25 +26,7 @@ Pixels readpixels(const Texture* target) {
   return pixels;
 }
 
-void setscreen(const Texture* screen) {
-  auto& s = sdl();
-  if (screen != s.screen) s.screendrawn = false;
-  s.screen = screen;
-  s.picturechanged = true;
-}
-
-void setstagesize(int width, int height) {
-  sdl().picturechanged = true;
-  sdl().stagewidth = width;
-  sdl().stageheight = height;
-}
-
-void setviewport(const Rect& viewport) {
-  sdl().viewport = viewport;
-  sdl().picturechanged = true;
-}
-
-Rect viewport() { return sdl().viewport; }
+StageState& stage() { return sdl(); }
 
 namespace {
 

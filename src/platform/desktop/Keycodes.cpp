@@ -46,15 +46,6 @@ constexpr KeyRun KEYRUNS[] = {
     {SDL_SCANCODE_KP_DIVIDE, 1, 111, '/'},
 };
 
-// Each character of a US keyboard followed by the one it types with shift.
-constexpr std::string_view USSHIFTED = "`~1!2@3#4$5%6^7&8*9(0)-_=+[{]}\\|;:'\",<.>/?";
-
-int shifted(int character) {
-  for (std::size_t i = 0; i + 1 < USSHIFTED.size(); i += 2)
-    if (USSHIFTED[i] == character) return USSHIFTED[i + 1];
-  return character;
-}
-
 }  // namespace
 
 std::optional<KeyCodes> keycodes(SDL_Scancode scancode, SDL_Keycode symbol, Uint16 modifiers) {
@@ -71,7 +62,7 @@ std::optional<KeyCodes> keycodes(SDL_Scancode scancode, SDL_Keycode symbol, Uint
     else if (letter)
       codes.charcode = shift != ((modifiers & KMOD_CAPS) != 0) ? symbol - 'a' + 'A' : symbol;
     else if (symbol > 0 && symbol < 128)
-      codes.charcode = shift ? shifted(symbol) : symbol;
+      codes.charcode = shift ? usshifted(symbol) : symbol;
     return codes;
   }
   return std::nullopt;

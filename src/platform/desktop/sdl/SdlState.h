@@ -11,24 +11,13 @@
 #include "platform/Geometry.h"
 #include "platform/Keycodes.h"
 #include "platform/Pixels.h"
+#include "platform/Stagestate.h"
 
 namespace platform {
 
-class Texture;
-
-struct SdlState {
+struct SdlState : StageState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::uint32_t background = 0;
-  const Texture* target = nullptr;  // null: drawing goes nowhere
-  const Texture* screen = nullptr;
-  int stagewidth = 0;
-  int stageheight = 0;
-  Rect viewport;
-  // Something was drawn, or the stage or the window changed, since the last present.
-  bool picturechanged = true;
-  // The screen has been drawn into: until then the window would show it blank.
-  bool screendrawn = false;
   // The window's picture, which the stage is scaled into each present.
   SDL_Texture* stagepicture = nullptr;
   int stagepicturewidth = 0;

@@ -1,4 +1,4 @@
-#include "platform/Xerrors.h"
+#include "platform/desktop/Xerrors.h"
 
 #include <SDL2/SDL.h>
 #include <unistd.h>

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/Platform.h"
+
 namespace platform {
 
 // What the start-up waits for on the window system, in the order it comes.
@@ -49,14 +51,6 @@ class Startupwatch {
 void readyendwatch();
 // The frame loop takes TERM, INT and HUP up as a quit from now on.
 void beginplay();
-// The game ends now, its window still to close.
-void beginend();
-
-// In the tests' own copy of the game, where QUANDREL_HOLD_STARTUP is set, as by a test
-// that signals the game while it loads its data, writes "platform: the start-up is held
-// until a signal" on the trace output and waits for one; elsewhere, and always in the
-// program named quandrel, returns at once.
-void holdstartup();
 
 // Whether TERM, INT or HUP has come outside a watch since the last call.
 bool quitsignalled();

@@ -13,11 +13,11 @@
 #include <utility>
 
 #include "platform/Render.h"
-#include "platform/Screenless.h"
-#include "platform/Startupwatch.h"
-#include "platform/Videodriver.h"
+#include "platform/desktop/Screenless.h"
+#include "platform/desktop/Startupwatch.h"
+#include "platform/desktop/Videodriver.h"
 #include "platform/Windowfit.h"
-#include "platform/Xerrors.h"
+#include "platform/desktop/Xerrors.h"
 #include "SdlState.h"
 
 #include "Xwindow.h"
