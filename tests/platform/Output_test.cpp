@@ -15,6 +15,7 @@
 
 #include "support/Atonce.h"
 #include "support/Logcapture.h"
+#include "support/Patience.h"
 #include "support/Xserver.h"
 
 namespace {
@@ -22,9 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Ample for a sanitised game to start, several at once.
-constexpr auto STARTUP = std::chrono::seconds(40);
+constexpr auto STARTUP = testsupport::PATIENCE;
 // Ample for a sanitised game to end once it should, its leak check included.
-constexpr auto PROMPTLY = std::chrono::seconds(10);
+constexpr auto PROMPTLY = testsupport::PATIENCE;
 
 const std::string CANNOTSTART = "Quandrel cannot start: ";
 const std::string NOSOUND = "platform: no sound, the game runs silently: ";
@@ -61,7 +62,8 @@ TEST(Output, EachReasonNotToStartIsALineOnTheErrorOutputAndNoReaderOfTheLogEndsT
       std::vector<Screen>{{640, 480, 8}, {800, 600, 24}, {800, 600, 24}},
       [](const Screen& s) { return std::make_unique<testsupport::Xserver>(s.width, s.height, s.depth); });
   for (const auto& server : servers) {
-    if (!server->failure().empty()) GTEST_SKIP() << "no X server: " << server->failure();
+    if (server->missing()) GTEST_SKIP() << server->failure();
+    ASSERT_EQ(server->failure(), "") << "no X server";
   }
   const testsupport::Xserver &eightbit = *servers[0], &read = *servers[1], &leftbehind = *servers[2];
   const struct {

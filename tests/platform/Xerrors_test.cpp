@@ -19,6 +19,7 @@
 
 #include "support/Atonce.h"
 #include "support/Latewindowmanager.h"
+#include "support/Patience.h"
 #include "support/Windowmanager.h"
 #include "support/Xserver.h"
 
@@ -30,9 +31,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Ample for a sanitised game to start, several at once.
-constexpr auto STARTUP = std::chrono::seconds(40);
-constexpr auto STEP = std::chrono::seconds(10);
+// Ample for a sanitised game to start, several at once, and for each step after.
+constexpr auto STARTUP = testsupport::PATIENCE;
+constexpr auto STEP = testsupport::PATIENCE;
 constexpr auto POLL = std::chrono::milliseconds(20);
 
 // Xlib's own words when its default handlers end a program: on an error, and on a lost
@@ -47,7 +48,7 @@ constexpr const char* CLOSED = "Quandrel stops: its window was closed from outsi
 // The seam's word for a picture put into the window after it destroyed it.
 constexpr const char* SHOWNGONE = "windowgoing: a picture was put into the window after it went";
 // The limit a game held up at its end is given, in milliseconds: short, so that the test
-// waits little. Its start-up keeps its own limit, which a loaded machine needs.
+// waits little. Its start-up keeps the generous one the server's environment gives it.
 constexpr int ENDLIMIT = 1000;
 
 // How the game's window goes, if it does: destroyed by the test at whatever moment it
@@ -159,6 +160,8 @@ class Gamerun {
   }
 
   void send(int signal) const { kill(game->id(), signal); }
+  // Whether the signal sent still waits to be taken.
+  bool pending(int signal) const { return game->pending(signal); }
   // Holds the game still, or lets it go on: a game that plays while the others start
   // only takes the processor from them.
   void hold(bool held) const { send(held ? SIGSTOP : SIGCONT); }
@@ -224,12 +227,11 @@ class Gamerun {
   int asked = 0;
 };
 
-// Starts the games; without an X server the test is skipped.
+// Starts the games; where Xvfb is not installed the test is skipped.
 void startall(const std::vector<Gamerun*>& runs) {
   for (Gamerun* run : runs) {
-    const std::string failure = run->start();
-    if (failure.starts_with("no X server")) GTEST_SKIP() << failure;
-    ASSERT_EQ(failure, "");
+    if (run->server.missing()) GTEST_SKIP() << run->server.failure();
+    ASSERT_EQ(run->start(), "");
   }
 }
 
@@ -342,7 +344,8 @@ TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
     run->send(SIGTERM);
   }
   // The first TERM taken before the second comes: two at once would be one.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (const auto taken = Clock::now() + STEP; hungtermedtwice.pending(SIGTERM) && Clock::now() < taken;)
+    std::this_thread::sleep_for(POLL);
   hungtermedtwice.send(SIGTERM);
   for (std::size_t i = 0; i < destroyed.size(); ++i) {
     constexpr const char* MANAGERS[] = {"no window manager", "hidden", "framed", "openbox"};

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Patience.h"
 #include "support/Windowmanager.h"
 #include "support/Xserver.h"
 
@@ -37,8 +38,8 @@ using Size = std::pair<int, int>;
 // Ample for a sanitised game to start on a loaded machine, as the other X tests give
 // it (an OpenGL game ran 30 s out at a load of 30 on 8 cores); the test waits only as
 // long as it must.
-constexpr auto STARTUP = std::chrono::seconds(40);
-constexpr auto STEP = std::chrono::seconds(10);
+constexpr auto STARTUP = testsupport::PATIENCE;
+constexpr auto STEP = testsupport::PATIENCE;
 // Frames to wait after a key or a resize: the frame being drawn may have missed it,
 // and a display frame may run no update of the game.
 constexpr int AFTERINPUT = 5;
@@ -310,7 +311,8 @@ void expecteachframefits(const Gamewindow& game, Size fullscreen) {
 void eachframefitsitswindow(const char* renderer, bool opengl, const std::vector<std::string>& usersettings) {
   // The software renderer may show its picture through OpenGL too (usersettings).
   testsupport::Xserver server(DISPLAY.first, DISPLAY.second, 24, testsupport::Glx::offered);
-  if (!server.failure().empty()) GTEST_SKIP() << "no X server: " << server.failure();
+  if (server.missing()) GTEST_SKIP() << server.failure();
+  ASSERT_EQ(server.failure(), "") << "no X server";
   Gamewindow game(server);
   ASSERT_TRUE(game.candetectframes()) << "the X server has no damage extension";
   std::vector<std::string> environment = server.gameenvironment(renderer);
