@@ -1,5 +1,6 @@
 #include "support/Xserver.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -272,21 +273,35 @@ bool Xserver::nextevent(XEvent& event, Clock::time_point deadline) const {
   return true;
 }
 
-bool isgamewindow(Display* x, unsigned long window) {
+pid_t windowowner(Display* x, unsigned long window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  pid_t owner = 0;
+  if (XGetWindowProperty(x, window, XInternAtom(x, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) == Success &&
+      type == XA_CARDINAL && format == 32 && count == 1)
+    owner = static_cast<pid_t>(*reinterpret_cast<const long*>(data));
+  if (data) XFree(data);
+  return owner;
+}
+
+bool isgamewindow(Display* x, unsigned long window, pid_t owner) {
   XTextProperty name{};
   if (!XGetWMName(x, window, &name) || !name.value) return false;
   const std::string title(reinterpret_cast<const char*>(name.value), name.nitems);
   XFree(name.value);
-  return title == "Quandrel";
+  return title == "Quandrel" && (owner == 0 || windowowner(x, window) == owner);
 }
 
-unsigned long findgamewindow(Display* x, unsigned long below) {
+unsigned long findgamewindow(Display* x, unsigned long below, pid_t owner) {
   Window root = 0, parent = 0, found = 0;
   Window* children = nullptr;
   unsigned count = 0;
   if (!XQueryTree(x, below, &root, &parent, &children, &count)) return 0;
   for (unsigned i = 0; i < count && !found; ++i)
-    found = isgamewindow(x, children[i]) ? children[i] : findgamewindow(x, children[i]);
+    found = isgamewindow(x, children[i], owner) ? children[i] : findgamewindow(x, children[i], owner);
   if (children) XFree(children);
   return found;
 }

@@ -122,10 +122,14 @@ class Xserver {
   Display* connection = nullptr;
 };
 
-// Whether an X window (an XID) is the game's: it carries the game's title.
-bool isgamewindow(Display* x, unsigned long window);
+// The process that made an X window, as the window says (SDL's do); 0 where it does not.
+pid_t windowowner(Display* x, unsigned long window);
+// Whether an X window (an XID) is the game's: it carries the game's title, and where a
+// process is given, that process made it.
+bool isgamewindow(Display* x, unsigned long window, pid_t owner = 0);
 // The game's window below the one given, where a window manager may have put it in a
-// frame of its own; 0 while there is none.
-unsigned long findgamewindow(Display* x, unsigned long below);
+// frame of its own, of the process given if any, as games may share a server; 0 while
+// there is none.
+unsigned long findgamewindow(Display* x, unsigned long below, pid_t owner = 0);
 
 }  // namespace testsupport
