@@ -28,9 +28,8 @@ enum class Childoutput { dropped, kept, piped };
 
 // A program run with the test's environment changed as given: "NAME=value" sets a
 // variable, a bare "NAME" takes it out, and a later change of a name wins over an
-// earlier one. It starts with every signal's default action,
-// as from a terminal, whatever the test's own runner ignores. Killed and waited for
-// when the object goes.
+// earlier one. It starts with every signal's default action, as from a terminal,
+// whatever the test's own runner ignores. Killed and waited for when the object goes.
 class Childprocess {
  public:
   // keptfd, when not -1, is handed to the program as its descriptor 3.
@@ -94,8 +93,8 @@ class Xserver {
   const std::string& name() const { return displayname; }
   // The environment that runs the game on this server, through SDL's X driver with the
   // renderer named, and silent; its start-up has a limit as generous as the test's
-  // waits, which a test of that limit sets shorter. A renderer other than the software one needs a server
-  // that offers GLX; asked of one that does not, this throws.
+  // waits, which a test of that limit sets shorter. A renderer other than the software
+  // one needs a server that offers GLX; asked of one that does not, this throws.
   std::vector<std::string> gameenvironment(const std::string& renderer = "software") const;
   Display* display() const { return connection; }
 
