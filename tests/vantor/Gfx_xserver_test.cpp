@@ -302,9 +302,10 @@ void expecteachframefits(const Gamewindow& game, Size fullscreen) {
     const Shownframe& frame = game.readframes()[i];
     const bool fits = frame.picture == centredfit(frame.window);
     fitted = (fitted && i > 0 && frame.window == game.readframes()[i - 1].window) || fits;
-    if (fitted)
+    if (fitted) {
       EXPECT_EQ(frame.picture, centredfit(frame.window))
           << "frame " << i << " in a window of " << frame.window.first << " x " << frame.window.second;
+    }
     fullscreenframes += fits && frame.window == fullscreen;
     windowedframes += fits && frame.window == WINDOWED;
   }
