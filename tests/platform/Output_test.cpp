@@ -11,20 +11,26 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/Atonce.h"
 #include "support/Logcapture.h"
+#include "support/Patience.h"
 #include "support/Xserver.h"
+
+// Last: Xlib's macros would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 // Ample for a sanitised game to start, several at once.
-constexpr auto STARTUP = std::chrono::seconds(40);
+constexpr auto STARTUP = testsupport::PATIENCE;
 // Ample for a sanitised game to end once it should, its leak check included.
-constexpr auto PROMPTLY = std::chrono::seconds(10);
+constexpr auto PROMPTLY = testsupport::PATIENCE;
 
 const std::string CANNOTSTART = "Quandrel cannot start: ";
 const std::string NOSOUND = "platform: no sound, the game runs silently: ";
@@ -32,6 +38,35 @@ const std::string NOSOUND = "platform: no sound, the game runs silently: ";
 std::unique_ptr<testsupport::Childprocess> startgame(const std::vector<std::string>& environment) {
   return std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME}, environment, -1,
                                                      testsupport::Childoutput::piped);
+}
+
+// Whether the game on the server plays by the deadline: its window shows frames, which
+// the game draws only once it plays. Until then a hang-up ends it as it ends a program
+// that takes none, and a loaded machine draws the loading of its data out.
+bool plays(const testsupport::Xserver& server, Clock::time_point deadline) {
+  constexpr int FRAMES = 3;
+  Display* x = server.display();
+  int damageevent = 0, error = 0;
+  if (!XDamageQueryExtension(x, &damageevent, &error)) return false;
+  Window window = 0;
+  for (int frames = 0; frames < FRAMES;) {
+    XEvent event;
+    if (!window && (window = testsupport::findgamewindow(x, DefaultRootWindow(x)))) {
+      XDamageCreate(x, window, XDamageReportNonEmpty);
+      XSync(x, False);
+    } else if (!window && Clock::now() > deadline) {
+      return false;
+    } else if (!window) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } else if (!server.nextevent(event, deadline)) {
+      return false;
+    } else if (event.type == damageevent + XDamageNotify) {
+      // Cleared, so that the next frame reports anew.
+      XDamageSubtract(x, reinterpret_cast<const XDamageNotifyEvent&>(event).damage, None, None);
+      ++frames;
+    }
+  }
+  return true;
 }
 
 // The environment that runs the game on the server without a sound driver that SDL can
@@ -61,7 +96,8 @@ TEST(Output, EachReasonNotToStartIsALineOnTheErrorOutputAndNoReaderOfTheLogEndsT
       std::vector<Screen>{{640, 480, 8}, {800, 600, 24}, {800, 600, 24}},
       [](const Screen& s) { return std::make_unique<testsupport::Xserver>(s.width, s.height, s.depth); });
   for (const auto& server : servers) {
-    if (!server->failure().empty()) GTEST_SKIP() << "no X server: " << server->failure();
+    if (server->missing()) GTEST_SKIP() << server->failure();
+    ASSERT_EQ(server->failure(), "") << "no X server";
   }
   const testsupport::Xserver &eightbit = *servers[0], &read = *servers[1], &leftbehind = *servers[2];
   const struct {
@@ -107,6 +143,7 @@ TEST(Output, EachReasonNotToStartIsALineOnTheErrorOutputAndNoReaderOfTheLogEndsT
     std::optional<std::string> line;
     while ((line = readgame->nextline(deadline)) && !line->starts_with(NOSOUND)) continue;
     ASSERT_TRUE(line) << "the line came only as the game ended, or never: " << readgame->output();
+    ASSERT_TRUE(plays(read, deadline)) << "the game never played; it wrote:\n" << readgame->output();
     ASSERT_TRUE(readgame->running()) << readgame->output();
     kill(readgame->id(), SIGHUP);
     EXPECT_EQ(readgame->waitforexit(Clock::now() + PROMPTLY), 0) << readgame->output();

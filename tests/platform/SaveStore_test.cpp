@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 
+#include "support/Patience.h"
 #include "support/TempFolder.h"
 
 using namespace platform::savestore;
@@ -69,7 +70,7 @@ TEST_F(SaveStore, AWriteRemovesTheTemporaryFileOfAWriterKilledMidWrite) {
   ASSERT_EQ(pipe(paused), 0);
   const pid_t writer = fork();
   if (writer == 0) {
-    alarm(10);  // should the test not end it
+    alarm(static_cast<unsigned>(testsupport::PATIENCE.count()));  // should the test not end it
     setpausebeforereplace([&] {
       const char now = 1;
       if (::write(paused[1], &now, 1) == 1) pause();

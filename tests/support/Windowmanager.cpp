@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/Patience.h"
+
 namespace testsupport {
 
 namespace {
@@ -55,7 +57,7 @@ Windowmanager::Windowmanager(const Xserver& server, Program program) {
   }
   const std::vector<std::string> environment{"DISPLAY=" + server.name(), "HOME=" + home.string()};
   manager = std::make_unique<Childprocess>(wanted.command, environment);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
   while (manager->running() && !managed(server.display()) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const std::string name = wanted.name;

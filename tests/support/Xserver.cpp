@@ -1,5 +1,6 @@
 #include "support/Xserver.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -10,15 +11,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <fstream>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
+#include "support/Patience.h"
 #include "support/Spawnsignals.h"
 
 extern char** environ;
@@ -29,18 +33,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The test's environment with each NAME=value given replacing its namesake, and each
-// bare NAME taken out.
+// The test's environment with each NAME=value given, in turn, replacing its namesake,
+// and each bare NAME taken out.
 std::vector<std::string> environmentwith(const std::vector<std::string>& changes) {
   std::vector<std::string> result;
+  for (char** entry = environ; *entry; ++entry) result.emplace_back(*entry);
   auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
-  for (char** entry = environ; *entry; ++entry) {
-    bool replaced = false;
-    for (const std::string& change : changes) replaced = replaced || name(change) == name(*entry);
-    if (!replaced) result.emplace_back(*entry);
+  for (const std::string& change : changes) {
+    std::erase_if(result, [&](const std::string& entry) { return name(entry) == name(change); });
+    if (change.find('=') != std::string::npos) result.push_back(change);
   }
-  std::copy_if(changes.begin(), changes.end(), std::back_inserter(result),
-               [](const std::string& change) { return change.find('=') != std::string::npos; });
   return result;
 }
 
@@ -120,9 +122,9 @@ Childprocess::Childprocess(const std::vector<std::string>& arguments, const std:
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   defaultsignals(attributes);
-  if (posix_spawnp(&pid, argv.front().c_str(), &actions, &attributes, pointers(argv).data(),
-                   pointers(envp).data()) != 0)
-    pid = -1;
+  notstarted =
+      posix_spawnp(&pid, argv.front().c_str(), &actions, &attributes, pointers(argv).data(), pointers(envp).data());
+  if (notstarted != 0) pid = -1;
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (pipeends[1] != -1) close(pipeends[1]);
@@ -149,6 +151,16 @@ bool Childprocess::reap(bool wait) const {
 }
 
 bool Childprocess::running() const { return pid > 0 && !reap(false); }
+
+bool Childprocess::pending(int signal) const {
+  // A signal sent to the process, rather than to one thread, waits in the shared set:
+  // a mask in hexadecimal, signal n its bit n - 1.
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string field;
+  while (status >> field && field != "ShdPnd:") status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  std::uint64_t waiting = 0;
+  return status >> std::hex >> waiting && (waiting >> (signal - 1) & 1) != 0;
+}
 
 std::optional<int> Childprocess::waitforexit(Clock::time_point deadline) const {
   while (running() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -194,14 +206,19 @@ Xserver::Xserver(int width, int height, int depth, Glx glx) : glx(glx) {
   if (glx == Glx::absent) arguments.insert(arguments.end(), {"-extension", "GLX"});
   server = std::make_unique<Childprocess>(arguments, std::vector<std::string>{}, ends[1]);
   close(ends[1]);
-  const std::string number = server->started() ? readline(ends[0], Clock::now() + std::chrono::seconds(10)).value_or("") : "";
+  const std::string number = server->started() ? readline(ends[0], Clock::now() + PATIENCE).value_or("") : "";
   close(ends[0]);
   if (!server->started()) {
-    whynot = "Xvfb cannot be run (is the xvfb package installed?)";
+    notinstalled = server->spawnerror() == ENOENT;
+    whynot = notinstalled ? "Xvfb is not installed (the xvfb package)"
+                          : std::string("Xvfb cannot be run: ") + std::strerror(server->spawnerror());
     return;
   }
   if (number.empty()) {
-    whynot = "Xvfb did not start a display";
+    // One that closed its end has ended, or is about to.
+    const std::optional<int> ended = server->waitforexit(Clock::now() + std::chrono::seconds(1));
+    whynot = ended ? "Xvfb ended with status " + std::to_string(*ended) + " before it started a display"
+                   : "Xvfb started no display within " + std::to_string(PATIENCE.count()) + " s";
     return;
   }
   displayname = ":" + number;
@@ -232,7 +249,7 @@ void Xserver::stop() {
 void Xserver::crash() {
   if (!server) return;
   kill(server->id(), SIGKILL);
-  server->waitforexit(Clock::now() + std::chrono::seconds(10));
+  server->waitforexit(Clock::now() + PATIENCE);
 }
 
 void Xserver::freeze(bool frozen) const {
@@ -242,7 +259,8 @@ void Xserver::freeze(bool frozen) const {
 std::vector<std::string> Xserver::gameenvironment(const std::string& renderer) const {
   if (renderer != "software" && glx == Glx::absent)
     throw std::logic_error("the " + renderer + " renderer asked of an X server started without GLX");
-  return {"DISPLAY=" + displayname, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=" + renderer};
+  return {"DISPLAY=" + displayname, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=" + renderer,
+          "QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(PATIENCE.count())};
 }
 
 bool Xserver::nextevent(XEvent& event, Clock::time_point deadline) const {
@@ -264,21 +282,35 @@ Display* connectto(const Xserver& server, std::string& whynot) {
   return connection;
 }
 
-bool isgamewindow(Display* x, unsigned long window) {
+pid_t windowowner(Display* x, unsigned long window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  pid_t owner = 0;
+  if (XGetWindowProperty(x, window, XInternAtom(x, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) == Success &&
+      type == XA_CARDINAL && format == 32 && count == 1)
+    owner = static_cast<pid_t>(*reinterpret_cast<const long*>(data));
+  if (data) XFree(data);
+  return owner;
+}
+
+bool isgamewindow(Display* x, unsigned long window, pid_t owner) {
   XTextProperty name{};
   if (!XGetWMName(x, window, &name) || !name.value) return false;
   const std::string title(reinterpret_cast<const char*>(name.value), name.nitems);
   XFree(name.value);
-  return title == "Quandrel";
+  return title == "Quandrel" && (owner == 0 || windowowner(x, window) == owner);
 }
 
-unsigned long findgamewindow(Display* x, unsigned long below) {
+unsigned long findgamewindow(Display* x, unsigned long below, pid_t owner) {
   Window root = 0, parent = 0, found = 0;
   Window* children = nullptr;
   unsigned count = 0;
   if (!XQueryTree(x, below, &root, &parent, &children, &count)) return 0;
   for (unsigned i = 0; i < count && !found; ++i)
-    found = isgamewindow(x, children[i]) ? children[i] : findgamewindow(x, children[i]);
+    found = isgamewindow(x, children[i], owner) ? children[i] : findgamewindow(x, children[i], owner);
   if (children) XFree(children);
   return found;
 }

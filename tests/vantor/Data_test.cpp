@@ -11,6 +11,7 @@
 
 #include "platform/SaveStore.h"
 #include "platform/Wholefile.h"
+#include "support/Patience.h"
 #include "support/ScopedAssets.h"
 #include "support/TempFolder.h"
 #include "vantor/Debug.h"
@@ -39,7 +40,7 @@ struct Childrun {
 // Runs the call in a child process, which its alarm ends should the call hang, so
 // that a hang fails the test instead of holding the suite.
 Childrun inchild(const std::function<std::string()>& call) {
-  constexpr unsigned HANGLIMIT = 10;  // seconds
+  constexpr auto HANGLIMIT = static_cast<unsigned>(testsupport::PATIENCE.count());  // seconds
   int said[2];
   if (pipe(said) != 0) return {"no pipe", -1};
   const pid_t child = fork();

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Patience.h"
 #include "support/Windowmanager.h"
 #include "support/Xserver.h"
 
@@ -37,8 +38,8 @@ using Size = std::pair<int, int>;
 // Ample for a sanitised game to start on a loaded machine, as the other X tests give
 // it (an OpenGL game ran 30 s out at a load of 30 on 8 cores); the test waits only as
 // long as it must.
-constexpr auto STARTUP = std::chrono::seconds(40);
-constexpr auto STEP = std::chrono::seconds(10);
+constexpr auto STARTUP = testsupport::PATIENCE;
+constexpr auto STEP = testsupport::PATIENCE;
 // Frames to wait after a key or a resize: the frame being drawn may have missed it,
 // and a display frame may run no update of the game.
 constexpr int AFTERINPUT = 5;
@@ -289,16 +290,24 @@ void switchfullscreen(Gamewindow& game, Size fullscreen) {
   game.readeachframe(false);
 }
 
-// Every frame read back is the picture fitted to the window it was shown in, and the
-// frames read cover the windows of both sizes.
+// Every frame read back is the picture fitted to the window it was shown in, but for
+// those read as the window has just changed size: a frame the game drew for the size
+// before, having asked the size just before the change, lands in the changed window (a
+// loaded machine widens that moment). Once a frame fits the window's new size, every
+// later one in it fits too; and fitted frames cover the windows of both sizes.
 void expecteachframefits(const Gamewindow& game, Size fullscreen) {
   int fullscreenframes = 0, windowedframes = 0;
+  bool fitted = false;
   for (std::size_t i = 0; i < game.readframes().size(); ++i) {
     const Shownframe& frame = game.readframes()[i];
-    EXPECT_EQ(frame.picture, centredfit(frame.window))
-        << "frame " << i << " in a window of " << frame.window.first << " x " << frame.window.second;
-    fullscreenframes += frame.window == fullscreen;
-    windowedframes += frame.window == WINDOWED;
+    const bool fits = frame.picture == centredfit(frame.window);
+    fitted = (fitted && i > 0 && frame.window == game.readframes()[i - 1].window) || fits;
+    if (fitted) {
+      EXPECT_EQ(frame.picture, centredfit(frame.window))
+          << "frame " << i << " in a window of " << frame.window.first << " x " << frame.window.second;
+    }
+    fullscreenframes += fits && frame.window == fullscreen;
+    windowedframes += fits && frame.window == WINDOWED;
   }
   EXPECT_GE(fullscreenframes, AFTERINPUT);
   EXPECT_GE(windowedframes, AFTERINPUT);
@@ -306,11 +315,13 @@ void expecteachframefits(const Gamewindow& game, Size fullscreen) {
 
 // The window made 800 x 600, then F5 in and out: on a bare server, which keeps the
 // window's size, then once a window manager has taken the window, which gives it the
-// display's size. Every frame shown from each first F5 on fits the window it is in.
+// display's size. Every frame shown from each first F5 on fits the window it is in,
+// once the game can have seen the window's size.
 void eachframefitsitswindow(const char* renderer, bool opengl, const std::vector<std::string>& usersettings) {
   // The software renderer may show its picture through OpenGL too (usersettings).
   testsupport::Xserver server(DISPLAY.first, DISPLAY.second, 24, testsupport::Glx::offered);
-  if (!server.failure().empty()) GTEST_SKIP() << "no X server: " << server.failure();
+  if (server.missing()) GTEST_SKIP() << server.failure();
+  ASSERT_EQ(server.failure(), "") << "no X server";
   Gamewindow game(server);
   ASSERT_TRUE(game.candetectframes()) << "the X server has no damage extension";
   std::vector<std::string> environment = server.gameenvironment(renderer);

@@ -11,6 +11,7 @@
 
 #include "platform/Wholefile.h"
 #include "support/Logcapture.h"
+#include "support/Patience.h"
 #include "support/ScopedAssets.h"
 #include "support/TempFolder.h"
 #include "vantor/Data.h"
@@ -49,10 +50,11 @@ void fresh() {
   vantor::Text::init();
 }
 
-// Runs updates until done() holds; false after five seconds.
+// Runs updates until done() holds; false once the test's patience has run out.
 template <class Done>
 bool updatesuntil(Done done) {
-  for (int i = 0; i < 1000; ++i) {
+  for (const auto deadline = std::chrono::steady_clock::now() + testsupport::PATIENCE;
+       std::chrono::steady_clock::now() < deadline;) {
     Music::processmusic();
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

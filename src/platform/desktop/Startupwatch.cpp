@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +47,7 @@ std::optional<int> setting(const char* variable) {
   return number > 0 ? std::optional(number) : std::nullopt;
 }
 
-std::chrono::milliseconds limit() {
+std::chrono::milliseconds windowlimit() {
   return std::chrono::seconds(setting("QUANDREL_WINDOW_TIMEOUT_SECONDS").value_or(LIMITSECONDS));
 }
 
@@ -54,7 +55,7 @@ std::chrono::milliseconds limit() {
 // waiting out a held-up end costs little where that is what is tried.
 std::chrono::milliseconds endlimit() {
   const std::optional<int> milliseconds = setting("QUANDREL_END_TIMEOUT_MILLISECONDS");
-  return milliseconds ? std::chrono::milliseconds(*milliseconds) : limit();
+  return milliseconds ? std::chrono::milliseconds(*milliseconds) : windowlimit();
 }
 
 // The main thread may hold Xlib's lock, or any other: only a write and the end.
@@ -64,7 +65,9 @@ std::chrono::milliseconds endlimit() {
 }
 
 void onquitsignal(int number) {
-  if (!playing) {
+  // Taken in one step: two signals at once, on two threads, would otherwise both find
+  // the game playing, and the second would not end it.
+  if (!playing.exchange(false)) {
     // Only the frame loop reads a quit. Before it the start-up may wait on the window
     // system for ever, and the data may load for long (a slow disk, a damaged file);
     // once the end has begun, the end may never come. The signal does what it does to
@@ -97,15 +100,20 @@ void takequitsignals() {
 
 }  // namespace
 
-Startupwatch::Startupwatch() { takequitsignals(); }
+Startupwatch::Startupwatch() : limit(windowlimit()) { takequitsignals(); }
 
 void Startupwatch::waitfor(Startupwait what) {
-  waited = what;
+  {
+    const std::lock_guard lock(guard);
+    waited = what;
+    deadline = std::chrono::steady_clock::now() + limit;
+  }
   if (watchdog.joinable()) return;
-  watchdog = std::thread([this, limit = limit()] {
+  watchdog = std::thread([this] {
     std::unique_lock lock(guard);
-    if (ended.wait_for(lock, limit, [this] { return over; })) return;
-    endwith(UNANSWERED[static_cast<int>(waited.load())]);
+    // A later step moves the deadline on while the thread waits for the one before.
+    while (!over && std::chrono::steady_clock::now() < deadline) ended.wait_until(lock, deadline);
+    if (!over) endwith(UNANSWERED[static_cast<int>(waited)]);
   });
 }
 

@@ -10,7 +10,7 @@
 // data after the window opens included, they end the process as they end a program
 // that takes no signals.
 
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -26,9 +26,10 @@ class Startupwatch {
  public:
   // Takes TERM, INT and HUP from SDL, whatever the video driver; watches nothing yet.
   Startupwatch();
-  // The start-up waits on a window system for that from now on. The first call starts
-  // the watch: the window system has 30 s from then, or the whole number of seconds
-  // in QUANDREL_WINDOW_TIMEOUT_SECONDS.
+  // The start-up waits on a window system for that from now on, which has 30 s for it
+  // from now, or the whole number of seconds in QUANDREL_WINDOW_TIMEOUT_SECONDS: each
+  // step has the whole limit, so that a step slow on a loaded machine leaves the next
+  // its own, and the line names the step that ran out.
   void waitfor(Startupwait what);
   // The start-up is over: the window shows the game, or it failed with a reason of
   // its own.
@@ -37,10 +38,12 @@ class Startupwatch {
   Startupwatch& operator=(const Startupwatch&) = delete;
 
  private:
+  const std::chrono::milliseconds limit;
   std::mutex guard;
   std::condition_variable ended;
   bool over = false;
-  std::atomic<Startupwait> waited{Startupwait::answer};
+  Startupwait waited = Startupwait::answer;
+  std::chrono::steady_clock::time_point deadline;
   std::thread watchdog;
 };
 

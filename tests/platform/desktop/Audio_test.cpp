@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/Patience.h"
 #include "support/TempFolder.h"
 
 using platform::audio::Channel;
@@ -14,10 +15,12 @@ namespace {
 
 const std::string TONE = QUANDREL_TEST_DIR "/fixtures/sound/data/sounds/tone.ogg";  // 0.3 s
 
-// Waits, delivering finished sounds, until done() holds; false after five seconds.
+// Waits, delivering finished sounds, until done() holds; false once the test's
+// patience has run out.
 template <class Done>
 bool waitfor(Done done) {
-  for (int i = 0; i < 1000; ++i) {
+  for (const auto deadline = std::chrono::steady_clock::now() + testsupport::PATIENCE;
+       std::chrono::steady_clock::now() < deadline;) {
     platform::audio::deliverfinished();
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

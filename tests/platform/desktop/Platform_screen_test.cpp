@@ -18,6 +18,7 @@
 
 #include "support/Atonce.h"
 #include "support/Latewindowmanager.h"
+#include "support/Patience.h"
 #include "support/Windowmanager.h"
 #include "support/Xserver.h"
 
@@ -31,7 +32,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Ample for a sanitised game to start, several at once.
-constexpr auto STARTUP = std::chrono::seconds(40);
+constexpr auto STARTUP = testsupport::PATIENCE;
 // How long after showing the window the test's own window manager says how thick
 // its frame is: longer than a game takes to look, well within what it waits.
 constexpr auto LATENESS = std::chrono::milliseconds(300);
@@ -213,7 +214,8 @@ TEST(Platform, TheWindowOpensWhollyOnTheScreenAtTheLargestSizeOfThePicturesShape
   std::vector<std::unique_ptr<Screenrun>> screens =
       testsupport::makeatonce(CASES, [](const Screencase& shape) { return std::make_unique<Screenrun>(shape); });
   for (const auto& screen : screens) {
-    if (!screen->server.failure().empty()) GTEST_SKIP() << "no X server: " << screen->server.failure();
+    if (screen->server.missing()) GTEST_SKIP() << screen->server.failure();
+    ASSERT_EQ(screen->server.failure(), "") << "no X server";
     ASSERT_TRUE(screen->candetectframes()) << "the X server has no damage extension";
     ASSERT_EQ(screen->windowmanagerfailure(), "");
   }

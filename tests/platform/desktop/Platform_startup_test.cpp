@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "support/Atonce.h"
+#include "support/Patience.h"
 #include "support/TempFolder.h"
 #include "support/Xserver.h"
 
@@ -35,16 +36,19 @@ using Clock = std::chrono::steady_clock;
 
 // Ample for a sanitised game to start, several at once, on a loaded machine: as the
 // other X tests give it.
-constexpr auto STARTUP = std::chrono::seconds(40);
+constexpr auto STARTUP = testsupport::PATIENCE;
 // Ample for a sanitised game to end once it should, its leak check included.
-constexpr auto PROMPTLY = std::chrono::seconds(10);
+constexpr auto PROMPTLY = testsupport::PATIENCE;
 constexpr auto POLL = std::chrono::milliseconds(20);
-// A window manager slow to show the window, and the limits the games are given: the
-// slow one three seconds above its delay, room for the rest of a start-up on a machine
-// loaded by a whole suite at once (two were seen to run out); the other short, so that
-// the test waits little.
+// A window manager slow to show the window, and the limits the games are given, which
+// each step of the start-up has from its own start. The display's answer comes first,
+// and a loaded machine draws the sanitised game's own work in that step out to seconds
+// (more than four were seen): the games whose window the test holds back, whose step
+// tried comes later, have a limit well above that; the game whose display never
+// answers, whose step tried is that first one, a short one, so that the test waits
+// little.
 constexpr auto SLOW = std::chrono::seconds(1);
-constexpr int SLOWLIMIT = 4, SHORTLIMIT = 2;
+constexpr int HELDLIMIT = 20, UNANSWEREDLIMIT = 2;
 
 const std::string NEVERSHOWN = "Quandrel cannot start: the window system never showed its window";
 const std::string NEVERANSWERED = "Quandrel cannot start: the display never answered";
@@ -63,7 +67,7 @@ constexpr int SCREENLESSFRAMES = 30;
 // A screen of its own whose window manager, the test's connection, shows a game's
 // window only once the game's delay has passed since the window asked for it; never,
 // without one. Games run on it one at a time, their output kept, with the limit in
-// seconds given (0: their own).
+// seconds given (0: the server's generous one).
 class Heldscreen {
  public:
   explicit Heldscreen(int limit) : limit(limit), server(800, 600) {
@@ -75,12 +79,14 @@ class Heldscreen {
   }
 
   std::string failure() const { return server.failure().empty() ? whynot : "no X server: " + server.failure(); }
+  bool missing() const { return server.missing(); }
 
   // The game before, if any, has ended; the environment is changed further as given.
   void startgame(std::optional<Clock::duration> shownafter, const std::vector<std::string>& more = {}) {
     delay = shownafter;
     askedat.reset();
-    mapped = drawn = false;
+    mapped = false;
+    drawn.reset();
     std::vector<std::string> environment = server.gameenvironment();
     if (limit) environment.push_back("QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(limit));
     environment.insert(environment.end(), more.begin(), more.end());
@@ -99,7 +105,7 @@ class Heldscreen {
         window = event.xmaprequest.window;
         askedat = Clock::now();
       }
-      drawn = drawn || event.type == damageevent + XDamageNotify;
+      if (!drawn && event.type == damageevent + XDamageNotify) drawn = Clock::now();
     }
     if (askedat && delay && !mapped && Clock::now() >= *askedat + *delay) {
       XDamageCreate(x, window, XDamageReportNonEmpty);
@@ -112,7 +118,9 @@ class Heldscreen {
   // When the game asked for its window to be shown, once it has: its start-up began
   // before that.
   std::optional<Clock::time_point> asked() const { return askedat; }
-  bool shown() const { return drawn; }
+  // When the window showed its first frame, once it has: every step of its start-up
+  // began before that.
+  std::optional<Clock::time_point> shown() const { return drawn; }
   const testsupport::Childprocess& program() const { return *game; }
   void send(int signal) const { kill(game->id(), signal); }
 
@@ -126,7 +134,7 @@ class Heldscreen {
   unsigned long window = 0;
   std::optional<Clock::time_point> askedat;
   bool mapped = false;
-  bool drawn = false;
+  std::optional<Clock::time_point> drawn;
 };
 
 // Serves every screen until the check holds, or the deadline; false at the deadline.
@@ -198,15 +206,16 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
     int limit;
   };
   const std::vector<Holding> holdings{
-      {"the game whose window is never shown", std::nullopt, SHORTLIMIT},
+      {"the game whose window is never shown", std::nullopt, HELDLIMIT},
       {"the game terminated while its window is held back", std::nullopt, 0},
-      {"the game whose window is shown late", SLOW, SLOWLIMIT}};
+      {"the game whose window is shown late", SLOW, HELDLIMIT}};
   const std::vector<std::unique_ptr<Heldscreen>> held =
       testsupport::makeatonce(holdings, [](const Holding& h) { return std::make_unique<Heldscreen>(h.limit); });
   Heldscreen &nevershown = *held[0], &terminated = *held[1], &slow = *held[2];
   const std::vector<Heldscreen*> screens{&nevershown, &terminated, &slow};
   for (Heldscreen* screen : screens) {
-    if (!screen->failure().empty()) GTEST_SKIP() << screen->failure();
+    if (screen->missing()) GTEST_SKIP() << screen->failure();
+    ASSERT_EQ(screen->failure(), "");
   }
   const Silentdisplay silent;
   ASSERT_NE(silent.name(), "") << "no free port for a display over TCP";
@@ -216,7 +225,7 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
   const testsupport::Childprocess unanswered(
       {QUANDREL_GAME},
       {"DISPLAY=" + silent.name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-       "SDL_RENDER_DRIVER=software", "QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(SHORTLIMIT)},
+       "SDL_RENDER_DRIVER=software", "QUANDREL_WINDOW_TIMEOUT_SECONDS=" + std::to_string(UNANSWEREDLIMIT)},
       -1, testsupport::Childoutput::kept);
   // Under strace the sanitiser's leak check cannot run.
   const testsupport::Childprocess screenless(
@@ -243,7 +252,7 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
   }
   {
     SCOPED_TRACE("the window never shown");
-    EXPECT_TRUE(waitfor(screens, *nevershown.asked() + std::chrono::seconds(SHORTLIMIT) + PROMPTLY,
+    EXPECT_TRUE(waitfor(screens, *nevershown.asked() + std::chrono::seconds(HELDLIMIT) + PROMPTLY,
                         [&] { return !nevershown.program().running(); }))
         << "the game still waits for its window well after its limit";
     EXPECT_EQ(nevershown.program().waitforexit(Clock::now()), 1);
@@ -259,10 +268,12 @@ TEST(Platform, TheStartUpEndsWithALineSayingWhatTheWindowSystemNeverDidAndGoesOn
   std::optional<testsupport::Childprocess> loadingscreenless;
   {
     SCOPED_TRACE("the window shown late");
-    // Its start-up began before it asked, so its limit has passed by then.
-    const auto pastlimit = *slow.asked() + std::chrono::seconds(SLOWLIMIT) + std::chrono::milliseconds(500);
-    EXPECT_TRUE(waitfor(screens, pastlimit + STARTUP, [&] { return slow.shown() || !slow.program().running(); }))
+    EXPECT_TRUE(waitfor(screens, Clock::now() + STARTUP, [&] { return slow.shown() || !slow.program().running(); }))
         << "the window shown late shows no frame";
+    // Every step of its start-up began before its first frame, so each one's limit has
+    // passed by then.
+    const auto pastlimit =
+        slow.shown().value_or(Clock::now()) + std::chrono::seconds(HELDLIMIT) + std::chrono::milliseconds(500);
     // Only now do the games held before their data start, the terminated game's screen
     // serving one of them: started sooner, on a loaded machine they could hold up the
     // late window's start-up past its limit.

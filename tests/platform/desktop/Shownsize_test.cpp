@@ -18,6 +18,7 @@
 
 #include "platform/Platform.h"
 #include "support/Atonce.h"
+#include "support/Patience.h"
 #include "support/Propertyreads.h"
 #include "support/Xserver.h"
 
@@ -30,8 +31,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Ample for a sanitised game to start and leave, several at once.
-constexpr auto STARTUP = std::chrono::seconds(40);
-constexpr auto STEP = std::chrono::seconds(10);
+constexpr auto STARTUP = testsupport::PATIENCE;
+constexpr auto STEP = testsupport::PATIENCE;
 // The game waits a second at most for the frame: reads spread over half of that were
 // a wait, and a game that does not wait reads it once, if at all.
 constexpr std::uint32_t WAITMS = 500;
@@ -110,7 +111,7 @@ TEST(Shownsize, TheStartUpWaitsForTheFrameOnlyOfAWindowManagerThatRuns) {
   const std::vector<std::unique_ptr<Rootrun>> runs =
       testsupport::makeatonce(CASES, [](const Rootcase& shape) { return std::make_unique<Rootrun>(shape); });
   for (const auto& run : runs) {
-    if (run->failure().starts_with("no X server")) GTEST_SKIP() << run->failure();
+    if (run->server.missing()) GTEST_SKIP() << run->failure();
     ASSERT_EQ(run->failure(), "");
   }
   for (auto& run : runs) run->startgame();

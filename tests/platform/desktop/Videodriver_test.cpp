@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Patience.h"
 #include "support/Xserver.h"
 
 // Without a run-time folder the Wayland library would give up with a line of its own,
@@ -31,7 +32,7 @@ TEST(Videodriver, WaylandAskedForWithNoDisplayToReachStopsWithTheGamesLineAlone)
         std::vector<std::string>{"SDL_VIDEODRIVER=" + c.asked, c.display, "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
                                  "SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=print_suppressions=0"},
         -1, testsupport::Childoutput::piped));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+  const auto deadline = std::chrono::steady_clock::now() + testsupport::PATIENCE;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].asked + " " + cases[i].display);
     EXPECT_EQ(games[i]->waitforexit(deadline), 1);

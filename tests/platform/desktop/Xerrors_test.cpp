@@ -1,18 +1,21 @@
 // The X server's errors reaching the game on real X servers: its window destroyed by
 // another client, the server stopped or hung under it, a focus that the server refuses
 // it. The game runs on servers of the test's own, all at once, so that the test waits
-// for one start-up; it reads what the game wrote and how it ended. Where the test names
+// for one start-up, and games whose servers nothing happens to share them; the test
+// reads what the game wrote and how it ended. Where the test names
 // the moment of the start-up or of a frame at which the window goes, a seam of its own
 // loaded into the game destroys it then (tests/preload/Windowgoing.cpp).
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "support/Atonce.h"
 #include "support/Inputmethod.h"
 #include "support/Latewindowmanager.h"
+#include "support/Patience.h"
 #include "support/Windowmanager.h"
 #include "support/Xserver.h"
 
@@ -31,9 +35,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Ample for a sanitised game to start, several at once.
-constexpr auto STARTUP = std::chrono::seconds(40);
-constexpr auto STEP = std::chrono::seconds(10);
+// Ample for a sanitised game to start, several at once, and for each step after.
+constexpr auto STARTUP = testsupport::PATIENCE;
+constexpr auto STEP = testsupport::PATIENCE;
 constexpr auto POLL = std::chrono::milliseconds(20);
 
 // Xlib's own words when its default handlers end a program: on an error, and on a lost
@@ -48,7 +52,7 @@ constexpr const char* CLOSED = "Quandrel stops: its window was closed from outsi
 // The seam's word for a picture put into the window after it destroyed it.
 constexpr const char* SHOWNGONE = "windowgoing: a picture was put into the window after it went";
 // The limit a game held up at its end is given, in milliseconds: short, so that the test
-// waits little. Its start-up keeps its own limit, which a loaded machine needs.
+// waits little. Its start-up keeps the generous one the server's environment gives it.
 constexpr int ENDLIMIT = 1000;
 
 // How the game's window goes, if it does: destroyed by the test at whatever moment it
@@ -83,16 +87,14 @@ int occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-// The game on an X server of its own, watched from the test's connection.
-class Gamerun {
+// An X server of the test's own, under one of the window managers, watched from the
+// test's connection: the windows it shows and the frames they show, the hiding window
+// manager's part taken up. The games of several cases may share it, each told apart
+// by the process its windows name.
+class Screen {
  public:
-  // The game has the limit in milliseconds given for its end (0: its own), and the input
-  // method server named to it where asked.
-  Gamerun(Manager manager, std::string renderer, int endlimit, bool leakchecked, Going going, bool inputmethod)
-      : server(800, 600, 24, renderer == "software" ? testsupport::Glx::absent : testsupport::Glx::offered),
-        renderer(std::move(renderer)), endlimit(endlimit), leakchecked(leakchecked), going(going) {
+  Screen(Manager manager, testsupport::Glx glx) : server(800, 600, 24, glx) {
     if (!server.failure().empty()) return;
-    if (inputmethod) method.emplace(server);
     Display* x = server.display();
     int error = 0;
     damageable = XDamageQueryExtension(x, &damageevent, &error);
@@ -103,12 +105,116 @@ class Gamerun {
     if (manager == Manager::openbox) desktop.emplace(server, testsupport::Windowmanager::Program::Openbox);
   }
 
-  // Empty once the game runs; otherwise why not.
-  std::string start() {
+  // Empty once the server runs under its window manager; otherwise why not.
+  std::string failure() const {
     if (!server.failure().empty()) return "no X server: " + server.failure();
     if (!damageable) return "the X server has no damage extension";
     if (framer && !framer->failure().empty()) return framer->failure();
     if (desktop && !desktop->failure().empty()) return desktop->failure();
+    return "";
+  }
+
+  // The hiding window manager destroys the window that the game's process asks it to
+  // show the given time, in place of showing it; 0: none.
+  void destroyasked(pid_t game, int count) { destroyedask[game] = count; }
+
+  // Takes up what the server has reported.
+  void serve() {
+    Display* x = server.display();
+    while (XPending(x) > 0) {
+      XEvent event;
+      XNextEvent(x, &event);
+      handle(event);
+    }
+  }
+
+  // Frames the window has shown so far, as the server reported them.
+  int shown(Window window) const {
+    const auto counted = shownframes.find(window);
+    return counted == shownframes.end() ? 0 : counted->second;
+  }
+
+  void showframes() const {
+    for (const auto& [game, frames] : hidingframes)
+      for (Window frame : frames) XMapWindow(server.display(), frame);
+    XSync(server.display(), False);
+  }
+
+  // The windows of the game's process that the hiding window manager has taken.
+  int hidden(pid_t game) const {
+    const auto taken = hidingframes.find(game);
+    return taken == hidingframes.end() ? 0 : static_cast<int>(taken->second.size());
+  }
+
+  testsupport::Xserver server;
+
+ private:
+  void handle(const XEvent& event) {
+    Display* x = server.display();
+    if (event.type == MapRequest) {
+      const Window window = event.xmaprequest.window;
+      const pid_t game = testsupport::windowowner(x, window);
+      if (++asked[game] == destroyedask[game]) {
+        XDestroyWindow(x, window);
+        XSync(x, False);
+        return;
+      }
+      const Window frame = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 800, 600, 0, 0, 0);
+      hidingframes[game].push_back(frame);
+      XReparentWindow(x, window, frame, 0, 0);
+      XMapWindow(x, window);
+      watch(window);
+    } else if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(x)) {
+      watch(event.xmap.window);
+    } else if ((framer || desktop) && event.type == ReparentNotify && event.xreparent.event == DefaultRootWindow(x)) {
+      watch(event.xreparent.window);
+    } else if (event.type == damageevent + XDamageNotify) {
+      const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+      // Cleared, so that the next frame reports anew.
+      XDamageSubtract(x, damage.damage, None, None);
+      ++shownframes[damage.drawable];
+    }
+  }
+
+  void watch(Window mapped) {
+    Display* x = server.display();
+    if (!testsupport::isgamewindow(x, mapped)) return;
+    XDamageCreate(x, mapped, XDamageReportNonEmpty);
+    XSync(x, False);
+  }
+
+  std::optional<testsupport::Latewindowmanager> framer;
+  std::optional<testsupport::Windowmanager> desktop;
+  bool damageable = false;
+  int damageevent = 0;
+  std::map<Window, int> shownframes;
+  // Each game's, by its process.
+  std::map<pid_t, std::vector<Window>> hidingframes;
+  std::map<pid_t, int> asked, destroyedask;
+};
+
+testsupport::Glx glxfor(std::string_view renderer) {
+  return renderer == "software" ? testsupport::Glx::absent : testsupport::Glx::offered;
+}
+
+// The game on an X server, of its own or shared, watched from the test's connection.
+class Gamerun {
+ public:
+  // The game has the limit in milliseconds given for its end (0: its own), and the input
+  // method server named to it where asked.
+  Gamerun(Manager manager, std::string renderer, int endlimit, bool leakchecked, Going going, bool inputmethod)
+      : Gamerun(std::make_shared<Screen>(manager, glxfor(renderer)), renderer, endlimit, leakchecked, going,
+                inputmethod) {}
+  Gamerun(std::shared_ptr<Screen> shared, std::string renderer, int endlimit, bool leakchecked, Going going,
+          bool inputmethod)
+      : server(shared->server), screen(std::move(shared)), renderer(std::move(renderer)), endlimit(endlimit),
+        leakchecked(leakchecked), going(going) {
+    if (inputmethod && server.failure().empty()) method.emplace(server);
+  }
+
+  // Empty once the game runs; otherwise why not.
+  std::string start() {
+    if (const std::string failure = screen->failure(); !failure.empty()) return failure;
     if (method && !method->failure().empty()) return method->failure();
     std::vector<std::string> environment = server.gameenvironment(renderer);
     if (method) environment.push_back("XMODIFIERS=" + testsupport::Inputmethod::modifiers());
@@ -125,21 +231,17 @@ class Gamerun {
     if (!options.empty()) environment.push_back("ASAN_OPTIONS=" + options);
     game = std::make_unique<testsupport::Childprocess>(std::vector<std::string>{QUANDREL_GAME}, environment, -1,
                                                        testsupport::Childoutput::kept);
-    return game->started() ? "" : "the game cannot be run";
+    if (!game->started()) return "the game cannot be run";
+    screen->destroyasked(game->id(), going == Going::asked ? 1 : going == Going::askedanew ? 2 : 0);
+    return "";
   }
 
   // Frames the game's window, the one it has now, has shown so far, as the server
   // reports them.
   int frames() {
     if (method) method->serve();
-    Display* x = server.display();
-    while (XPending(x) > 0) {
-      XEvent event;
-      XNextEvent(x, &event);
-      handle(event);
-    }
-    const auto counted = shown.find(gamewindow());
-    return counted == shown.end() ? 0 : counted->second;
+    screen->serve();
+    return screen->shown(gamewindow());
   }
 
   // Waits until the check holds, handling what the server reports meanwhile (a window
@@ -160,12 +262,11 @@ class Gamerun {
     XSync(server.display(), False);
   }
 
-  void showframes() const {
-    for (Window frame : hidingframes) XMapWindow(server.display(), frame);
-    XSync(server.display(), False);
-  }
+  void showframes() const { screen->showframes(); }
 
   void send(int signal) const { kill(game->id(), signal); }
+  // Whether the signal sent still waits to be taken.
+  bool pending(int signal) const { return game->pending(signal); }
   // Holds the game still, or lets it go on: a game that plays while the others start
   // only takes the processor from them.
   void hold(bool held) const { send(held ? SIGSTOP : SIGCONT); }
@@ -175,71 +276,33 @@ class Gamerun {
   bool running() const { return game->running(); }
   std::string output() const { return game->output(); }
   // The windows that the hiding window manager has taken.
-  int hidden() const { return static_cast<int>(hidingframes.size()); }
+  int hidden() const { return screen->hidden(game->id()); }
   // Whether the input method server named to the game has ended.
   bool methodended() const { return method && method->ended(); }
 
-  testsupport::Xserver server;
+  testsupport::Xserver& server;
 
  private:
-  void handle(const XEvent& event) {
-    Display* x = server.display();
-    if (event.type == MapRequest && ++asked == (going == Going::asked ? 1 : going == Going::askedanew ? 2 : 0)) {
-      XDestroyWindow(x, event.xmaprequest.window);
-      XSync(x, False);
-    } else if (event.type == MapRequest) {
-      const Window frame = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 800, 600, 0, 0, 0);
-      hidingframes.push_back(frame);
-      XReparentWindow(x, event.xmaprequest.window, frame, 0, 0);
-      XMapWindow(x, event.xmaprequest.window);
-      watch(event.xmaprequest.window);
-    } else if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(x)) {
-      watch(event.xmap.window);
-    } else if ((framer || desktop) && event.type == ReparentNotify && event.xreparent.event == DefaultRootWindow(x)) {
-      watch(event.xreparent.window);
-    } else if (event.type == damageevent + XDamageNotify) {
-      const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-      // Cleared, so that the next frame reports anew.
-      XDamageSubtract(x, damage.damage, None, None);
-      ++shown[damage.drawable];
-    }
-  }
-
-  void watch(Window mapped) {
-    Display* x = server.display();
-    if (!testsupport::isgamewindow(x, mapped)) return;
-    XDamageCreate(x, mapped, XDamageReportNonEmpty);
-    XSync(x, False);
-  }
-
+  const std::shared_ptr<Screen> screen;
   // The game's window as the server has it now, framed or not; 0 while it has none. For
   // an OpenGL renderer SDL makes the window anew, and the first may have drawn.
   Window gamewindow() const {
-    return testsupport::findgamewindow(server.display(), DefaultRootWindow(server.display()));
+    return testsupport::findgamewindow(server.display(), DefaultRootWindow(server.display()), game->id());
   }
 
-  std::optional<testsupport::Latewindowmanager> framer;
-  std::optional<testsupport::Windowmanager> desktop;
   std::optional<testsupport::Inputmethod> method;
   const std::string renderer;
   const int endlimit;
   const bool leakchecked;
   const Going going;
-  bool damageable = false;
-  int damageevent = 0;
   std::unique_ptr<testsupport::Childprocess> game;
-  std::map<Window, int> shown;
-  std::vector<Window> hidingframes;
-  // The windows the game has asked the hiding window manager to show.
-  int asked = 0;
 };
 
-// Starts the games; without an X server the test is skipped.
+// Starts the games; where Xvfb is not installed the test is skipped.
 void startall(const std::vector<Gamerun*>& runs) {
   for (Gamerun* run : runs) {
-    const std::string failure = run->start();
-    if (failure.starts_with("no X server")) GTEST_SKIP() << failure;
-    ASSERT_EQ(failure, "");
+    if (run->server.missing()) GTEST_SKIP() << run->server.failure();
+    ASSERT_EQ(run->start(), "");
   }
 }
 
@@ -293,6 +356,25 @@ std::vector<std::unique_ptr<Gamerun>> makeruns(const std::vector<Gamecase>& case
       cases, [](const Gamecase& c) {
         return std::make_unique<Gamerun>(c.manager, c.renderer, c.endlimit, c.leakchecked, c.going, c.inputmethod);
       });
+}
+
+// The games of the cases under one window manager share its server, which offers GLX
+// where one of them may draw through OpenGL: each server more only costs its start-up.
+// Every server and window manager starts at once.
+std::vector<std::unique_ptr<Gamerun>> makesharedruns(const std::vector<Gamecase>& cases) {
+  std::map<Manager, testsupport::Glx> glx;
+  // Offered ranks above absent.
+  for (const Gamecase& c : cases) glx[c.manager] = std::max(glx[c.manager], glxfor(c.renderer));
+  const std::vector<std::pair<const Manager, testsupport::Glx>> kinds(glx.begin(), glx.end());
+  const std::vector<std::shared_ptr<Screen>> made = testsupport::makeatonce(
+      kinds, [](const auto& kind) { return std::make_shared<Screen>(kind.first, kind.second); });
+  std::map<Manager, std::shared_ptr<Screen>> screens;
+  for (std::size_t i = 0; i < kinds.size(); ++i) screens[kinds[i].first] = made[i];
+  std::vector<std::unique_ptr<Gamerun>> runs;
+  for (const Gamecase& c : cases)
+    runs.push_back(
+        std::make_unique<Gamerun>(screens[c.manager], c.renderer, c.endlimit, c.leakchecked, c.going, c.inputmethod));
+  return runs;
 }
 
 std::vector<Gamerun*> pointers(const std::vector<std::unique_ptr<Gamerun>>& runs) {
@@ -353,7 +435,8 @@ TEST(Xerrors, TheGameLeftWithoutItsWindowOrItsServerStopsWithALineOfItsOwn) {
     run->send(SIGTERM);
   }
   // The first TERM taken before the second comes: two at once would be one.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (const auto taken = Clock::now() + STEP; hungtermedtwice.pending(SIGTERM) && Clock::now() < taken;)
+    std::this_thread::sleep_for(POLL);
   hungtermedtwice.send(SIGTERM);
   for (std::size_t i = 0; i < destroyed.size(); ++i) {
     constexpr const char* MANAGERS[] = {"no window manager", "hidden", "framed", "openbox"};
@@ -422,7 +505,7 @@ TEST(Xerrors, AFocusTheServerRefusesIsWrittenOnceAndTheGamePlaysOnUntilItsWindow
 // software renderer is made; and as the game waits for the frame that the window
 // manager draws around it. SDL would wait for
 // it to be shown with no limit, and the game for the start-up's limit: it ends at once
-// with the line of play instead.
+// with the line of play instead. The games under each window manager share a server.
 TEST(Xerrors, TheWindowDestroyedWhileTheGameStartsEndsItAtOnce) {
   const std::vector<Gamecase> cases{{Manager::none, "software", 0, false, Going::made},
                                     {Manager::none, "opengl", 0, false, Going::made},
@@ -432,7 +515,7 @@ TEST(Xerrors, TheWindowDestroyedWhileTheGameStartsEndsItAtOnce) {
                                     {Manager::none, "software", 0, false, Going::renderer},
                                     {Manager::framing, "software", 0, false, Going::frame},
                                     {Manager::framing, "opengl", 0, false, Going::frame}};
-  const std::vector<std::unique_ptr<Gamerun>> all = makeruns(cases);
+  const std::vector<std::unique_ptr<Gamerun>> all = makesharedruns(cases);
   const std::vector<Gamerun*> runs = pointers(all);
   startall(runs);
   if (IsSkipped() || HasFatalFailure()) return;
