@@ -60,4 +60,10 @@ Wholefile readwholefile(const std::string& path) {
   return failed(toolargefault(std::max<std::uintmax_t>(grown, content.size())));
 }
 
+Wholefile readnonemptyfile(const std::string& path) {
+  Wholefile file = readwholefile(path);
+  if (file.content && file.content->empty()) return {std::nullopt, "the file is empty"};
+  return file;
+}
+
 }  // namespace platform

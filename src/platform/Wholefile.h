@@ -31,6 +31,10 @@ void setlargestfile(std::uintmax_t limit);
 // fifo put in a file's place is refused too.
 Wholefile readwholefile(const std::string& path);
 
+// readwholefile, refusing an empty file too: a decoder has nothing to read in one,
+// and the sound mixer not even memory to read from.
+Wholefile readnonemptyfile(const std::string& path);
+
 // Why a file of this size is not read, past largestfile().
 std::string toolargefault(std::uintmax_t size);
 

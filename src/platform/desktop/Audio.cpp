@@ -144,9 +144,8 @@ Decoding Sound::load(const std::string& path) {
   Sound sound;
   if (!open()) return {sound, ""};
   // The mixer would read a file of any size whole; it decodes this copy instead.
-  Wholefile file = readwholefile(path);
+  Wholefile file = readnonemptyfile(path);
   if (!file.content) return {std::nullopt, file.fault};
-  if (file.content->empty()) return {std::nullopt, "the file is empty"};  // no memory for the mixer to read
   const auto size = static_cast<int>(file.content->size());
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.content->data(), size), 1);
   if (!chunk) {

@@ -6,13 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <optional>
-#include <random>
-#include <utility>
 
 #include "platform/Render.h"
+#include "platform/Runstate.h"
 #include "platform/desktop/Screenless.h"
 #include "platform/desktop/Startupwatch.h"
 #include "platform/desktop/Videodriver.h"
@@ -25,26 +23,6 @@
 namespace platform {
 
 namespace {
-
-int exitcode = 0;
-bool exitrequested = false;
-int displayfps = 30;
-
-std::function<double()>& replacedsource() {
-  static std::function<double()> source;
-  return source;
-}
-
-std::function<void(int)>& replacedexit() {
-  static std::function<void(int)> handler;
-  return handler;
-}
-
-std::mt19937_64& systemsource() {
-  static std::mt19937_64 source(static_cast<std::uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-  return source;
-}
 
 // Without a graphics device the accelerated renderers run GL on the processor:
 // a shader compiler loaded at start-up (half a second, some 90 MB) and a third of
@@ -232,21 +210,11 @@ std::string renderername() {
 
 Size windowsize() { return shownsize(); }
 
-void setframerate(int fps) { displayfps = fps > 0 ? fps : 1; }
-int framerate() { return displayfps; }
-
 std::int32_t gettimer() {
   static const auto start = std::chrono::steady_clock::now();
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms)));
 }
-
-double systemrandom() {
-  if (replacedsource()) return replacedsource()();
-  return std::uniform_real_distribution<double>(0.0, 1.0)(systemsource());
-}
-
-void setsystemrandom(std::function<double()> source) { replacedsource() = std::move(source); }
 
 int mousex() {
   int x = 0;
@@ -263,19 +231,9 @@ int mousey() {
 void showpointer(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 void exitprocess(int code) {
-  if (replacedexit()) {
-    replacedexit()(code);
-    return;
-  }
+  if (exitreplaced(code)) return;
   std::fflush(stdout);
   std::exit(code);
-}
-
-void setexitprocess(std::function<void(int)> handler) { replacedexit() = std::move(handler); }
-
-void requestexit(int code) {
-  exitcode = code;
-  exitrequested = true;
 }
 
 bool translate(const SDL_Event& in, Event& out);
@@ -295,11 +253,6 @@ void handle(const Event& event, const EventHandler& onevent) {
   if (onevent) onevent(event);
 }
 
-std::deque<Event>& queued() {
-  static std::deque<Event> events;
-  return events;
-}
-
 }  // namespace
 
 void pollevents(const EventHandler& onevent) {
@@ -311,35 +264,27 @@ void pollevents(const EventHandler& onevent) {
     if (translate(raw, event)) handle(event, onevent);
   }
   if (quitsignalled()) handle(Event{EventType::Quit}, onevent);
-  // A handler may queue more; those wait for the next poll.
-  std::deque<Event> events;
-  events.swap(queued());
-  for (const Event& event : events) handle(event, onevent);
+  for (const Event& event : takequeuedevents()) handle(event, onevent);
 }
 
-void queueevent(const Event& event) { queued().push_back(event); }
-
-void clearqueuedevents() { queued().clear(); }
-
 int run(const FrameHandler& onframe, const EventHandler& onevent) {
-  exitrequested = false;
-  exitcode = 0;
+  beginrun();
   const int exitafter = framesbeforeexit();
   int presented = 0;
   std::uint64_t frequency = SDL_GetPerformanceFrequency();
   std::uint64_t nextframe = SDL_GetPerformanceCounter();
   beginplay();
-  while (!exitrequested) {
+  while (!exitasked()) {
     pollevents(onevent);
     answerxerrors();
-    if (exitrequested) break;
+    if (exitasked()) break;
     std::uint64_t now = SDL_GetPerformanceCounter();
     if (now < nextframe) {
       // Sleeps to the frame, a millisecond late at most, rather than spinning on it.
       SDL_Delay(static_cast<Uint32>(((nextframe - now) * 1000 + frequency - 1) / frequency));
       continue;
     }
-    std::uint64_t step = frequency / static_cast<std::uint64_t>(displayfps);
+    std::uint64_t step = frequency / static_cast<std::uint64_t>(framerate());
     nextframe += step;
     if (now > nextframe + 4 * step) nextframe = now + step;  // after a stall, don't race
     if (onframe) onframe();
@@ -364,7 +309,7 @@ int run(const FrameHandler& onframe, const EventHandler& onevent) {
       requestexit(0);
     }
   }
-  return exitcode;
+  return askedexitcode();
 }
 
 }  // namespace platform

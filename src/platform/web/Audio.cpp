@@ -209,9 +209,8 @@ bool available() { return mixer().open; }
 Decoding Sound::load(const std::string& path) {
   Sound sound;
   if (!open()) return {sound, ""};
-  Wholefile file = readwholefile(path);
+  Wholefile file = readnonemptyfile(path);
   if (!file.content) return {std::nullopt, file.fault};
-  if (file.content->empty()) return {std::nullopt, "the file is empty"};
   int channels = 0, rate = 0;
   short* decoded = nullptr;
   const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(file.content->data()),

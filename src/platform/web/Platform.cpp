@@ -3,14 +3,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <chrono>
 #include <cstdio>
-#include <deque>
-#include <random>
-#include <utility>
 
 #include "platform/Audio.h"
 #include "platform/Render.h"
+#include "platform/Runstate.h"
 #include "platform/web/Webstate.h"
 
 // The page's side of the window: its canvas, the page's size and the game's end.
@@ -27,9 +24,6 @@ namespace platform {
 
 namespace {
 
-int exitcode = 0;
-bool exitrequested = false;
-int displayfps = 30;
 int pointerx = 0, pointery = 0;
 
 struct Loop {
@@ -43,22 +37,6 @@ Loop& loop() {
   return l;
 }
 
-std::function<double()>& replacedsource() {
-  static std::function<double()> source;
-  return source;
-}
-
-std::function<void(int)>& replacedexit() {
-  static std::function<void(int)> handler;
-  return handler;
-}
-
-std::mt19937_64& systemsource() {
-  static std::mt19937_64 source(static_cast<std::uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-  return source;
-}
-
 void handle(const Event& event, const EventHandler& onevent) {
   if (event.type == EventType::Quit) requestexit(0);
   if (event.type == EventType::MouseMove) {
@@ -68,21 +46,16 @@ void handle(const Event& event, const EventHandler& onevent) {
   if (onevent) onevent(event);
 }
 
-std::deque<Event>& queued() {
-  static std::deque<Event> events;
-  return events;
-}
-
 // One turn of the browser's display frames: the events heard since the last, then,
 // when the game's frame is due (the frame rate, not the display's), its update and its
 // picture. The browser calls it at the display's rate and never during another.
 void turn() {
   Loop& l = loop();
   pollevents(l.onevent);
-  if (exitrequested) return exitprocess(exitcode);
+  if (exitasked()) return exitprocess(askedexitcode());
   const double now = emscripten_get_now();
   if (now < l.nextframe) return;
-  const double step = 1000.0 / displayfps;
+  const double step = 1000.0 / framerate();
   l.nextframe += step;
   if (now > l.nextframe + 4 * step) l.nextframe = now + step;  // after a stall, don't race
   if (l.onframe) l.onframe();
@@ -133,21 +106,11 @@ Size windowsize() { return {pagewidth(), pageheight()}; }
 void holdstartup() {}
 void beginend() {}
 
-void setframerate(int fps) { displayfps = fps > 0 ? fps : 1; }
-int framerate() { return displayfps; }
-
 std::int32_t gettimer() {
   static const double start = emscripten_get_now();
   const auto ms = static_cast<std::uint64_t>(emscripten_get_now() - start);
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
 }
-
-double systemrandom() {
-  if (replacedsource()) return replacedsource()();
-  return std::uniform_real_distribution<double>(0.0, 1.0)(systemsource());
-}
-
-void setsystemrandom(std::function<double()> source) { replacedsource() = std::move(source); }
 
 int mousex() { return pointerx; }
 int mousey() { return pointery; }
@@ -157,10 +120,7 @@ void showpointer(bool visible) {
 }
 
 void exitprocess(int code) {
-  if (replacedexit()) {
-    replacedexit()(code);
-    return;
-  }
+  if (exitreplaced(code)) return;
   // The page says the game has ended once the runtime has (the page's onExit).
   emscripten_cancel_main_loop();
   audio::close();
@@ -168,34 +128,19 @@ void exitprocess(int code) {
   emscripten_force_exit(code);
 }
 
-void setexitprocess(std::function<void(int)> handler) { replacedexit() = std::move(handler); }
-
-void requestexit(int code) {
-  exitcode = code;
-  exitrequested = true;
-}
-
 void pollevents(const EventHandler& onevent) {
   Event event;
   while (nextpageevent(event)) handle(event, onevent);
-  // A handler may queue more; those wait for the next poll.
-  std::deque<Event> events;
-  events.swap(queued());
-  for (const Event& queuedevent : events) handle(queuedevent, onevent);
+  for (const Event& queuedevent : takequeuedevents()) handle(queuedevent, onevent);
 }
 
-void queueevent(const Event& event) { queued().push_back(event); }
-
-void clearqueuedevents() { queued().clear(); }
-
 int run(const FrameHandler& onframe, const EventHandler& onevent) {
-  exitrequested = false;
-  exitcode = 0;
+  beginrun();
   loop() = {onframe, onevent, emscripten_get_now()};
   // The browser calls the turn at each of its display frames, and this call never
   // returns: the game ends through exitprocess, whose page says so.
   emscripten_set_main_loop(turn, 0, 1);
-  return exitcode;
+  return askedexitcode();
 }
 
 }  // namespace platform
