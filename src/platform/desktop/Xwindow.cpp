@@ -129,25 +129,30 @@ Reshow::Reshow(const std::string& title) {
   const std::optional<Xwindow> x = xwindow();
   if (!x) return;
   // Xlib's connection is the main thread's, and its error handler the whole process's:
-  // XCB's connection answers this thread alone.
-  watcher = std::thread([this, display = std::string(DisplayString(x->display)), ours = xidsof(x->display), title] {
-    int screennumber = 0;
-    xcb_connection_t* connection = xcb_connect(display.c_str(), &screennumber);
-    const xcb_window_t root = rootof(connection, screennumber);
-    if (root != XCB_NONE) {
-      const Screenatoms atoms{atomnamed(connection, "WM_S" + std::to_string(screennumber)),
-                              atomnamed(connection, "_NET_SUPPORTING_WM_CHECK"),
-                              atomnamed(connection, "_NET_WM_NAME"), atomnamed(connection, "UTF8_STRING")};
-      const Manager first = managerof(connection, root, atoms);
-      // A window manager takes the screen's selection and the root's word before it has
-      // settled, and openbox drops the requests that come before then (one asked at the
-      // change was lost every time): from the first change on, the game asks at every
-      // look, while a window is not shown.
-      bool changed = false;
-      while (!waitforend() && !xcb_connection_has_error(connection)) {
-        changed = changed || managerof(connection, root, atoms) != first;
-        if (changed) showagain(connection, root, atoms, ours, title);
-      }
+  // the watch has an XCB connection of its own.
+  int screennumber = 0;
+  xcb_connection_t* connection = xcb_connect(DisplayString(x->display), &screennumber);
+  const xcb_window_t root = rootof(connection, screennumber);
+  if (root == XCB_NONE) {
+    xcb_disconnect(connection);
+    return;
+  }
+  const Screenatoms atoms{atomnamed(connection, "WM_S" + std::to_string(screennumber)),
+                          atomnamed(connection, "_NET_SUPPORTING_WM_CHECK"), atomnamed(connection, "_NET_WM_NAME"),
+                          atomnamed(connection, "UTF8_STRING")};
+  // Known before the window asks to be shown: looked up once the watch's thread runs, on
+  // a loaded machine after the manager that took the request died and another took over,
+  // the one there first would be the new one, and no change would ever be seen.
+  const Manager first = managerof(connection, root, atoms);
+  watcher = std::thread([this, connection, root, atoms, first, ours = xidsof(x->display), title] {
+    // A window manager takes the screen's selection and the root's word before it has
+    // settled, and openbox drops the requests that come before then (one asked at the
+    // change was lost every time): from the first change on, the game asks at every
+    // look, while a window is not shown.
+    bool changed = false;
+    while (!waitforend() && !xcb_connection_has_error(connection)) {
+      changed = changed || managerof(connection, root, atoms) != first;
+      if (changed) showagain(connection, root, atoms, ours, title);
     }
     xcb_disconnect(connection);
   });
