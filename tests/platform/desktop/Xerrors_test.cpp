@@ -237,10 +237,11 @@ class Gamerun {
   }
 
   // Frames the game's window, the one it has now, has shown so far, as the server
-  // reports them.
+  // reports them. The input method server hears of the window after them: shown before
+  // its frames, the window has reached it by then however long the test was away.
   int frames() {
-    if (method) method->serve();
     screen->serve();
+    if (method) method->serve();
     return screen->shown(gamewindow());
   }
 

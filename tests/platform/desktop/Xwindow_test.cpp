@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/Atonce.h"
+#include "support/Patience.h"
 #include "support/Windowmanager.h"
 #include "support/Xserver.h"
 
@@ -27,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 // Ample for a sanitised game to start, several at once, on a loaded machine: as the
 // other X tests give it.
-constexpr auto STARTUP = std::chrono::seconds(40);
+constexpr auto STARTUP = testsupport::PATIENCE;
 constexpr auto POLL = std::chrono::milliseconds(20);
 // Frames one after another: the game plays.
 constexpr int PLAYING = 10;
