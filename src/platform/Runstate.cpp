@@ -5,6 +5,8 @@
 #include <random>
 #include <utility>
 
+#include "platform/Stagestate.h"
+
 namespace platform {
 
 namespace {
@@ -51,6 +53,17 @@ void requestexit(int code) {
 
 void setframerate(int fps) { displayfps = fps > 0 ? fps : 1; }
 int framerate() { return displayfps; }
+
+void beginwindow(const WindowSettings& settings) {
+  StageState& s = stage();
+  s.background = settings.background;
+  s.picturechanged = true;
+  const Size window = windowsize();
+  s.stagewidth = window.width;
+  s.stageheight = window.height;
+  s.viewport = {0, 0, static_cast<double>(s.stagewidth), static_cast<double>(s.stageheight)};
+  setframerate(settings.framerate);
+}
 
 std::deque<Event> takequeuedevents() {
   std::deque<Event> events;

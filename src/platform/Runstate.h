@@ -20,6 +20,10 @@ void beginrun();
 // handled wait for the next poll.
 std::deque<Event> takequeuedevents();
 
+// The window has just opened: its picture needs showing, frames come at the settings'
+// rate, and until the game sets up its screen the stage is the window itself.
+void beginwindow(const WindowSettings& settings);
+
 // Hands the code to the exit a test put in place, if one is; false where none is and
 // the process is to end.
 bool exitreplaced(int code);

@@ -174,14 +174,7 @@ bool openwindow(const WindowSettings& settings) {
   if (windowsystem) watch.waitfor(Startupwait::frame);
   if (screen) fitframe(s.window, *screen, settings);
   askshownsize();
-  s.background = settings.background;
-  s.picturechanged = true;
-  // Until the game sets up its screen the stage is the window itself.
-  const Size window = windowsize();
-  s.stagewidth = window.width;
-  s.stageheight = window.height;
-  s.viewport = {0, 0, static_cast<double>(s.stagewidth), static_cast<double>(s.stageheight)};
-  setframerate(settings.framerate);
+  beginwindow(settings);
   return true;
 }
 

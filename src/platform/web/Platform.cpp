@@ -83,14 +83,7 @@ bool openwindow(const WindowSettings& settings) {
   settitle(settings.title.c_str());
   listen();
   s.open = true;
-  s.background = settings.background;
-  s.picturechanged = true;
-  // Until the game sets up its screen the stage is the page itself.
-  const Size window = windowsize();
-  s.stagewidth = window.width;
-  s.stageheight = window.height;
-  s.viewport = {0, 0, static_cast<double>(s.stagewidth), static_cast<double>(s.stageheight)};
-  setframerate(settings.framerate);
+  beginwindow(settings);
   return true;
 }
 
